@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+/// The one way to write a file that the player owns. Safe from any thread.
+class Files {
+public:
+    enum class Step { Create, Write, Sync, Rename };
+    /// Answers true to make that step of writing that path fail.
+    using Fault = std::function<bool(Step step, const std::string& path)>;
+
+    /// Replaces the file whole or not at all, readable by its owner only. Its folder must exist.
+    [[nodiscard]] static bool write(const std::string& path, std::string_view bytes);
+    /// Nothing for a missing or unreadable file, or a folder.
+    static std::optional<std::string> read(const std::string& path);
+    /// Creates the folder and its missing parents, for their owner only. True when it exists afterwards.
+    static bool createFolders(const std::string& path);
+
+    /// For tests. An empty function ends the faults.
+    static void setFault(Fault fault);
+    /// Waiting for the disk can be switched off where the files need not outlast a power cut.
+    static void setDurable(bool durable);
+    static bool isDurable();
+};
+
+} // namespace sys

@@ -1,0 +1,82 @@
+#include "system/Chance.h"
+#include "system/Clock.h"
+#include "system/Files.h"
+#include "system/Report.h"
+#include "system/Work.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+using namespace sys;
+namespace fs = std::filesystem;
+
+TEST(Files, AFailedStepKeepsTheOldFileAndLeavesNoLitter) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "save";
+    ASSERT_TRUE(Files::write(path, "old"));
+
+    for (const auto broken : {Files::Step::Create, Files::Step::Write, Files::Step::Sync, Files::Step::Rename}) {
+        Files::setFault([broken](Files::Step step, const std::string&) { return step == broken; });
+        EXPECT_FALSE(Files::write(path, "new"));
+        EXPECT_EQ(Files::read(path), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    }
+    Files::setFault({});
+    EXPECT_TRUE(Files::write(path, "new"));
+    EXPECT_EQ(Files::read(path), "new");
+}
+
+TEST(Files, AreForTheirOwnerOnly) {
+    const TemporaryFolder folder;
+    EXPECT_FALSE(Files::write(folder.path() + "a/b/save", "text"));
+    ASSERT_TRUE(Files::createFolders(folder.path() + "a/b/"));
+    ASSERT_TRUE(Files::write(folder.path() + "a/b/save", "text"));
+
+    EXPECT_EQ(fs::status(folder.path() + "a").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder.path() + "a/b/save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(Files::read(folder.path() + "a"));
+}
+
+TEST(Clock, SteppedTimeMovesOnlyByHand) {
+    Clock::stepFrom(1000);
+    const auto start = Clock::monotonic();
+    Clock::advance(48h);
+    Clock::sleep(1h);
+    EXPECT_EQ(Clock::unixSeconds(), 1000 + 49 * 3600);
+    EXPECT_EQ(Clock::monotonic() - start, 49h);
+    Clock::followSystem();
+}
+
+TEST(Chance, ASeedRepeatsTheSeeds) {
+    const auto draw = [](int seed) {
+        Chance::repeatFrom(seed);
+        return std::pair{Chance::nextSeed(), Chance::nextSeed()};
+    };
+    EXPECT_EQ(draw(7), draw(7));
+    EXPECT_NE(draw(7), draw(8));
+    EXPECT_NE(draw(7).first, draw(7).second);
+}
+
+TEST(Work, LastsUntilTheLastTicketIsDropped) {
+    Work::Ticket ticket = Work::begin();
+    Work::Ticket copy = ticket;
+    ticket.reset();
+    EXPECT_FALSE(Work::waitUntilIdle(1ms));
+
+    const std::jthread worker([copy = std::move(copy)]() mutable { copy.reset(); });
+    EXPECT_TRUE(Work::waitUntilIdle(60s));
+}
+
+TEST(Report, AnExpectedMissIsNotTold) {
+    std::vector<std::string> told;
+    Report::setMissingListener([&](Report::Missing, std::string_view name) { told.emplace_back(name); });
+    {
+        const Report::ExpectedMiss expected;
+        Report::missing(Report::Missing::File, "optional");
+    }
+    Report::missing(Report::Missing::File, "required");
+    Report::setMissingListener({});
+    EXPECT_EQ(told, std::vector<std::string>{"required"});
+}
