@@ -2,14 +2,11 @@
 set(ZAVRELIK_PYTHON /usr/bin/python3 CACHE FILEPATH "Python for the content build")
 set(ZAVRELIK_SHARE_DIR ${CMAKE_BINARY_DIR}/share/zavrelik)
 
-file(GLOB content_build CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/content/build.py)
-if(content_build)
-  add_custom_target(content ALL
-    COMMAND ${ZAVRELIK_PYTHON} ${content_build} --source content --output ${ZAVRELIK_SHARE_DIR}
-            --work ${CMAKE_BINARY_DIR}/content-work --settings ${CMAKE_BINARY_DIR}/settings.json
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Building content")
-else()
-  add_custom_target(content)
-endif()
+set(content_build ${ZAVRELIK_PYTHON} tools/content/build.py --source content --output ${ZAVRELIK_SHARE_DIR}
+    --work ${CMAKE_BINARY_DIR}/content-work --settings ${CMAKE_BINARY_DIR}/settings.json)
+
+add_custom_target(content ALL
+  COMMAND ${content_build}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Building content")
 install(DIRECTORY ${ZAVRELIK_SHARE_DIR} DESTINATION share)

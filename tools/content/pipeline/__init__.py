@@ -1,0 +1,1 @@
+"""The machinery that every step of the content build shares."""

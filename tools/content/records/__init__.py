@@ -1,0 +1,1 @@
+"""Data records: their schemas and templates."""

@@ -1,0 +1,1 @@
+"""One module for each kind of content; pipeline/runner.py finds them."""
