@@ -27,9 +27,10 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const std::string& fullPath) {
     }
     for (uLong index = 0; index < summary.number_entry; ++index) {
         std::array<char, PATH_MAX> name{};
+        unz_file_info entry{};
         const int moved = index == 0 ? unzGoToFirstFile(file) : unzGoToNextFile(file);
         if (moved != UNZ_OK ||
-            unzGetCurrentFileInfo(file, nullptr, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            unzGetCurrentFileInfo(file, &entry, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK) {
             return nullptr;
         }
         archive->m_names.emplace_back(name.data());
