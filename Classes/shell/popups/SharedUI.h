@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+/// Mixin for a panel that opens and closes with an animation. The panel animates in doOpen() or
+/// doClose() and reports the end through openCompleted() or closeCompleted().
+class SharedUI {
+public:
+    enum class PendingAction { None = 0, Opening = 1, Closing = 2 };
+
+    virtual ~SharedUI() = default;
+
+    void initUIFlags();
+
+    /// False when that action is already under way. Both clear their completion callback, so set
+    /// it after the call.
+    bool open();
+    bool close();
+
+    void openCompleted();
+    void closeCompleted();
+
+    void setOpenCompletedCallback(std::function<void()> callback);
+    void setCloseCompletedCallback(std::function<void()> callback);
+    void executeOpenCompletedCallback(bool clear);
+    void executeCloseCompletedCallback(bool clear);
+
+    /// Both are false until the first action has completed.
+    bool isOpen() const { return m_open; }
+    bool isClosed() const { return m_closed; }
+    PendingAction getPendingAction() const { return m_pendingAction; }
+
+protected:
+    virtual void doOpen() {}
+    virtual void doClose() {}
+    virtual void doCloseCompleted() {}
+    virtual void doOpenCompleted() {}
+
+    bool m_closed = false;
+    bool m_open = false;
+    PendingAction m_pendingAction = PendingAction::None;
+    std::function<void()> m_openCompletedCallback;
+    std::function<void()> m_closeCompletedCallback;
+};
