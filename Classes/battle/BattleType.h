@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Battle {
+
+enum class Type { Zone, Tower, Pvp };
+
+} // namespace Battle
