@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class ServerPackage;
+
+namespace ServerAPI {
+
+/// The codes of a call. A server may answer others, which are handed on as they are.
+namespace Error {
+inline constexpr int None = -1;
+inline constexpr int Transport = -2;
+inline constexpr int NotAuthenticated = 205;
+inline constexpr int InvalidDeviceToken = 206;
+inline constexpr int EmptyAnswer = 401;
+inline constexpr int Locked = 402;
+inline constexpr int NoAccountToken = 403;
+} // namespace Error
+
+/// Whether an answer arrived. It may still carry an error of the server's.
+enum class ErrorCode2 : int { Success = Error::None, Failure = Error::Transport };
+
+std::string getDeviceOSKey();
+std::string getAppSecret();
+
+/// The base of every area of server calls.
+///
+/// Once the server has rejected the account (205 or 206) the player is logged out and all calls are refused until the
+/// account screen unlocks them. A callback runs at most once, on the engine thread, and may be empty. It does not run
+/// for a refused call, nor for the answer that rejected the account.
+class API {
+public:
+    using Completion = std::function<void(ServerPackage& answer, const ErrorCode2& outcome)>;
+
+    API();
+
+    static void lockApis();
+    static void unlockApis();
+
+    /// The last failure of this object; a later success does not reset it.
+    int getErrorCode() const { return m_errorCode; }
+
+    /// Blocks. The answer is in the envelope's response afterwards.
+    void performServerCall(ServerPackage* envelope, bool withToken);
+    /// `abandoned` is posted to the engine thread whenever the completion will not run.
+    void performAPIRequestAsync(ServerPackage& envelope, bool withToken, Completion completion,
+                                std::function<void()> abandoned = {});
+
+protected:
+    static constexpr bool WITH_TOKEN = true;
+    static constexpr bool WITHOUT_TOKEN = false;
+
+    /// The two paths in the form that the areas use.
+    ServerPackage call(ServerPackage envelope, bool withToken);
+    void callAsync(ServerPackage envelope, bool withToken, Completion completion = {});
+
+    /// Error::Transport, or the answer's own error, or Error::None.
+    static int codeOf(const ServerPackage& answer, ErrorCode2 outcome);
+
+    int m_errorCode = Error::None;
+};
+
+} // namespace ServerAPI
