@@ -43,6 +43,13 @@ class Build:
         self._places = {}
         self._required = []
         self._contributions = collections.defaultdict(list)
+        self._shared = {}
+
+    def shared(self, kind):
+        """This build's one `kind(build)`, for what several steps use."""
+        if kind not in self._shared:
+            self._shared[kind] = kind(self)
+        return self._shared[kind]
 
     # Sources
 

@@ -29,18 +29,18 @@ def find_steps():
 
 
 def plan_content(source, settings, cache, code=None, only=None):
-    """Runs the steps, all or `only` those named, and resolves the names. Writes nothing."""
+    """Runs the steps, all or `only` those named, and writes nothing. Names are not resolved yet."""
     build = Build(source, settings, Cache(cache), code)
     for name, step in find_steps().items():
         if only is None or name in only:
             with build.guard():
                 step.run(build)
-    build.resolve_names()
     return build
 
 
 def build_content(source, output, work, settings_path, cache, code=None, only=None):
     build = plan_content(source, json.loads(settings_path.read_text()), cache, code, only)
+    build.resolve_names()
     outputs = Outputs(output, work)
     try:
         for path, data in build.files.items():

@@ -5,11 +5,12 @@ import math
 import re
 
 from .errors import ContentError, place_of, unknown
-from .source import Map, Seq, Text, adopt, placed
+from .source import Map, Seq, Text, adopt, mapping, placed
 
 _START = re.compile(r"\$(\$|\(|[A-Za-z_][A-Za-z0-9]*)")
 _FORMAT = re.compile(r"(.*):(0?\d*(?:\.\d+)?[df])$", re.DOTALL)
 _RANGE = re.compile(r"(-?\d+)\.\.(-?\d+)$")
+SCOPE_KEYS = ("repeat", "as", "with", "if")
 _FUNCTIONS = {
     "__builtins__": {}, "abs": abs, "min": min, "max": max, "round": round, "int": int, "len": len, "str": str,
     "sin": lambda degrees: math.sin(math.radians(degrees)), "cos": lambda degrees: math.cos(math.radians(degrees)),
@@ -93,3 +94,16 @@ def rounds(repeat, name="i", where=None):
         raise ContentError("repeat takes a count, a range such as 1..20, or a list", place_of(repeat, where))
     return [{name: value, "n": index, **(value if isinstance(value, dict) else {})}
             for index, value in enumerate(values)]
+
+
+def scopes(item, variables):
+    """The variables for each appearance of an item that may have `repeat` (with `as`), `with` and `if`."""
+    appearances = [{}]
+    if "repeat" in item:
+        appearances = rounds(substitute(item["repeat"], variables), item.get("as", "i"), item.at("repeat"))
+    for appearance in appearances:
+        scope = {**variables, **appearance}
+        for name, value in mapping(item.get("with"), item).items():
+            scope[name] = substitute(value, scope)
+        if substitute(item.get("if", True), scope):
+            yield scope

@@ -6,13 +6,14 @@ from pipeline.errors import ContentError, place_of, unknown
 
 def expand(record_id, record, defaults, models):
     """The record laid over its models and those over `defaults`, with `$id` and its `with` values filled in."""
-    whole = source.overlay(defaults, _with_models(record, models, (record_id,)))
+    whole = source.overlay(defaults, with_models(record, models, (record_id,)))
     variables = {"id": record_id, **source.mapping(whole.get("with"), whole)}
     variables = {**variables, **template.substitute(variables, variables)}
     return template.substitute(whole.without("like", "with"), variables)
 
 
-def _with_models(record, models, trail):
+def with_models(record, models, trail=()):
+    """The record laid over those that its `like` names."""
     names = record.get("like", [])
     result = source.mapping(None, record)
     for name in names if isinstance(names, list) else [names]:
@@ -21,7 +22,7 @@ def _with_models(record, models, trail):
         if str(name) not in models:
             raise unknown("template or record", name, models, record.at("like"))
         model = source.mapping(models[str(name)], record)
-        result = source.overlay(result, _with_models(model, models, (*trail, str(name))))
+        result = source.overlay(result, with_models(model, models, (*trail, str(name))))
     return source.overlay(result, record)
 
 

@@ -1,0 +1,1 @@
+"""Drawings: from a line of YAML to SVG, pixels, atlases and fonts."""
