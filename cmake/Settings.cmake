@@ -13,7 +13,11 @@ zavrelik_setting(APP_VERSION ${PROJECT_VERSION} "Version name, written in saves 
 zavrelik_setting(CIPHER_KEY 0f8a174c022436913d6120a2e11c6cff171f07f8d1d688aa54d9d4ac7d8b59a6
                  "Key of the content and save files: 64 hexadecimal digits")
 zavrelik_setting(PASSWORD_SALT uebpkgjuiyqkwmfwdjipks "Salt of the password hash: 22 lower-case letters")
-zavrelik_setting(APP_SECRET 592020a5596cf366cf926931d9fb9228 "Application secret that the server expects")
+zavrelik_setting(APP_SECRET 592020a5596cf366 "Application secret that the server expects: 16 letters and digits")
+zavrelik_setting(SERVER_URL https://server.example.com/index_registry.php
+                 "The game's endpoint. The desktop program sends its path to whichever server it was started with")
+zavrelik_setting(STORAGE_KEY_ID ZVK7Q2M4XH9T5BD3WN8C "Key id for downloading bundles: 20 capitals and digits")
+zavrelik_setting(STORAGE_SECRET_KEY c41e9b07d6a35f82be70194cd3a86f25e0b7d913 "Secret of that key: 40 characters")
 zavrelik_setting(ANALYTICS_KEY c5887ab016bd6df5601ac86b0faa2ad9 "Analytics key: 32 hexadecimal digits")
 zavrelik_setting(MONETISATION_TOKEN 271550c520d9b9daa970b0c3e8655aef "Monetisation token: 32 hexadecimal digits")
 zavrelik_setting(MONETISATION_SECRET 23f0d569445389f02adc4544ac577cee "Monetisation secret: 32 hexadecimal digits")

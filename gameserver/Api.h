@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gameserver/Bundles.h"
+#include "gameserver/Call.h"
+#include "gameserver/Catalog.h"
+#include "gameserver/GameServer.h"
+
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace gameserver {
+
+/// The server without its transport: turns request bodies into answers. Safe to use from many threads.
+class Api {
+public:
+    explicit Api(const Options& options);
+
+    /// Always a non-empty JSON object, with "error" when the call failed.
+    std::string answer(std::string_view body, const std::string& origin);
+    static std::string errorAnswer(Error error);
+
+    bool sendGift(const std::string& zvkId, const Gift& gift);
+    std::optional<std::filesystem::path> portraitFile(const std::string& profileId);
+    Bundles& bundles() { return m_bundles; }
+
+private:
+    Json::Value dispatch(std::string_view body, const std::string& origin);
+
+    const Catalog m_catalog;
+    Database m_database;
+    Bundles m_bundles;
+    /// Guarded by the database's transaction.
+    std::mt19937 m_chance;
+    std::map<std::string, Handler> m_handlers;
+};
+
+} // namespace gameserver

@@ -1,0 +1,132 @@
+#include "gameserver/Database.h"
+
+#include "system/Files.h"
+
+#include <stdexcept>
+
+namespace gameserver {
+
+namespace {
+
+constexpr int SCHEMA_VERSION = 1;
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
+
+constexpr const char* SCHEMA = R"(
+CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY,
+    folder_id TEXT NOT NULL,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_guest INTEGER NOT NULL,
+    password_hash TEXT,
+    access_hash TEXT,
+    device_hash TEXT,
+    facebook_id TEXT UNIQUE,
+    max_zone INTEGER NOT NULL DEFAULT 0,
+    app_version TEXT,
+    player_data TEXT,
+    push_token TEXT,
+    push_enabled INTEGER,
+    push_gifts INTEGER,
+    push_events INTEGER,
+    bonus_day INTEGER NOT NULL DEFAULT 0,
+    bonus_available INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE links (
+    account INTEGER, service TEXT, id TEXT NOT NULL, name TEXT NOT NULL,
+    PRIMARY KEY (account, service), UNIQUE (service, id)
+) WITHOUT ROWID;
+CREATE TABLE backups (account INTEGER PRIMARY KEY, data TEXT NOT NULL);
+CREATE TABLE zone_scores (
+    account INTEGER, zone INTEGER, points INTEGER NOT NULL, stars INTEGER NOT NULL,
+    PRIMARY KEY (account, zone)
+) WITHOUT ROWID;
+CREATE TABLE board_scores (
+    board TEXT, floor TEXT, account INTEGER, score INTEGER NOT NULL,
+    PRIMARY KEY (board, floor, account)
+) WITHOUT ROWID;
+CREATE TABLE ledger (
+    sender INTEGER, transaction_id TEXT, claimed_player TEXT NOT NULL, entry TEXT NOT NULL,
+    PRIMARY KEY (sender, transaction_id)
+) WITHOUT ROWID;
+CREATE TABLE achievements (
+    account INTEGER, name TEXT, count INTEGER NOT NULL, complete INTEGER NOT NULL,
+    rewarded INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (account, name)
+) WITHOUT ROWID;
+CREATE TABLE ad_views (
+    account INTEGER, offer INTEGER, day INTEGER NOT NULL, views INTEGER NOT NULL,
+    PRIMARY KEY (account, offer)
+) WITHOUT ROWID;
+CREATE TABLE requests (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    recipient INTEGER NOT NULL,
+    sender INTEGER,
+    type TEXT NOT NULL,
+    item_id TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    due INTEGER NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE INDEX requests_by_recipient ON requests (recipient);
+CREATE TABLE cooldowns (
+    sender INTEGER, recipient INTEGER, type TEXT, request INTEGER NOT NULL, ends INTEGER NOT NULL,
+    PRIMARY KEY (sender, recipient, type)
+) WITHOUT ROWID;
+CREATE TABLE profiles (id TEXT PRIMARY KEY, name TEXT NOT NULL, portrait TEXT NOT NULL, token_hash TEXT);
+CREATE TABLE practice_friends (
+    account INTEGER PRIMARY KEY,
+    zone_points INTEGER NOT NULL,
+    points_per_zone INTEGER NOT NULL,
+    stars INTEGER NOT NULL,
+    tower_floors INTEGER NOT NULL,
+    floor_score INTEGER NOT NULL,
+    answer_delay INTEGER NOT NULL,
+    asks TEXT NOT NULL
+);
+)";
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : m_connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MILLISECONDS) {
+    m_connection.exec(sys::Files::isDurable() ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    m_connection.exec("PRAGMA journal_mode = WAL");
+    createTables();
+}
+
+void Database::createTables() {
+    Transaction transaction(*this);
+    const int version = m_connection.execAndGet("PRAGMA user_version").getInt();
+    if (version > SCHEMA_VERSION) {
+        throw std::runtime_error(m_connection.getFilename() + " was written by a newer server");
+    }
+    if (version == 0) {
+        m_connection.exec(SCHEMA);
+        m_connection.exec("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
+    }
+    transaction.commit();
+}
+
+SQLite::Statement& Database::prepared(const char* sql) {
+    SQLite::Statement& statement = m_statements.try_emplace(sql, m_connection, sql).first->second;
+    statement.tryReset();
+    return statement;
+}
+
+Transaction::Transaction(Database& database) : m_database(database), m_lock(database.m_mutex) {
+    m_database.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!m_committed) {
+        m_database.m_connection.tryExec("ROLLBACK");
+    }
+}
+
+void Transaction::commit() {
+    m_database.run("COMMIT");
+    m_committed = true;
+}
+
+} // namespace gameserver

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace gameserver {
+
+Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members);
+
+/// Nothing unless the text is exactly one JSON object.
+std::optional<Json::Value> parseObject(std::string_view text);
+std::string toText(const Json::Value& value);
+
+/// Throws std::runtime_error when the file cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+} // namespace gameserver
