@@ -1,17 +1,12 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/io/Value.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace engine {
-struct Size;
-struct Vec2;
-} // namespace engine
-
-struct info2;
 class AdXManager;
 class AppStoreManager;
 class CurrencyTransactionData;
@@ -28,6 +23,17 @@ class ZVParticleController;
 class ZVStrings;
 enum class RequestType : int;
 enum class ZVLookupType : int;
+
+/// The screen's measures in design units, taken once at start-up.
+struct info2 {
+    engine::Size size;
+    engine::Vec2 sizeAsPoint;
+    int reserved = 0;
+    float heightScalar = 1.0f;
+    float designScalar = 1.0f;
+    bool belowMinimumDesignHeight = false;
+    float navigationBarHeight = 0.0f;
+};
 
 /// The application core. Constructing it starts the game; everything else is static: the services
 /// (made on first use, on the engine thread), texts, screen metrics and content questions.
@@ -80,16 +86,16 @@ public:
     static info2 info();
     static info2 measureScreen(const engine::Size& size, float navigationBarHeight);
 
-    static engine::ValueMap getManifest(ZVLookupType type);
-    static engine::ValueMap getInnerManifestMapForType(ZVLookupType type, const std::string& key);
-    static std::string getEnvironmentKeyForZone(int zone, bool flag);
-    static std::string getBundleKeyForZone(int zone, bool flag);
+    static const engine::ValueMap& getManifest(ZVLookupType type);
+    static const engine::ValueMap& getInnerManifestMapForType(ZVLookupType type, const std::string& key);
+    static std::string getEnvironmentKeyForZone(int zone, bool flag = false);
+    static std::string getBundleKeyForZone(int zone, bool flag = false);
     static int getMaxZoneBounds();
     static int getMaxZoneForEnvironment(const std::string& key);
     static int getMinZoneForEnvironment(const std::string& key);
     static std::vector<std::string> getTowerOrder();
     static int getParticleCountForEffect(const std::string& name);
-    static engine::Value getInfoForKey(const std::string& key);
+    static const engine::Value& getInfoForKey(const std::string& key);
     static std::string getPathForType(const std::string& name, ZVLookupType type);
     /// The bundles of that zone and tower that need an update. lastKey receives the last bundle
     /// they use, up to date or not.
@@ -115,7 +121,7 @@ private:
 
     static inline std::string s_appVersion;
     static inline std::string s_bundleIdentifier;
-    static info2 s_info;
+    static inline info2 s_info;
     static inline int s_lastDeepLinkType = NO_DEEP_LINK;
     static inline std::function<void(RequestType)> s_deepLinkCallback;
 };

@@ -12,6 +12,7 @@ class Node;
 class Sprite;
 struct Color4B;
 struct Rect;
+struct Size;
 struct Vec2;
 } // namespace engine
 
@@ -100,5 +101,8 @@ inline constexpr const char* WHITE_PIXEL_KEY = "/white_pixel";
 /// Caches a texture of one colour under the key; false when the key is taken.
 bool addColoredPixel(int width, int height, const engine::Color4B& color, const std::string& key);
 bool addWhitePixelTexture();
+engine::Sprite* createWhitePixel();
+/// Makes the sprite a plain rectangle of that colour and size, placed by its bottom left corner.
+void stretchAsShade(engine::Sprite* sprite, const engine::Color4B& color, const engine::Size& size);
 
 } // namespace Utils
