@@ -1,6 +1,6 @@
 #pragma once
 
-// The everyday part of the engine. Labels, controls, tile maps and scene files are included by name.
+// The everyday part of the engine. Tile maps, archives and the scene reader are included by name.
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"
@@ -25,6 +25,8 @@
 #include "engine/input/TextInput.h"
 #include "engine/io/Device.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/JsonDictionary.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/io/Value.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/Image.h"
@@ -44,3 +46,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatchNode.h"
+#include "engine/scenefile/AnimationManager.h"
+#include "engine/scenefile/SceneBindings.h"
+#include "engine/scenefile/StandardLoaders.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
