@@ -114,7 +114,6 @@ private:
     static void holdFontAtlases();
     static void createServices();
     static void finishLaunch();
-    static void destroyServices();
     static void deepLinkAnswered(RequestType answer);
 
     static constexpr int NO_DEEP_LINK = -1;

@@ -54,7 +54,7 @@ public:
     bool acceptsPopup(Popup::Type type) const;
     /// Cuts short the exit of a closing popup, so that a new one cannot swallow its result.
     void finishClosingPopup();
-    /// A type that no class answers reports "no choice" at once.
+    /// A type that no class answers reports "no choice".
     void setPopupNotification(Popup::Type type, const Popup::Callback& callback, const engine::Value& attribute,
                               bool overPrevious, bool replaceSameType);
     void addToQueue(Popup::Type type, const Popup::Callback& callback, const engine::Value& attribute);
@@ -103,12 +103,13 @@ private:
     static constexpr float EASE_RATE = 2.0f;
 
     LayerBlocker* addBackground(const std::string& name, int zOrder);
-    static void discard(engine::Node* node);
+    static void discard(PopupBase* popup);
 
     static Entry createPopupData(Popup::Type type, const Popup::Callback& callback, const engine::Value& attribute);
     void setPopupNotification(PopupData* data);
     void showPopupNotification(PopupData* data);
     void placePopup(PopupBase* popup);
+    engine::FiniteTimeAction* prepareBackgroundFade(bool in);
     void fadeBackgroundIn();
     void popupClosedCallback(PopupBase* popup, int result);
     void hidePopupNotification(PopupBase* popup, int result);
@@ -132,6 +133,7 @@ private:
     void hideCustomNotification();
     void doCallback();
     void runBanner(engine::Node* banner, CustomKind kind, const std::string& soundName);
+    void runBannerStep(engine::FiniteTimeAction* step, int tag, void (NotificationLayer::*next)());
     void doCustomNotificationTransitionIn();
     void doCustomNotificationTransitionStay();
     void doCustomNotificationTransitionOut();

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Gifts and the daily bonus.
+class GiftManager {
+public:
+    GiftManager();
+};
