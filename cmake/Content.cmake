@@ -10,3 +10,9 @@ add_custom_target(content ALL
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Building content")
 install(DIRECTORY ${ZAVRELIK_SHARE_DIR} DESTINATION share)
+
+add_test(NAME content.check COMMAND ${content_build} --check Classes WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+add_test(NAME content.tools COMMAND ${ZAVRELIK_PYTHON} -B -m unittest discover --start-directory tests/content
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(content.tools PROPERTIES
+  ENVIRONMENT "ZAVRELIK_TEST_CACHE=${CMAKE_BINARY_DIR}/content-work/cache")

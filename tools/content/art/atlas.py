@@ -28,12 +28,16 @@ def compose(texture_name, drawings, cache):
     frames = {}
     for name, image in zip(drawings, raster.render_images([each.svg for each in drawings.values()], cache)):
         x, y = corners[name]
-        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
-            texture.paste(image, (x + dx * _RIM, y + dy * _RIM))
+        paste_with_rim(texture, image, x, y)
         frames[name] = {"frame": _braces(_braces(x, y), _braces(*image.size)), "offset": _braces(0, 0), "rotated": False,
                         "sourceColorRect": _braces(_braces(0, 0), _braces(*image.size)), "sourceSize": _braces(*image.size)}
     metadata = {"format": 2, "size": _braces(*size), "textureFileName": texture_name}
     return raster.encode_png(texture), plist.dumps({"frames": frames, "metadata": metadata})
+
+
+def paste_with_rim(texture, image, x, y):
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
+        texture.paste(image, (x + dx * _RIM, y + dy * _RIM))
 
 
 def _braces(first, second):

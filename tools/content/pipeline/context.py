@@ -110,7 +110,7 @@ class Build:
         return self._names[kind][name]
 
     def require(self, kind, name, where=None):
-        """Some step, earlier or later, must declare the name."""
+        """Some step, earlier or later, must declare the name. An "image" is a frame or a file."""
         self._required.append((kind, name, place_of(name, where)))
 
     def find_file(self, name):
@@ -119,9 +119,9 @@ class Build:
 
     def resolve_names(self):
         for kind, name, where in self._required:
-            if not (kind == "file" and self.find_file(name)):
+            if not (kind in ("file", "image") and self.find_file(name)):
                 with self.guard():
-                    self.lookup(kind, name, where)
+                    self.lookup("frame" if kind == "image" else kind, name, where)
 
     # Files. A path is the one the game asks for; with a bundle the file is downloaded instead of shipped.
 

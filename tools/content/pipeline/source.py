@@ -1,6 +1,7 @@
 """Reads YAML into values that remember their file and line.
 
 Plain scalars follow the JSON rules, not those of YAML 1.1: `no` and `on` are texts, and so is an id with leading zeros.
+Punctuation inside `$(...)` is hidden from the parser, so an expression needs no quotes.
 """
 
 import re
@@ -12,6 +13,11 @@ from .errors import ContentError, Where, place_of, unknown
 _INTEGER = re.compile(r"[-+]?(0|[1-9]\d*)$")
 _REAL = re.compile(r"[-+]?((0|[1-9]\d*)\.\d*|\.\d+)([eE][-+]?\d+)?$")
 _WORDS = {"true": True, "false": False, "null": None, "~": None, "": None}
+_EXPRESSION = re.compile(r"\$\((?:[^()\n]|\((?:[^()\n]|\([^()\n]*\))*\))*\)")
+_PUNCTUATION = ",[]{}:#?"
+_PRIVATE_USE = "".join(chr(0xE000 + index) for index in range(len(_PUNCTUATION)))
+_HIDE = str.maketrans(_PUNCTUATION, _PRIVATE_USE)
+_REVEAL = str.maketrans(_PRIVATE_USE, _PUNCTUATION)
 _Loader = getattr(yaml, "CBaseLoader", yaml.BaseLoader)
 
 
@@ -60,7 +66,7 @@ def load(path):
 
 def parse(text, name):
     try:
-        node = yaml.compose(text, Loader=_Loader)
+        node = yaml.compose(_EXPRESSION.sub(lambda match: match[0].translate(_HIDE), text), Loader=_Loader)
     except yaml.MarkedYAMLError as error:
         message = " ".join(filter(None, (error.problem, error.context)))
         raise ContentError(message, Where(name, error.problem_mark.line + 1)) from None
@@ -77,7 +83,7 @@ def _convert(node, name):
 
 
 def _scalar(node, where):
-    text = node.value
+    text = node.value.translate(_REVEAL) if "$(" in node.value else node.value
     if not node.style:
         if text in _WORDS:
             return _WORDS[text]
@@ -95,7 +101,7 @@ def _mapping(node, name, where):
         place = Where(name, key_node.start_mark.line + 1)
         if not isinstance(key_node, yaml.ScalarNode):
             raise ContentError("a key must be plain text", place)
-        key = placed(Text(key_node.value), place)
+        key = placed(Text(key_node.value.translate(_REVEAL)), place)
         if key in result:
             raise ContentError(f"key '{key}' is given twice", place)
         if key == "<<":

@@ -62,7 +62,7 @@ def _closing_bracket(text, start):
         depth += {"(": 1, ")": -1}.get(text[index], 0)
         if depth == 0:
             return index
-    raise ContentError(f"'$(' is not closed in '{text}' (quote the value if it holds a comma or a bracket)", text)
+    raise ContentError(f"'$(' is not closed in '{text}'", text)
 
 
 @functools.lru_cache(maxsize=None)

@@ -100,8 +100,10 @@ def _add_atlas(build, name, entries):
         drawing = _finish(build, entry)
         other = build.names("frame").get(frame)
         # The game knows frames by name alone, so a name stands twice only for skins or for the very same picture.
-        is_twin = other and frame not in drawings and (other.drawing == drawing or _are_skins(build, other.sheet, path))
-        if not is_twin:
+        is_elsewhere = other and frame not in drawings
+        if is_elsewhere and _are_skins(build, other.sheet, path):
+            build.names("skinned frame")[frame] = None
+        elif not (is_elsewhere and other.drawing == drawing):
             build.declare("frame", frame, Placed(f"{path}.plist", drawing), entry.name)
         drawings.setdefault(frame, drawing)
     build.declare("atlas", name, drawings)
