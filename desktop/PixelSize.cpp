@@ -1,0 +1,36 @@
+#include "desktop/PixelSize.h"
+
+#include <charconv>
+
+namespace desktop {
+namespace {
+
+constexpr int SHORTEST_SIDE = 64;
+constexpr int LONGEST_SIDE = 8192;
+
+std::optional<int> parseSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (error != std::errc() || end != text.data() + text.size() || side < SHORTEST_SIDE || side > LONGEST_SIDE)
+        return std::nullopt;
+    return side;
+}
+
+} // namespace
+
+std::optional<PixelSize> PixelSize::parse(std::string_view text) {
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const auto width = parseSide(text.substr(0, cross));
+    const auto height = parseSide(text.substr(cross + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return PixelSize{*width, *height};
+}
+
+std::string PixelSize::toString() const {
+    return std::to_string(width) + 'x' + std::to_string(height);
+}
+
+} // namespace desktop
