@@ -10,7 +10,7 @@ namespace drive {
 ///     const Registered<Command> fight({"fight", "", playBattle});
 template <class Entry>
 struct Registered {
-    explicit Registered(Entry entry) {
+    Registered(Entry entry) {
         const std::string name = entry.name;
         all().insert_or_assign(name, std::move(entry));
     }

@@ -1,0 +1,126 @@
+#include "desktop/Window.h"
+
+#include "desktop/Letterbox.h"
+#include "desktop/Paths.h"
+#include "desktop/StartError.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace desktop {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float SHARE_OF_DISPLAY = 0.9f;
+/// Above this height a display is dense enough that the design's size would look small.
+constexpr int DENSE_DISPLAY_HEIGHT = 1400;
+constexpr int COLOUR_BITS = 8;
+constexpr int STENCIL_BITS = 8;
+
+void startVideo(bool offscreen) {
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A driven game must stay easy to kill, while a player's closes through the background on a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Zavrelik");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back on drawing to nowhere.
+    if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            throw StartError("there is no display to open a window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartError(std::string("cannot open the display: ") + SDL_GetError());
+}
+
+void askForGles2() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, COLOUR_BITS);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
+}
+
+PixelSize sizeThatFitsDisplay() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
+        return DESIGN_SIZE;
+    const int room = static_cast<int>(bounds.h * SHARE_OF_DISPLAY);
+    const int height = bounds.h > DENSE_DISPLAY_HEIGHT ? room : std::min(room, DESIGN_SIZE.height);
+    return Letterbox::fit(DESIGN_SIZE, {bounds.w, height}).size;
+}
+
+} // namespace
+
+Window::Window(const Options& options) {
+    startVideo(options.offscreen);
+    askForGles2();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    open(options.size ? *options.size : sizeThatFitsDisplay(), flags);
+    if (!options.offscreen)
+        setIcon();
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::open(PixelSize size, std::uint32_t flags) {
+    m_window =
+        SDL_CreateWindow("Zavrelik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+    if (!m_context) {
+        const std::string reason = SDL_GetError();
+        close();
+        throw StartError("cannot open a window with OpenGL ES 2: " + reason);
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::setIcon() {
+    if (SDL_Surface* icon = IMG_Load((paths::assetFolder() + "textures/app_icon.png").c_str())) {
+        SDL_SetWindowIcon(m_window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+void Window::close() {
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::size() const {
+    PixelSize size;
+    SDL_GetWindowSize(m_window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(m_window, &size.width, &size.height);
+    return size;
+}
+
+void Window::toggleFullscreen() {
+    const bool isFullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(m_window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+} // namespace desktop

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/PixelSize.h"
+
+#include <cstdint>
+#include <optional>
+
+struct SDL_Window;
+
+namespace desktop {
+
+/// The game's window, with an OpenGL ES 2 context that is current on the thread that made it.
+class Window {
+public:
+    struct Options {
+        /// By default the tallest portrait window, up to the design's size, that fits the display.
+        std::optional<PixelSize> size;
+        bool fullscreen = false;
+        /// A context with no display behind it.
+        bool offscreen = false;
+    };
+
+    /// Throws StartError.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In the units of pointer events.
+    PixelSize size() const;
+    /// In real pixels, which are more on a dense display.
+    PixelSize drawableSize() const;
+    void toggleFullscreen();
+    void present();
+
+private:
+    void open(PixelSize size, std::uint32_t flags);
+    void setIcon();
+    void close();
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
+} // namespace desktop
