@@ -1,22 +1,19 @@
 #pragma once
 
+#include "desktop/DataFolder.h"
 #include "desktop/Outside.h"
+#include "desktop/PixelSize.h"
 #include "desktop/Service.h"
 #include "desktop/dialog/Dialog.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace desktop {
 
-/// Why the program cannot start, in one line for the player.
-class StartError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+class DialogQueue;
 
 struct HostOptions {
     std::string dataFolder;
@@ -26,27 +23,30 @@ struct HostOptions {
 };
 
 /// Stands where the phone would: it owns the data folder, the server and the services, and runs the game's lifecycle.
-/// One exists at a time, made on the engine thread while a GL context is current.
+/// It needs no window of its own. Engine thread only, unless said.
 class Host {
 public:
     /// Throws StartError.
     Host(const HostOptions& options, Outside& outside);
+    /// Gives the game's other threads a moment to finish.
     ~Host();
 
+    // For services
+
     /// Ends with a slash.
-    const std::string& dataFolder() const;
+    const std::string& dataFolder() const { return m_dataFolder.path(); }
     /// Where the game's requests go, such as "https://127.0.0.1:40123", with no slash at the end.
-    const std::string& serverUrl() const;
+    const std::string& serverUrl() const { return m_serverUrl; }
     /// The path of a PEM file to trust for that server; empty for the system's authorities.
-    const std::string& serverCertificate() const;
-    Outside& outside() const;
+    const std::string& serverCertificate() const { return m_serverCertificate; }
+    Outside& outside() const { return m_outside; }
 
     /// Runs the function on the engine thread in a later frame. Safe from any thread.
     void post(std::function<void()> function);
     /// Shows the dialog, after those that are already waiting.
     void showDialog(Dialog dialog);
     /// Asks the program to end, through the background as always.
-    void quit();
+    void quit() { m_hasQuit = true; }
 
     /// Null when there is no such service.
     template <class T>
@@ -58,8 +58,38 @@ public:
         return nullptr;
     }
 
+    // For the program
+
+    /// Starts the game, once in a process, after the engine has been opened. Throws StartError.
+    void launch();
+    /// Moves everything on by a sixtieth of a second. Draws nothing.
+    void step();
+    /// Takes the place of step() in the background.
+    void idle();
+    /// Neither does anything when the game is there already.
+    void enterBackground();
+    void enterForeground();
+    /// Puts the keyboard away if an edit box has it; otherwise it is the back key.
+    void pressBack();
+
+    bool isLaunched() const { return m_launched; }
+    bool isInBackground() const { return m_inBackground; }
+    bool isShowingDialog() const;
+    bool hasQuit() const { return m_hasQuit; }
+
 private:
+    void connectToServer(const HostOptions& options);
+    void tellServices(void (Service::*hook)());
+
+    Outside& m_outside;
+    DataFolder m_dataFolder;
+    std::string m_serverUrl;
+    std::string m_serverCertificate;
+    std::unique_ptr<DialogQueue> m_dialogs;
     std::vector<std::unique_ptr<Service>> m_services;
+    bool m_launched = false;
+    bool m_inBackground = false;
+    bool m_hasQuit = false;
 };
 
 } // namespace desktop

@@ -33,4 +33,18 @@ std::string PixelSize::toString() const {
     return std::to_string(width) + 'x' + std::to_string(height);
 }
 
+PixelSize PixelSize::largestOfShape(PixelSize shape) const {
+    if (width * shape.height > height * shape.width)
+        return {height * shape.width / shape.height, height};
+    return {width, width * shape.height / shape.width};
+}
+
+PixelSize PixelSize::portraitPart() const {
+    if (height * TALLEST_SIZE.width > width * TALLEST_SIZE.height)
+        return largestOfShape(TALLEST_SIZE);
+    if (height * SHORTEST_SIZE.width < width * SHORTEST_SIZE.height)
+        return largestOfShape(DESIGN_SIZE);
+    return *this;
+}
+
 } // namespace desktop

@@ -24,7 +24,7 @@ public:
 
     /// Before every step of the game.
     virtual void update() {}
-    /// About once a second while the game is in the background.
+    /// Several times a second while the game is in the background.
     virtual void idle() {}
     /// After the game has handled the change.
     virtual void enteredBackground() {}

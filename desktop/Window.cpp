@@ -1,6 +1,5 @@
 #include "desktop/Window.h"
 
-#include "desktop/Letterbox.h"
 #include "desktop/Paths.h"
 #include "desktop/StartError.h"
 
@@ -56,7 +55,7 @@ PixelSize sizeThatFitsDisplay() {
         return DESIGN_SIZE;
     const int room = static_cast<int>(bounds.h * SHARE_OF_DISPLAY);
     const int height = bounds.h > DENSE_DISPLAY_HEIGHT ? room : std::min(room, DESIGN_SIZE.height);
-    return Letterbox::fit(DESIGN_SIZE, {bounds.w, height}).size;
+    return PixelSize{bounds.w, height}.largestOfShape(DESIGN_SIZE);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr std::chrono::seconds WRITE_INTERVAL(1);
 class Analytics : public Service {
 public:
     explicit Analytics(Host& host)
-        : m_path(host.dataFolder() + "analytics.jsonl"), m_installPath(host.dataFolder() + "installation.json"),
+        : m_host(host), m_path(host.dataFolder() + "analytics.jsonl"), m_installPath(host.dataFolder() + "installation.json"),
           m_lines(sys::Files::read(m_path).value_or("")) {
         defineEvents();
         defineInstallation();
@@ -75,7 +75,8 @@ private:
 
     void collectAndWrite() {
         m_nextWrite = sys::Clock::monotonic() + WRITE_INTERVAL;
-        Java_jp_dravik_zvkrealm_KontagentBridge_sendBufferedEvents(nullptr, nullptr);
+        if (m_host.isLaunched())
+            Java_jp_dravik_zvkrealm_KontagentBridge_sendBufferedEvents(nullptr, nullptr);
         write();
     }
 
@@ -88,6 +89,7 @@ private:
             sys::Report::warning("cannot write " + m_path);
     }
 
+    Host& m_host;
     std::string m_path;
     std::string m_installPath;
     std::string m_lines;

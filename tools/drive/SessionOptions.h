@@ -9,7 +9,23 @@
 
 namespace drive {
 
+/// Who is signed in when the game starts.
+enum class Profile {
+    /// Whoever the data folder holds; in a new one, nobody.
+    None,
+    /// A guest at the start of the tutorial.
+    NewGuest,
+    /// A guest on the world map, just past the tutorial.
+    Early,
+    /// In the second world, with some gear, spells, coins and gems.
+    Middle,
+    /// In the last world, and rich.
+    Late,
+};
+
 struct SessionOptions {
+    /// Only made in a data folder that has no account yet.
+    Profile profile = Profile::None;
     /// Empty gives a new folder that goes away with the session.
     std::string dataFolder;
     std::uint64_t seed = 1;
@@ -22,6 +38,8 @@ struct SessionOptions {
     std::optional<std::time_t> startTime;
     /// Off, missing content is only a warning.
     bool failOnMissing = true;
+    /// Whether the daily bonus and its like greet a ready-made profile on its first world map.
+    bool promotions = false;
 };
 
 } // namespace drive

@@ -8,6 +8,11 @@
 
 namespace {
 
+const std::map<std::string, drive::Profile> PROFILES = {{"new", drive::Profile::NewGuest},
+                                                        {"early", drive::Profile::Early},
+                                                        {"middle", drive::Profile::Middle},
+                                                        {"late", drive::Profile::Late}};
+
 void addSharedOptions(CLI::App& app, drive::SessionOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "Folder of the player's files (default: a temporary one)");
     app.add_option("--seed", options.seed, "Seed of all chance in the game (default: 1)");
@@ -20,6 +25,10 @@ void addSharedOptions(CLI::App& app, drive::SessionOptions& options) {
            },
            "Size of the screen (default: 640x960)")
         ->type_name("WxH");
+    app.add_option("--profile", options.profile, "Start with a ready-made guest signed in")
+        ->transform(CLI::CheckedTransformer(PROFILES).description(""))
+        ->type_name("new|early|middle|late");
+    app.add_flag("--promotions", options.promotions, "Let the daily bonus and its like greet that guest");
     app.add_option("--server", options.serverUrl, "Address of a server to use instead of the embedded one");
     app.add_option("--server-cert", options.serverCertificate, "Certificate to trust for that server");
     app.add_option("--time", options.startTime, "Where the clock starts, in seconds since 1970");

@@ -45,7 +45,7 @@ std::vector<Run> readRuns(std::istream& input) {
 void explain(Session& session, const std::string& script, const Line& line, const Failure& failure) {
     const auto picture =
         std::filesystem::temp_directory_path() / ("zavrelik-drive-" + std::to_string(getpid()) + ".png");
-    session.picture().save(picture);
+    session.shot(picture);
     std::cerr << session.tree() << "screenshot: " << picture.string() << '\n'
               << script << ':' << line.number << ": " << line.text << ": " << failure.what() << '\n';
 }
@@ -54,7 +54,7 @@ bool play(const Run& run, const std::string& script, const SessionOptions& optio
     Session session(options);
     Line current{0, "start"};
     try {
-        session.launch();
+        session.boot();
         for (const Line& line : run) {
             current = line;
             session.run(line.text);

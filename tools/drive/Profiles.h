@@ -1,0 +1,11 @@
+#pragma once
+
+#include "drive/SessionOptions.h"
+
+namespace drive {
+
+/// Puts the options' profile into their data folder, unless that has an account already. Another process plays a game
+/// of its own to make it, so the game that then starts here finds it as a returning player's game would.
+void prepareProfile(const SessionOptions& options);
+
+} // namespace drive
