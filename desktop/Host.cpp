@@ -6,6 +6,7 @@
 #include "engine/Host.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
+#include "gameserver/GameServer.h"
 #include "java/Bridge.h"
 #include "shell/Exports.h"
 #include "system/Work.h"
@@ -31,7 +32,10 @@ void showEngineItsFolders(const std::string& dataFolder) {
 Host::Host(const HostOptions& options, Outside& outside)
     : m_outside(outside), m_dataFolder(options.dataFolder), m_dialogs(std::make_unique<DialogQueue>()) {
     showEngineItsFolders(dataFolder());
-    connectToServer(options);
+    if (options.serverUrl.empty())
+        startServer();
+    else
+        connectToServer(options);
     for (const ServiceFactory& make : serviceFactories())
         m_services.push_back(make(*this));
 }
@@ -41,9 +45,18 @@ Host::~Host() {
     java::removeAll(java::Side::Host);
 }
 
+void Host::startServer() {
+    try {
+        m_server.reset(new gameserver::GameServer(
+            {.dataFolder = dataFolder() + "server", .contentFolder = paths::shareFolder()}));
+    } catch (const std::exception& error) {
+        throw StartError(std::string("cannot start the built-in server: ") + error.what());
+    }
+    m_serverUrl = m_server->url();
+    m_serverCertificate = m_server->certificateFile();
+}
+
 void Host::connectToServer(const HostOptions& options) {
-    if (options.serverUrl.empty())
-        return;
     if (!options.serverUrl.starts_with("https://") && !options.serverUrl.starts_with("http://"))
         throw StartError("the server's address must start with https:// or http://");
     m_serverUrl = options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1);

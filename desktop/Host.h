@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace gameserver {
+class GameServer;
+}
+
 namespace desktop {
 
 class DialogQueue;
@@ -39,6 +43,8 @@ public:
     const std::string& serverUrl() const { return m_serverUrl; }
     /// The path of a PEM file to trust for that server; empty for the system's authorities.
     const std::string& serverCertificate() const { return m_serverCertificate; }
+    /// Null when the game plays on a shared server.
+    gameserver::GameServer* embeddedServer() const { return m_server.get(); }
     Outside& outside() const { return m_outside; }
 
     /// Runs the function on the engine thread in a later frame. Safe from any thread.
@@ -78,11 +84,13 @@ public:
     bool hasQuit() const { return m_hasQuit; }
 
 private:
+    void startServer();
     void connectToServer(const HostOptions& options);
     void tellServices(void (Service::*hook)());
 
     Outside& m_outside;
     DataFolder m_dataFolder;
+    std::unique_ptr<gameserver::GameServer> m_server;
     std::string m_serverUrl;
     std::string m_serverCertificate;
     std::unique_ptr<DialogQueue> m_dialogs;

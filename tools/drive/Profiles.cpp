@@ -71,6 +71,12 @@ bool makeProfile(SessionOptions options) {
 
 } // namespace
 
+const std::map<std::string, Profile>& profilesByName() {
+    static const std::map<std::string, Profile> profiles = {
+        {"new", Profile::NewGuest}, {"early", Profile::Early}, {"middle", Profile::Middle}, {"late", Profile::Late}};
+    return profiles;
+}
+
 void prepareProfile(const SessionOptions& options) {
     if (options.profile == Profile::None || exists(std::filesystem::path(options.dataFolder) / ACCOUNT_INDEX))
         return;

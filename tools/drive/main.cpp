@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "drive/Backtrace.h"
+#include "drive/Profiles.h"
 #include "drive/Subcommand.h"
 
 #include <CLI/CLI.hpp>
@@ -7,11 +8,6 @@
 #include <iostream>
 
 namespace {
-
-const std::map<std::string, drive::Profile> PROFILES = {{"new", drive::Profile::NewGuest},
-                                                        {"early", drive::Profile::Early},
-                                                        {"middle", drive::Profile::Middle},
-                                                        {"late", drive::Profile::Late}};
 
 void addSharedOptions(CLI::App& app, drive::SessionOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "Folder of the player's files (default: a temporary one)");
@@ -26,7 +22,7 @@ void addSharedOptions(CLI::App& app, drive::SessionOptions& options) {
            "Size of the screen (default: 640x960)")
         ->type_name("WxH");
     app.add_option("--profile", options.profile, "Start with a ready-made guest signed in")
-        ->transform(CLI::CheckedTransformer(PROFILES).description(""))
+        ->transform(CLI::CheckedTransformer(drive::profilesByName()).description(""))
         ->type_name("new|early|middle|late");
     app.add_flag("--promotions", options.promotions, "Let the daily bonus and its like greet that guest");
     app.add_option("--server", options.serverUrl, "Address of a server to use instead of the embedded one");

@@ -1,13 +1,12 @@
 #include "drive/Command.h"
 #include "drive/Failure.h"
 #include "drive/Processes.h"
+#include "drive/Profiles.h"
 #include "drive/ScratchFolder.h"
 #include "drive/Session.h"
 #include "drive/Subcommand.h"
 
-#include <CLI/App.hpp>
-#include <CLI/Config.hpp>
-#include <CLI/Formatter.hpp>
+#include <CLI/CLI.hpp>
 
 #include <unistd.h>
 
@@ -19,6 +18,7 @@ namespace drive {
 namespace {
 
 constexpr const char* RESTART = "restart";
+constexpr std::string_view PROFILE = "profile ";
 
 struct Line {
     int number = 0;
@@ -40,6 +40,17 @@ std::vector<Run> readRuns(std::istream& input) {
             runs.back().push_back({number, text});
     }
     return runs;
+}
+
+/// The profile must be known before the game starts, so it is not a command like the others.
+void takeProfile(Run& firstRun, SessionOptions& options) {
+    if (firstRun.empty() || !firstRun.front().text.starts_with(PROFILE))
+        return;
+    const auto profile = profilesByName().find(firstRun.front().text.substr(PROFILE.size()));
+    if (profile == profilesByName().end())
+        throw Failure("there is no such " + firstRun.front().text);
+    options.profile = profile->second;
+    firstRun.erase(firstRun.begin());
 }
 
 void explain(Session& session, const std::string& script, const Line& line, const Failure& failure) {
@@ -73,7 +84,8 @@ bool playFile(const std::string& script, SessionOptions options) {
         if (!file || std::filesystem::is_directory(script))
             throw Failure("cannot read " + script);
     }
-    const std::vector<Run> runs = readRuns(script == "-" ? std::cin : file);
+    std::vector<Run> runs = readRuns(script == "-" ? std::cin : file);
+    takeProfile(runs.front(), options);
 
     const ScratchFolder scratch;
     if (options.dataFolder.empty())
@@ -91,7 +103,7 @@ std::string listCommands() {
     std::string text = "Commands, one a line:\n";
     for (const auto& [name, command] : Registered<Command>::all())
         text += "  " + name + ' ' + command.usage + '\n';
-    return text + "  " + RESTART;
+    return text + "  " + RESTART + "\n  " + std::string(PROFILE) + "NAME (first line only)";
 }
 
 Subcommand::Action setUp(CLI::App& parser) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "drive/Registry.h"
+#include "drive/Session.h"
+#include "engine/io/Value.h"
+#include "shell/ZVLayerType.h"
+#include "shell/popups/Popup.h"
+
+#include <functional>
+#include <string>
+
+namespace drive {
+
+/// One picture of the gallery. Each area lists its own in a file under gallery/:
+///
+///     const Registered<Exhibit> exhibits[] = {
+///         Exhibit{"menus/settings", [](Session& game) { showPopup(game, Popup::Type::Settings); }},
+///     };
+struct Exhibit {
+    /// "area/what".
+    std::string name;
+    /// Brings it up on a game that has just booted.
+    std::function<void(Session&)> show;
+    Profile profile = Profile::Middle;
+    /// Played between showing and the picture, for entrances to end.
+    double settleSeconds = 1.5;
+};
+
+/// These ask the screen manager directly, and play until the thing has come in.
+void showScreen(Session& game, ZVLayerType type);
+void showPopup(Session& game, Popup::Type type, const engine::Value& attribute = {});
+void showAlert(Session& game, Popup::AlertType type);
+
+} // namespace drive

@@ -1,0 +1,61 @@
+#include "drive/TextFit.h"
+
+#include "drive/Sight.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+/// A label's lines hold some air around the letters.
+constexpr float SIDEWAYS_SLACK = 2;
+constexpr float UPRIGHT_SLACK = 8;
+
+bool leaves(const Rect& text, const Rect& box) {
+    return text.getMinX() < box.getMinX() - SIDEWAYS_SLACK || text.getMaxX() > box.getMaxX() + SIDEWAYS_SLACK ||
+           text.getMinY() < box.getMinY() - UPRIGHT_SLACK || text.getMaxY() > box.getMaxY() + UPRIGHT_SLACK;
+}
+
+/// The last nine-slice that is drawn before the label, lies under its middle and is a child of one of its nearest
+/// ancestors. Further up the tree it would belong to another screen.
+const SeenNode* panelBehind(const std::vector<SeenNode>& nodes, std::size_t label, Vec2 middle) {
+    const int shallowest = nodes[label].depth - 1;
+    for (std::size_t index = label; index-- > 0 && nodes[index].depth >= shallowest;) {
+        const SeenNode& seen = nodes[index];
+        if (dynamic_cast<Scale9Sprite*>(seen.node.get()) && seen.isOnScreen() && seen.rectangle.containsPoint(middle))
+            return &seen;
+    }
+    return nullptr;
+}
+
+std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, const Label& label) {
+    const Rect screen(Vec2::ZERO, Director::getInstance()->getWinSize());
+    const SeenNode& seen = nodes[index];
+    const Rect text = label.getNodeToWorldTransform().apply(label.getTextBounds());
+    if (leaves(text, seen.rectangle))
+        return "leaves its own box";
+    if (seen.window == screen && leaves(text, screen))
+        return "leaves the screen";
+    if (const SeenNode* panel = panelBehind(nodes, index, text.getCenter()); panel && leaves(text, panel->rectangle))
+        return "leaves " + panel->describe();
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> findMisfitText() {
+    const Sight sight;
+    std::vector<std::string> findings;
+    for (std::size_t index = 0; index < sight.nodes().size(); ++index) {
+        const SeenNode& seen = sight.nodes()[index];
+        const auto* label = dynamic_cast<Label*>(seen.node.get());
+        if (!label || seen.text.empty() || !seen.isOnScreen())
+            continue;
+        if (const std::string misfit = misfitOf(sight.nodes(), index, *label); !misfit.empty())
+            findings.push_back(seen.describe() + ' ' + misfit);
+    }
+    return findings;
+}
+
+} // namespace drive

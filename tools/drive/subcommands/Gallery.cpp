@@ -1,0 +1,117 @@
+#include "drive/Gallery.h"
+#include "drive/ContactSheet.h"
+#include "drive/Processes.h"
+#include "drive/Subcommand.h"
+#include "drive/TextFit.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fnmatch.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GalleryOptions {
+    std::string folder;
+    std::string pattern;
+    unsigned jobs = 0;
+};
+
+fs::path pictureOf(const Exhibit& exhibit, const fs::path& folder, desktop::PixelSize size) {
+    std::string name = exhibit.name;
+    std::ranges::replace(name, '/', '-');
+    return folder / size.toString() / (name + ".png");
+}
+
+/// The picture is taken after a failure too, since it shows how far the game got.
+bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions options) {
+    options.profile = exhibit.profile;
+    options.dataFolder.clear();
+    Session game(options);
+    std::vector<std::string> faults;
+    try {
+        game.boot();
+        exhibit.show(game);
+        game.wait(exhibit.settleSeconds);
+        faults = findMisfitText();
+    } catch (const Failure& failure) {
+        faults = {failure.what()};
+    }
+    game.shot(pictureOf(exhibit, folder, *options.size));
+    for (const std::string& fault : faults)
+        std::cout << exhibit.name + " at " + options.size->toString() + ": " + fault + '\n';
+    return faults.empty();
+}
+
+std::vector<Exhibit> exhibitsMatching(const std::string& pattern) {
+    std::vector<Exhibit> exhibits;
+    for (const auto& [name, exhibit] : Registered<Exhibit>::all()) {
+        if (fnmatch(('*' + pattern + '*').c_str(), name.c_str(), 0) == 0)
+            exhibits.push_back(exhibit);
+    }
+    if (exhibits.empty())
+        throw Failure("no exhibit's name holds \"" + pattern + '"');
+    return exhibits;
+}
+
+bool writeSheets(const std::vector<Exhibit>& exhibits, const fs::path& folder, desktop::PixelSize size) {
+    std::vector<std::string> pictures;
+    for (const Exhibit& exhibit : exhibits) {
+        if (const fs::path picture = pictureOf(exhibit, folder, size); exists(picture))
+            pictures.push_back(picture);
+    }
+    return !pictures.empty() && runInOwnProcess([&] {
+        writeContactSheets(pictures, size, folder / ("sheet-" + size.toString()));
+        return true;
+    });
+}
+
+/// Answers how many went wrong.
+int photographAll(const std::vector<Exhibit>& exhibits, const GalleryOptions& gallery, const SessionOptions& options) {
+    std::vector<Job> jobs;
+    for (const Exhibit& exhibit : exhibits) {
+        const fs::path picture = pictureOf(exhibit, gallery.folder, *options.size);
+        create_directories(picture.parent_path());
+        remove(picture);
+        jobs.push_back([&] { return photograph(exhibit, gallery.folder, options); });
+    }
+    const std::vector<bool> results = runInOwnProcesses(jobs, gallery.jobs);
+    for (const Exhibit& exhibit : exhibits) {
+        if (!exists(pictureOf(exhibit, gallery.folder, *options.size)))
+            std::cout << exhibit.name << " at " << options.size->toString() << ": no picture\n";
+    }
+    return static_cast<int>(std::ranges::count(results, false));
+}
+
+bool makeGallery(const GalleryOptions& gallery, SessionOptions options) {
+    const std::vector<Exhibit> exhibits = exhibitsMatching(gallery.pattern);
+    const auto sizes = options.size ? std::vector{*options.size}
+                                    : std::vector{desktop::DESIGN_SIZE, desktop::TALLEST_SIZE, desktop::SHORTEST_SIZE};
+    int faulty = 0;
+    bool hasSheets = true;
+    for (const desktop::PixelSize size : sizes) {
+        options.size = size;
+        faulty += photographAll(exhibits, gallery, options);
+        hasSheets &= writeSheets(exhibits, gallery.folder, size);
+    }
+    std::cout << exhibits.size() * sizes.size() << " pictures, " << faulty << " with faults\n";
+    return faulty == 0 && hasSheets;
+}
+
+Subcommand::Action setUp(CLI::App& parser) {
+    auto gallery = std::make_shared<GalleryOptions>();
+    parser.add_option("DIR", gallery->folder, "Where the pictures and contact sheets go")->required();
+    parser.add_option("--only", gallery->pattern, "Only exhibits whose name holds this; * and ? match anything");
+    parser.add_option("-j,--jobs", gallery->jobs, "How many games run at once (default: one for each core)");
+    return [gallery](const SessionOptions& options) { return makeGallery(*gallery, options); };
+}
+
+const Registered<Subcommand> gallery({"gallery", "Take a picture of every screen and popup", setUp});
+
+} // namespace
+} // namespace drive
