@@ -21,7 +21,7 @@ private:
         m_showing = true;
         m_host.showDialog({.title = "LEAVE THE REALM?",
                            .body = "Do you want to exit the game?",
-                           .picture = "host_exit.png",
+                           .picture = "textures/host_exit.png",
                            .buttons = {{"Cancel", Dialog::Colour::Blue}, {"Exit", Dialog::Colour::Red}},
                            .backButton = Cancel,
                            .onButton = [this](int button) { answer(button); }});

@@ -42,7 +42,7 @@ private:
     void showNews() {
         m_host.showDialog({.title = "TOWN CRIER",
                            .body = "Hear ye! A bonus card from a friend can turn a losing battle into a winning one.",
-                           .picture = "host_news.png",
+                           .picture = "textures/host_news.png",
                            .buttons = {{"Close", Dialog::Colour::Blue}, {"Show me", Dialog::Colour::Green}},
                            .backButton = Decline,
                            .onButton = [this](int button) { answerNews(button); }});
@@ -57,7 +57,7 @@ private:
     void showOffer(const std::string& placement, const StoreProduct& pack) {
         m_host.showDialog({.title = "MARKET DAY",
                            .body = pack.title + " for " + pack.priceText() + "\n\nNo money is charged in this store.",
-                           .picture = "host_store.png",
+                           .picture = "textures/host_store.png",
                            .buttons = {{"No thanks", Dialog::Colour::Blue}, {"Get it", Dialog::Colour::Green}},
                            .backButton = Decline,
                            .onButton = [this, placement, id = pack.id](int button) {

@@ -30,7 +30,7 @@ private:
         m_playing = true;
         m_host.showDialog({.title = "A SHORT BREAK",
                            .body = MESSAGES[m_played++ % MESSAGES.size()],
-                           .picture = "host_video.png",
+                           .picture = "textures/host_video.png",
                            .seconds = VIDEO_SECONDS,
                            .onButton = [this](int) { finish(); }});
     }

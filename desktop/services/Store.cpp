@@ -58,7 +58,7 @@ private:
         m_host.showDialog({.title = "SANDBOX STORE",
                            .body = product->title + " for " + product->priceText() +
                                    "\n\nThis store is only pretend.\nNo money is charged.",
-                           .picture = "host_store.png",
+                           .picture = "textures/host_store.png",
                            .buttons = {{"Cancel", Dialog::Colour::Red}, {"Buy", Dialog::Colour::Green}},
                            .backButton = Cancel,
                            .onButton = [this, id, kind = product->kind](int button) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::int32_t POSITIVE_ANSWER = -1;
 constexpr std::int32_t NEGATIVE_ANSWER = -2;
-constexpr const char* PICTURE = "host_update.png";
+constexpr const char* PICTURE = "textures/host_update.png";
 
 void answerOptional(int button) {
     Java_jp_dravik_zvkrealm_ZVKActivity_versionUtilOptionalUpgradeResponse(

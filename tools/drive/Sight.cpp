@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Host.h"
+#include "shell/widgets/ContentCutout.h"
 
 #include <cxxabi.h>
 
@@ -33,13 +34,16 @@ std::string simplified(std::string_view text) {
 }
 
 bool clipsChildren(Node* node) {
-    const auto* scrollView = dynamic_cast<ScrollView*>(node);
-    return scrollView || dynamic_cast<ClippingNode*>(node);
+    if (const auto* scrollArea = dynamic_cast<ScrollArea*>(node))
+        return scrollArea->isClippingToBounds();
+    if (const auto* cutout = dynamic_cast<ContentCutout*>(node))
+        return cutout->getCutoutEnabled();
+    return dynamic_cast<ClippingNode*>(node) != nullptr;
 }
 
 Rect ownRectangle(Node* node) {
-    const auto* scrollView = dynamic_cast<ScrollView*>(node);
-    return {Vec2::ZERO, scrollView ? scrollView->getViewSize() : node->getContentSize()};
+    const auto* scrollArea = dynamic_cast<ScrollArea*>(node);
+    return {Vec2::ZERO, scrollArea ? scrollArea->getViewSize() : node->getContentSize()};
 }
 
 bool isPlainLeaf(const SeenNode& seen) {
@@ -63,7 +67,7 @@ const std::string& SeenNode::name() const {
 
 bool SeenNode::isOnScreen() const {
     // A control takes touches at any opacity, and a node without a size only groups others.
-    const bool faded = node->getDisplayedOpacity() == 0 && !dynamic_cast<Control*>(node.get());
+    const bool faded = node->getDisplayedOpacity() == 0 && !dynamic_cast<ControlButton*>(node.get());
     const bool collapsed = rectangle.size == Size::ZERO && ownRectangle(node).size != Size::ZERO;
     return !faded && !collapsed && window.size != Size::ZERO && window.intersectsRect(rectangle);
 }
@@ -86,7 +90,7 @@ std::string SeenNode::describe() const {
     }
     line << " [" << std::lround(rectangle.origin.x) << ' ' << std::lround(rectangle.origin.y) << ' '
          << std::lround(rectangle.size.width) << 'x' << std::lround(rectangle.size.height) << ']';
-    if (const auto* control = dynamic_cast<Control*>(node.get()); control && !control->isEnabled())
+    if (const auto* control = dynamic_cast<ControlButton*>(node.get()); control && !control->isEnabled())
         line << " disabled";
     return line.str();
 }
