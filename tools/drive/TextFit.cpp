@@ -17,6 +17,14 @@ bool leaves(const Rect& text, const Rect& box) {
            text.getMinY() < box.getMinY() - UPRIGHT_SLACK || text.getMaxY() > box.getMaxY() + UPRIGHT_SLACK;
 }
 
+Rect textBounds(const Label& label) {
+    // The alignments count 0, 1, 2 from the left and from the top.
+    const float across = static_cast<float>(label.getHorizontalAlignment()) / 2;
+    const float up = 1 - static_cast<float>(label.getVerticalAlignment()) / 2;
+    const Size room = label.getContentSize() - label.getTextSize();
+    return {Vec2(room.width * across, room.height * up), label.getTextSize()};
+}
+
 /// The last nine-slice that is drawn before the label, lies under its middle and is a child of one of its nearest
 /// ancestors. Further up the tree it would belong to another screen.
 const SeenNode* panelBehind(const std::vector<SeenNode>& nodes, std::size_t label, Vec2 middle) {
@@ -32,7 +40,7 @@ const SeenNode* panelBehind(const std::vector<SeenNode>& nodes, std::size_t labe
 std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, const Label& label) {
     const Rect screen(Vec2::ZERO, Director::getInstance()->getWinSize());
     const SeenNode& seen = nodes[index];
-    const Rect text = label.getNodeToWorldTransform().apply(label.getTextBounds());
+    const Rect text = label.getNodeToWorldTransform().apply(textBounds(label));
     if (leaves(text, seen.rectangle))
         return "leaves its own box";
     if (seen.window == screen && leaves(text, screen))

@@ -90,6 +90,8 @@ public:
     /// Holds until the font changes.
     void setLineHeight(float height);
     float getLineHeight() const;
+    /// What the text takes up, whatever the dimensions.
+    Size getTextSize() const;
 
     void draw(Renderer& renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
@@ -110,7 +112,6 @@ private:
 
     void useFont(Font* font, Kind kind);
     void layOut();
-    Size getTextSize() const;
     bool fits() const;
     void buildQuads();
     void appendQuads(Glyph (Font::*picture)(char32_t), Color4B color);
