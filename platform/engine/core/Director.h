@@ -44,7 +44,7 @@ public:
     bool isAnimating() const { return m_animating; }
     std::uint64_t getTotalFrames() const { return m_totalFrames; }
 
-    /// One frame of logic: actions, timers, posted functions, then the autorelease pool.
+    /// One frame of logic: posted functions, actions, timers, then the autorelease pool.
     void step(float seconds);
     void draw();
 

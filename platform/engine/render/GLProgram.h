@@ -28,7 +28,7 @@ public:
         PositionUniformColor,
     };
 
-    /// Stock vertex sources; they pass on "v_fragmentColor" (lowp vec4) and "v_texCoord" (mediump vec2).
+    /// Stock vertex sources; they pass on "v_fragmentColor" (vec4) and "v_texCoord" (vec2).
     static const char* const MVP_VERTEX_SOURCE;
     static const char* const PROJECTION_VERTEX_SOURCE;
 
@@ -47,8 +47,6 @@ public:
     int getUniformLocation(const std::string& name);
 
 private:
-    friend class GLProgramState;
-
     bool link();
 
     std::string m_vertexSource;

@@ -241,6 +241,7 @@ protected:
     Color4B getVertexColor() const;
     /// Adds a child without passing through any override of `addChild`.
     void attachChild(Node* child, int localZOrder);
+    void reserveChildren(std::size_t count) { m_children.reserve(count); }
     /// For a subclass that writes a geometry member directly.
     void markTransformDirty();
 
@@ -279,6 +280,7 @@ private:
     friend class Director;
     friend class EventDispatcher;
 
+    void enterScene();
     void detachChild(Node* child, bool cleanup);
     void refreshDisplayedOpacity();
     void refreshDisplayedColor();
@@ -289,6 +291,8 @@ private:
     mutable bool m_childrenUnsorted = false;
     bool m_geometryChanged = true;
     bool m_paused = false;
+    /// `onEnterTransitionDidFinish` has run since the node entered.
+    bool m_settled = false;
     bool m_hasTimers = false;
     bool m_hasListeners = false;
     Stage m_stage = Stage::None;

@@ -34,6 +34,7 @@ public:
     Image toImage();
 
 private:
+    unsigned framebuffer();
     void beginPass(std::optional<Color4F> clearColor);
 
     Handle<Texture> m_texture;

@@ -1,0 +1,111 @@
+#include "engine/Host.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/TextInput.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::host {
+namespace {
+
+Director& director() {
+    return *Director::getInstance();
+}
+
+} // namespace
+
+void open(Size framePixels) {
+    director().getView()->open(framePixels);
+    Renderer::setHasContext(true);
+}
+
+void resize(Size windowPixels) {
+    director().getView()->resize(windowPixels);
+}
+
+bool launch() {
+    Application* application = Application::getInstance();
+    return application && application->applicationDidFinishLaunching();
+}
+
+void enterBackground() {
+    if (Application* application = Application::getInstance()) {
+        application->applicationDidEnterBackground();
+    }
+}
+
+void enterForeground() {
+    if (Application* application = Application::getInstance()) {
+        application->applicationWillEnterForeground();
+    }
+}
+
+void step(float seconds) {
+    director().step(seconds);
+}
+
+void draw() {
+    director().draw();
+}
+
+Image capture() {
+    Image image = Framebuffer::read(Framebuffer::WINDOW, director().getView()->getViewport());
+    const auto pixels = image.getPixels();
+    for (std::size_t alpha = Image::BYTES_PER_PIXEL - 1; alpha < pixels.size(); alpha += Image::BYTES_PER_PIXEL) {
+        pixels[alpha] = OPAQUE;
+    }
+    return image;
+}
+
+Node& overlay() {
+    return *director().getOverlay();
+}
+
+Vec2 windowToDesign(Vec2 pixel) {
+    return director().getView()->windowToDesign(pixel);
+}
+
+void touch(TouchPhase phase, Vec2 point, int touchId) {
+    director().getEventDispatcher()->dispatchTouch(phase, point, touchId);
+}
+
+void key(KeyCode code, bool pressed) {
+    director().getEventDispatcher()->dispatchKey(code, pressed);
+}
+
+void setTextInputObserver(std::function<void(bool active)> observer) {
+    TextInput::setObserver(std::move(observer));
+}
+
+bool isTextInputActive() {
+    return TextInput::current() != nullptr;
+}
+
+void typeText(std::string_view utf8) {
+    if (TextInputClient* client = TextInput::current()) {
+        client->insertText(utf8);
+    }
+}
+
+void typeBackspace() {
+    if (TextInputClient* client = TextInput::current()) {
+        client->deleteBackward();
+    }
+}
+
+void typeReturn() {
+    if (TextInputClient* client = TextInput::current()) {
+        client->submitText();
+        TextInput::detach(client);
+    }
+}
+
+void dismissKeyboard() {
+    TextInput::detach(TextInput::current());
+}
+
+} // namespace engine::host

@@ -1,0 +1,92 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Color.h"
+#include "engine/io/FileUtils.h"
+#include "system/Report.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int BITS_PER_PIXEL = Image::BYTES_PER_PIXEL * 8;
+
+/// The decoders fill in or complain aloud about a cut-off file, so its end mark is looked for first.
+bool isWholePicture(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) {
+        return bytes.rfind("IEND") != std::string_view::npos;
+    }
+    return bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") != std::string_view::npos;
+}
+
+Surface decodeToRgba(std::string_view bytes) {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
+}
+
+void premultiply(std::vector<std::uint8_t>& pixels) {
+    std::uint8_t* const end = pixels.data() + pixels.size();
+    for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += Image::BYTES_PER_PIXEL) {
+        if (pixel[3] != OPAQUE) {
+            const Color4B color = Color4B(pixel[0], pixel[1], pixel[2], pixel[3]).premultiplied();
+            pixel[0] = color.r;
+            pixel[1] = color.g;
+            pixel[2] = color.b;
+        }
+    }
+}
+
+} // namespace
+
+Image::Image(int width, int height, std::vector<std::uint8_t> rgba, bool premultiplied)
+    : m_premultiplied(premultiplied) {
+    if (width > 0 && height > 0 && rgba.size() == static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL) {
+        m_width = width;
+        m_height = height;
+        m_pixels = std::move(rgba);
+    }
+}
+
+Image Image::decode(std::string_view bytes, std::string_view name) {
+    const Surface surface = isWholePicture(bytes) ? decodeToRgba(bytes) : Surface(nullptr, SDL_FreeSurface);
+    if (!surface) {
+        sys::Report::warning("not a readable picture: " + std::string(name));
+        return {};
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * BYTES_PER_PIXEL;
+    std::vector<std::uint8_t> pixels(rowBytes * surface->h);
+    const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(surface->h); ++row) {
+        std::copy_n(source + row * surface->pitch, rowBytes, pixels.data() + row * rowBytes);
+    }
+    premultiply(pixels);
+    return {surface->w, surface->h, std::move(pixels), true};
+}
+
+Image Image::load(const std::string& file) {
+    const auto bytes = FileUtils::getInstance()->readContent(file);
+    return bytes ? decode(*bytes, file) : Image();
+}
+
+bool Image::savePNG(const std::string& path) const {
+    if (isEmpty()) {
+        return false;
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width,
+                                                             m_height, BITS_PER_PIXEL, m_width * BYTES_PER_PIXEL,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+} // namespace engine
