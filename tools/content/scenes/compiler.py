@@ -17,7 +17,7 @@ _COMMON = ("id", "class", "size", "at", "from", "pos", "anchor", "scale", "rotat
 _PROPERTY_NAMES = {"at": "position", "pos": "position", "scale": "scale", "rotate": "rotation", "skew": "skew",
                    "visible": "visible", "opacity": "opacity", "color": "color", "tag": "tag", "name": "name", "z": "zOrder"}
 _ANIMATED = ("at", "pos", "scale", "rotate", "skew", "visible", "opacity", "color", "frame")
-_EASE = re.compile(r"linear|instant|in|out|inOut|(sine|expo|back|bounce|elastic)(In|Out|InOut)")
+_EASE = re.compile(r"linear|instant|in|out|inOut|(sine|expo|back)(In|Out|InOut)")
 
 
 class Picture(NamedTuple):

@@ -54,15 +54,15 @@ class Expander:
     def _instantiate(self, kind, options, children, depth):
         """Options that are not parameters go to the component's root node, and so do the children."""
         component = source.mapping(self._components[kind], kind)
+        if component.where.file != kind.where.file:
+            # A fault in a shared component is nearly always in what it was given, so it is reported where it is used.
+            component = source.adopt(source.plain(component), kind.where)
         parameters = source.mapping(component.get("with"), component)
         variables = {"value": options[kind]}
         for name, default in parameters.items():
             given = options[kind] if name == "value" else options.get(name)
             variables[name] = template.substitute(default, variables) if given is None else given
-        try:
-            roots = self.items([component.without("with")], variables, component, depth + 1)
-        except ContentError as error:
-            raise ContentError(f"in {kind} ({error.where}): {error.message}", kind) from None
+        roots = self.items([component.without("with")], variables, component, depth + 1)
         if len(roots) != 1:
             raise ContentError(f"the component '{kind}' must be one node", component)
         root = roots[0]

@@ -34,6 +34,8 @@ def _length(value, whole, start, where):
     match = _SHARE.match(value) if isinstance(value, str) else None
     share = start + (float(match[1]) / 100 if match else 0)
     offset = float(match[2] or 0) if match else source.number(value, where)
+    if whole == 0 and (match or start != 0.5) and share != 0:
+        raise ContentError("a share or an edge of the parent is asked for, but the parent has no size", where)
     if whole is not None or share == 0:
         return share * (whole or 0) + offset
     return f"{share * 100:g}%{offset:+g}" if offset else f"{share * 100:g}%"

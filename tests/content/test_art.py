@@ -1,0 +1,141 @@
+import itertools
+import plistlib
+import random
+import re
+import shutil
+from xml.etree import ElementTree
+
+from PIL import Image, ImageFont
+from support import KIT, ContentTest
+
+from art import atlas
+
+
+def image_at(path):
+    with Image.open(path) as image:
+        return image.copy()
+
+
+class AtlasTest(ContentTest):
+    def test_frames_from_several_sources_are_where_the_sheet_says(self):
+        self.write("art/a.yaml", """
+            atlases:
+              ui:
+                shade_$(i:02d): {repeat: 1..3, rect: [$(i * 50), 0, 0], size: [$(i * 7), 5]}
+            """)
+        self.write("art/b.yaml", """
+            atlases:
+              ui:
+                flag: {rect: white, size: [20, 10], pin: [60, 13], layers: [{rect: black, size: 50%, at: [25%, 25%]}]}
+            """)
+        self.build()
+        texture = image_at(self.assets / "textures/ui.png")
+        frames = plistlib.loads((self.assets / "textures/ui.plist").read_bytes())["frames"]
+        for index in (1, 2, 3):
+            x, y, width, height = map(int, re.findall(r"\d+", frames[f"shade_0{index}.png"]["frame"]))
+            with_rim = texture.crop((x - 1, y - 1, x + width + 1, y + height + 1))
+            self.assertEqual(with_rim.getcolors(), [((index * 7 + 2) * 7, (index * 50, 0, 0, 255))])
+        self.assertEqual(frames["flag.png"]["frame"], "{{60,13},{20,10}}")
+        self.assertEqual([texture.getpixel((75, y))[0] for y in (14, 21)], [0, 255])
+
+    def test_packed_frames_never_touch(self):
+        chance = random.Random(3)
+        sizes = {str(index): (chance.randint(1, 200), chance.randint(1, 200)) for index in range(150)}
+        (width, height), corners = atlas.pack(sizes, {"0": (0, 0), "1": (606, 135)})
+        self.assertEqual((corners["0"], corners["1"]), ((0, 0), (606, 135)))
+        boxes = [(x, y, x + sizes[name][0], y + sizes[name][1]) for name, (x, y) in corners.items()]
+        self.assertTrue(all(min(box) >= 0 and box[2] <= width and box[3] <= height for box in boxes))
+        for a, b in itertools.combinations(boxes, 2):
+            self.assertGreaterEqual(max(a[0] - b[2], b[0] - a[2], a[1] - b[3], b[1] - a[3]), 2)
+
+    def test_faults_name_their_line(self):
+        self.assert_refused("art/a.yaml", [("atlases:\n  ui:\n    a: " + text, "a.yaml:" + expected) for text, expected in [
+            ("{figure: broadswrod, size: 9}", "3: unknown icon 'broadswrod' (did you mean broadsword"),
+            ("{rect: gild, size: 9}", "3: unknown colour 'gild'"),
+            ("{rect: gold}", "3: missing key 'size'"),
+            ("{rect: gold, size: 9, radios: 2}", "3: unknown key 'radios'"),
+            ("{rectangle: gold, size: 9}", "3: unknown shape 'rectangle'"),
+            ("{svg: <g>, size: 9}", "3: malformed SVG"),
+            ("{size: 9, layers: [{use: a}]}", "3: this drawing contains itself"),
+            ("{rect: red, size: 9, pin: [4, 4]}\n    b: {rect: red, size: 9, pin: [8, 8]}", "2: frame 'b.png' overlaps"),
+        ]])
+
+
+class IncrementalTest(ContentTest):
+    def outputs(self, read):
+        return {path.name: read(path) for path in self.assets.rglob("*") if path.is_file()}
+
+    def test_only_what_changed_is_written_and_leftovers_go(self):
+        self.write("art/a.yaml", "pictures: {a: {rect: red, size: 2}, b: {rect: red, size: 2}, c: {rect: red, size: 2}}")
+        self.build()
+        before = self.outputs(lambda path: path.stat().st_ino)
+        self.write("art/a.yaml", "pictures: {a: {rect: red, size: 2}, b: {rect: red, size: 3}}")
+        self.build()
+        after = self.outputs(lambda path: path.stat().st_ino)
+        self.assertEqual(set(after), {"a.png", "b.png"})
+        self.assertEqual(after["a.png"], before["a.png"])
+        self.assertEqual(image_at(self.assets / "textures/b.png").size, (3, 3))
+        (self.assets / "textures/a.png").write_text("damaged")
+        self.build()
+        self.assertEqual(image_at(self.assets / "textures/a.png").size, (2, 2))
+
+    def test_two_cold_builds_give_the_same_bytes(self):
+        self.write("art/a.yaml", "atlases: {a: {h$i: {repeat: 3, hills: grass, seed: $i, size: 40}}}")
+        self.write("fonts/a.yaml", "truetype: {Own-Bold: console}")
+        self.write("strings/a.yaml", "a: A")
+        self.build(cache=self.folder / "first")
+        first = self.outputs(lambda path: path.read_bytes())
+        shutil.rmtree(self.assets)
+        self.build(cache=self.folder / "second")
+        self.assertEqual(self.outputs(lambda path: path.read_bytes()), first)
+
+
+class FontTest(ContentTest):
+    kit = (*KIT, "fonts/fonts.yaml")
+
+    def glyphs(self, name):
+        lines = (self.assets / f"textures/font_zerudar_80_2xStroke_{name}.fnt").read_text().splitlines()
+        return [{key: int(value) for key, value in re.findall(r"(\w+)=(-?\d+)", line)}
+                for line in lines if line.startswith("char ")]
+
+    def test_the_banner_fonts_stack_and_the_fill_lies_in_equal_rows(self):
+        self.build()
+        fill = self.glyphs("fill")
+        row = fill[0]["height"]
+        self.assertTrue(all(glyph["height"] == row and glyph["y"] % row == 0 for glyph in fill))
+        for outline in ("outline_bl", "outline_wh"):
+            for inner, outer in zip(fill, self.glyphs(outline), strict=True):
+                self.assertEqual(inner["xadvance"], outer["xadvance"])
+                self.assertEqual(2 * inner["xoffset"] + inner["width"], 2 * outer["xoffset"] + outer["width"])
+
+    def test_freetype_draws_and_kerns_the_truetype_file(self):
+        self.build()
+        font = ImageFont.truetype(str(self.assets / "fonts/Zerudar-Bold.ttf"), 1000, layout_engine=ImageFont.Layout.BASIC)
+        self.assertIsNotNone(font.getmask("é").getbbox())
+        self.assertLess(font.getlength("AV"), font.getlength("A") + font.getlength("V"))
+
+
+class TileMapTest(ContentTest):
+    def test_layers_and_objects(self):
+        self.write("maps/a.yaml", """
+            tilesets:
+              zones/wood: {tile: 10, tiles: {g: {rect: green}, r: {rect: red}}}
+            maps:
+              zones/zone3:
+                size: [30, 20]
+                tile: 10
+                layers:
+                  background: {tileset: zones/wood, rows: [g r, r]}
+                  objectground: {layers: [{rect: red, size: 6, at: [10, -5]}]}
+                objects:
+                  spots: [{name: 0, at: [4, 5], size: 2, con: 1 2}]
+            """)
+        self.build()
+        root = ElementTree.parse(self.assets / "maps/zones/zone3.tmx").getroot()
+        self.assertEqual(["".join(data.text.split()) for data in root.iter("data")], ["1,0,2,2,0,0", "0,0,0,0,0,8"])
+        for image in root.iter("image"):
+            self.assertEqual(image_at(self.assets / "maps/zones" / image.get("source")).size,
+                             (int(image.get("width")), int(image.get("height"))))
+        spot = root.find("objectgroup/object")
+        self.assertEqual([spot.get(key) for key in ("name", "x", "y")], ["0", "4", "13"])
+        self.assertEqual(spot.find("properties/property").get("value"), "1 2")
