@@ -1,0 +1,132 @@
+#include "shell/LoadingLayer.h"
+
+#include "engine/Engine.h"
+#include "shell/LoadingSpinner.h"
+#include "shell/ZVApp.h"
+#include "shell/effects/ZVActions.h"
+#include "shell/util/Utils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B SHADE_COLOR(0, 0, 0, 127);
+constexpr float FADE_TIME = 0.5f;
+constexpr int FADE_IN_TAG = 101;
+constexpr int FADE_OUT_TAG = 100;
+constexpr int DELAYED_PAUSE_TAG = 24;
+
+constexpr int SPINNER_CAPACITY = 20;
+constexpr float SECONDS_PER_TURN = 0.6f;
+constexpr Vec2 RAISED_SPINNER_OFFSET(0, 66);
+constexpr float RAISED_LABEL_LIFT = 29;
+
+constexpr float FONT_SIZE = 28;
+constexpr float LABEL_MARGIN = 20;
+constexpr int OUTLINE_SIZE = 2;
+constexpr float KERNING = -3;
+
+void fade(Node* node, ZVActions::FadeActionType type) {
+    ZVActions::runProportionalFadeVisibilityAction(node, type, FADE_TIME, 0, OPAQUE, FADE_IN_TAG, FADE_OUT_TAG);
+}
+
+} // namespace
+
+bool LoadingLayer::init() {
+    if (!ZVLayer::init()) {
+        return false;
+    }
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_mask.plist");
+    m_container = Node::create();
+    m_container->setContentSize(ZVApp::screenSize());
+    addChild(m_container);
+
+    m_shade = Utils::createWhitePixel();
+    Utils::stretchAsShade(m_shade, SHADE_COLOR, m_container->getContentSize());
+    m_container->addChild(m_shade, -1);
+
+    addSpinner();
+    addLabel();
+    layOut(false);
+    Utils::recursiveSetCascadeOpacity(this, true);
+    setSwallowsTouches(true);
+    return true;
+}
+
+void LoadingLayer::addSpinner() {
+    SpriteFrame* frame = LoadingSpinner::firstFrame();
+    m_spinnerBatch = frame ? SpriteBatchNode::createWithTexture(frame->getTexture(), SPINNER_CAPACITY) : Node::create();
+    m_container->addChild(m_spinnerBatch);
+
+    m_spinner = Sprite::create();
+    m_spinner->setSpriteFrame(frame);
+    m_spinner->runAction(
+        tagged(RepeatForever::create(LoadingSpinner::createSpin(SECONDS_PER_TURN)), LoadingSpinner::SPIN_TAG));
+    m_spinner->pause();
+    m_spinnerBatch->addChild(m_spinner);
+}
+
+void LoadingLayer::addLabel() {
+    const Size area(m_container->getContentSize().width - LABEL_MARGIN, 0);
+    m_label =
+        Label::createWithTTF("", "Zerudar-Bold.ttf", FONT_SIZE, area, TextHAlignment::Center, TextVAlignment::Top);
+    m_label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
+    m_label->setTextColor(Color4B::WHITE);
+    m_label->enableOutline(Color4B::BLACK, OUTLINE_SIZE);
+    m_label->setAdditionalKerning(KERNING);
+    m_container->addChild(m_label);
+}
+
+void LoadingLayer::layOut(bool centred) {
+    const Vec2 centre = m_container->getContentSize() / 2;
+    const float spinnerHeight = m_spinner->getContentSize().height;
+    const Vec2 spinner = centred ? centre : centre + RAISED_SPINNER_OFFSET;
+    m_spinnerBatch->setPosition(spinner);
+    m_label->setPosition(spinner.x, spinner.y - (centred ? spinnerHeight / 2 : spinnerHeight - RAISED_LABEL_LIFT));
+}
+
+void LoadingLayer::start(bool blockTouches, bool hideShade, bool centred) {
+    start("", blockTouches, hideShade, centred);
+}
+
+void LoadingLayer::start(const std::string& text, bool blockTouches, bool hideShade, bool centred) {
+    updateLoadingText(text);
+    if (m_active) {
+        return;
+    }
+    m_active = true;
+    setTouchEnabled(blockTouches);
+    layOut(centred);
+    setVisible(true);
+    m_shade->setVisible(!hideShade);
+    fade(m_container, ZVActions::FadeActionType::FadeIn);
+    m_spinner->stopActionByTag(DELAYED_PAUSE_TAG);
+    m_spinning = true;
+    m_spinner->resume();
+}
+
+void LoadingLayer::stop() {
+    if (!m_active) {
+        return;
+    }
+    m_active = false;
+    fade(m_container, ZVActions::FadeActionType::FadeOut);
+    if (m_spinning && !m_spinner->getActionByTag(DELAYED_PAUSE_TAG)) {
+        auto* pauseLater =
+            Sequence::create(DelayTime::create(FADE_TIME), CallFunc::create(this, &LoadingLayer::pauseIndicator));
+        m_spinner->runAction(tagged(pauseLater, DELAYED_PAUSE_TAG));
+    }
+}
+
+void LoadingLayer::pauseIndicator() {
+    m_spinner->pause();
+    m_spinning = false;
+    setTouchEnabled(false);
+}
+
+void LoadingLayer::updateLoadingText(const std::string& text) {
+    if (!text.empty()) {
+        m_label->setString(text);
+    }
+    m_label->setVisible(!text.empty());
+}

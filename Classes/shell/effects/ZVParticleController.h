@@ -1,0 +1,7 @@
+#pragma once
+
+/// Shares the particle budget between the effects.
+class ZVParticleController {
+public:
+    ZVParticleController();
+};
