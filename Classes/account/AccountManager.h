@@ -76,10 +76,11 @@ private:
     AccountManager() = default;
 
     void loadActiveAccount();
-    void publishToken() const;
     static void clearTokenCache();
     static void clearCaches();
-    void endSession(std::string AccountData::*rejectedToken);
+    void forgetToken(std::string AccountData::*token);
+    static ServerAPI::Account::Callback<ServerAPI::Account::LinkResult>
+    onLinkAnswer(std::function<void(AccountManager&)> recordLink, LinkCallback callback);
 
     bool m_credentialsStored = false;
     AccountData m_data;

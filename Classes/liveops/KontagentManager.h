@@ -1,6 +1,5 @@
 #pragma once
 
-#include "java/Types.h"
 #include "liveops/IKontagentManager.h"
 
 #include <deque>
@@ -38,8 +37,4 @@ extern "C" {
 IKontagentManager* getKontagentManagerInstance();
 void sendBufferedEventsWrapper(IKontagentManager* manager);
 void sendFbInviteEventWrapper();
-
-const char* Java_jp_dravik_zvkrealm_KontagentBridge_getApiKey(java::Env*, java::Object*);
-void Java_jp_dravik_zvkrealm_KontagentBridge_sendBufferedEvents(java::Env*, java::Object*);
-void Java_jp_dravik_zvkrealm_KontagentBridge_sendFbInviteEvent(java::Env*, java::Object*);
 }

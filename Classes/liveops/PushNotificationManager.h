@@ -1,7 +1,5 @@
 #pragma once
 
-#include "java/Types.h"
-
 #include <functional>
 #include <string>
 
@@ -38,6 +36,3 @@ public:
 private:
     static Callback m_registerForServerPushNotificationsCallback;
 };
-
-extern "C" void Java_jp_dravik_zvkrealm_ZVKActivity_notifyDeviceIdToCPP(java::Env*, java::Object*,
-                                                                        const std::string& registrationId);

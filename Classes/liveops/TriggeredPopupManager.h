@@ -3,6 +3,7 @@
 #include "shell/popups/PopupCallable.h"
 
 #include <functional>
+#include <string>
 
 /// Runs the sequences of promotional popups.
 class TriggeredPopupManager : public PopupCallable {
@@ -21,6 +22,7 @@ public:
     void setIgnoreResume(bool ignore) { m_ignoreResume = ignore; }
     bool getIgnoreOnLoad() const { return m_ignoreOnLoad; }
     void setIgnoreOnLoad(bool ignore) { m_ignoreOnLoad = ignore; }
+    void setCurrentPlayHavenDeeplink(std::string link);
 
 private:
     bool m_isInTriggeredPopupFlow = false;

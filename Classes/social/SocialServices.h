@@ -78,7 +78,7 @@ private:
     Item& slot(AchievementId id) { return m_slots[static_cast<std::size_t>(id)]; }
     void queueCount(AchievementId id, int count);
     void updateCount(std::initializer_list<Goal> goals, int count);
-    void updatesSent(std::size_t count, bool accepted);
+    void updatesAnswered(const std::vector<Item>& sent, const std::vector<std::string>& storedIds);
     void markEarnedByProgress();
 
     static SocialServices* m_services;
@@ -94,9 +94,6 @@ private:
     std::vector<Item> m_pendingUpdates;
     bool m_loaded = false;
     bool m_loadedOnce = false;
-    bool m_sending = false;
     /// Grows when the slots are emptied, so that an answer to an earlier request is not added to them.
     int m_generation = 0;
-    /// Grows when the queue is emptied, so that an answer about its earlier entries removes none of the new.
-    int m_queueGeneration = 0;
 };

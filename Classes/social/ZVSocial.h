@@ -71,6 +71,7 @@ private:
     void onFacebookUserDataCollected(bool);
     void facebookFriendsLoaded(std::vector<FBBasicUserData> friends, bool success);
     void loadFriendProgress();
+    static void postFriendProgress(const FriendZones& zones);
     void friendProgressLoaded(const FriendZones& zones);
 
     static ZVSocial* s_instance;

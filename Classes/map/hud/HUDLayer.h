@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class FriendBar;
 class MapUI;
 class StatusBook;
 
@@ -21,4 +22,5 @@ public:
 
     StatusBook* getStatusBook() const;
     MapUI* getMapUI() const;
+    FriendBar* getFriendBar() const;
 };

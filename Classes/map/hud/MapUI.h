@@ -7,4 +7,5 @@
 class MapUI : public engine::Node, public SharedUI {
 public:
     void updateRefreshTime();
+    void updateMessageCounterWithLocalChange(int delta);
 };
