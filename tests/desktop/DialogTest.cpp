@@ -1,0 +1,79 @@
+#include "tests/desktop/EmptyStage.h"
+
+#include "java/Bridge.h"
+
+#include <gmock/gmock.h>
+
+using desktop::ACTIVITY;
+using desktop::Dialog;
+using testing::ElementsAre;
+
+class Dialogs : public EmptyStage {
+protected:
+    void show(Dialog dialog) {
+        dialog.onButton = [this](int button) { m_answers.push_back(button); };
+        m_session.host().showDialog(std::move(dialog));
+    }
+
+    std::vector<int> m_answers;
+};
+
+TEST_F(Dialogs, TakeAllInputEvenWhileTheGamesIsOffAndComeInOrder) {
+    int presses = 0;
+    int keys = 0;
+    addButton("Game", {320, 40}, presses);
+    auto* keyListener = engine::KeyListener::create();
+    keyListener->onKeyReleased = [&keys](auto, auto) { ++keys; };
+    m_scene->getEventDispatcher()->addListener(keyListener, m_scene);
+
+    show({.title = "First", .buttons = {{"No"}, {"Yes"}}, .backButton = 0});
+    show({.title = "Second", .buttons = {{"No"}, {"Yes"}}});
+    m_session.tap(engine::Vec2(320, 40));
+    EXPECT_FALSE(m_session.sees("Second"));
+    m_session.back();
+    m_session.back();
+    EXPECT_THAT(m_answers, ElementsAre(0));
+    EXPECT_EQ(presses + keys, 0);
+
+    m_scene->getEventDispatcher()->setEnabled(false);
+    m_session.tap("Yes");
+    EXPECT_THAT(m_answers, ElementsAre(0, 1));
+    EXPECT_FALSE(m_session.host().isShowingDialog());
+}
+
+TEST_F(Dialogs, AListScrollsWithoutChoosingAndReportsTheTappedRow) {
+    Dialog dialog{.title = "Pick", .buttons = {{"Cancel"}}};
+    for (int row = 0; row < 8; ++row)
+        dialog.rows.push_back({.title = "Row " + std::to_string(row)});
+    std::vector<int> rows;
+    dialog.onRow = [&rows](int row) { rows.push_back(row); };
+    show(dialog);
+    m_session.wait(0.5);
+
+    EXPECT_FALSE(m_session.sees("Row 7"));
+    m_session.drag({320, 350}, {320, 700});
+    m_session.tap("Row 7");
+    EXPECT_THAT(rows, ElementsAre(7));
+    EXPECT_THAT(m_answers, ElementsAre());
+}
+
+TEST_F(Dialogs, ATimedCardCannotBeSkippedAndReportsOnce) {
+    show({.title = "Break", .seconds = 5});
+    m_session.back();
+    m_session.wait(4.9);
+    EXPECT_THAT(m_answers, ElementsAre());
+    m_session.wait(3);
+    EXPECT_THAT(m_answers, ElementsAre(Dialog::TIMED_OUT));
+}
+
+TEST_F(Dialogs, ExitAsksOnceAndQuitsOnlyWhenToldTo) {
+    java::call(ACTIVITY, "showExitDialog");
+    java::call(ACTIVITY, "showExitDialog");
+    m_session.back();
+    EXPECT_FALSE(m_session.host().isShowingDialog());
+    EXPECT_FALSE(m_session.host().hasQuit());
+
+    java::call(ACTIVITY, "showExitDialog");
+    m_session.tap("Exit");
+    EXPECT_TRUE(m_session.host().hasQuit());
+}

@@ -1,0 +1,97 @@
+#include "tests/desktop/EmptyStage.h"
+
+#include "drive/TextFit.h"
+#include "system/Clock.h"
+#include "system/Report.h"
+#include "system/Work.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using namespace engine;
+using drive::Failure;
+using testing::HasSubstr;
+
+using Driver = EmptyStage;
+
+TEST_F(Driver, CannotTapACoveredButtonButWaitsForOneThatComesFree) {
+    int presses = 0;
+    addButton("Fight", {320, 400}, presses)->setMemberName("m_fight");
+    auto* cover = Layer::create();
+    cover->setTouchEnabled(true);
+    m_scene->addChild(cover);
+    EXPECT_THROW(m_session.run("tap fight"), Failure);
+    m_session.run("tap 320 400");
+    EXPECT_EQ(presses, 0);
+
+    cover->scheduleOnce(
+        "leave", [cover](float) { cover->removeFromParent(); }, 2);
+    m_session.run("tap m_fight");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Driver, SeesOnlyWhatShows) {
+    int presses = 0;
+    addButton("Shown", {320, 400}, presses);
+    addButton("Hidden", {320, 400}, presses)->setVisible(false);
+    addButton("Outside", {320, 1400}, presses);
+    addButton("Collapsed", {320, 400}, presses)->setScale(0);
+
+    EXPECT_THAT(m_session.tree(), HasSubstr("ControlButton [210 364 220x72]"));
+    EXPECT_TRUE(m_session.sees("shown"));
+    for (const char* unseen : {"Hidden", "Outside", "Collapsed"})
+        EXPECT_FALSE(m_session.sees(unseen)) << unseen;
+}
+
+TEST_F(Driver, RefusesMalformedCommands) {
+    for (const char* line : {"dance", "wait", "wait soon", "wait 1 2", "skip -5", "drag 1 2 3", "tap", "until nothing",
+                             "type with no box", "shot /no/such/folder.png"})
+        EXPECT_THROW(m_session.run(line), Failure) << line;
+}
+
+TEST_F(Driver, FailsOnMissingContentUnlessItIsExpected) {
+    {
+        const sys::Report::ExpectedMiss expected;
+        Sprite::createWithSpriteFrameName("optional.png");
+    }
+    m_session.step();
+    Sprite::createWithSpriteFrameName("misspelt.png");
+    EXPECT_THAT([this] { m_session.step(); }, testing::ThrowsMessage<Failure>(HasSubstr("misspelt.png")));
+}
+
+TEST_F(Driver, StepsTheClockAndWaitsForOtherThreads) {
+    const auto start = sys::Clock::unixSeconds();
+    bool answered = false;
+    std::jthread worker([&answered, ticket = sys::Work::begin()]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        postToEngineThread([&answered] { answered = true; });
+        ticket.reset();
+    });
+    m_session.step();
+    EXPECT_TRUE(answered);
+
+    m_session.run("wait 2");
+    m_session.run("skip 86400");
+    EXPECT_EQ(sys::Clock::unixSeconds() - start, 86402);
+}
+
+TEST_F(Driver, ReportsTextThatLeavesItsBoxItsPanelOrTheScreen) {
+    const auto addText = [](Node* parent, const std::string& text, Vec2 position) {
+        Label* label = desktop::parts::text(text, desktop::parts::TextStyle::Body);
+        label->setPosition(position);
+        parent->addChild(label);
+        return label;
+    };
+    Node* panel = desktop::parts::slice("panel_wood.png", {200, 200});
+    panel->setPosition(320, 480);
+    m_scene->addChild(panel);
+    addText(panel, "Fits", {100, 50})->setDimensions(400, 40);
+    addText(panel, "Much too wide for the panel", {100, 150});
+    addText(m_scene, "Over the edge", {630, 100});
+    addText(m_scene, "Wraps onto more lines than it has", {320, 800})->setDimensions(150, 30);
+
+    EXPECT_THAT(drive::findMisfitText(), testing::ElementsAre(HasSubstr("leaves Scale9Sprite"),
+                                                              HasSubstr("leaves the screen"),
+                                                              HasSubstr("leaves its own box")));
+}

@@ -1,0 +1,54 @@
+#include "desktop/Paths.h"
+#include "system/Files.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the built programs with no display and a home of their own.
+class Programs : public testing::Test {
+protected:
+    int run(const std::string& commandLine) {
+        const std::string output = m_work.path() + "output";
+        const std::string programs = desktop::paths::shareFolder() + "../../bin";
+        const std::string environment = "env -i HOME=" + m_home.path() + " TMPDIR=" + m_work.path() + " PATH='" +
+                                        programs + "':/usr/bin ";
+        const int status = std::system((environment + commandLine + " >" + output + " 2>&1").c_str());
+        m_output = sys::Files::read(output).value_or("");
+        return WEXITSTATUS(status);
+    }
+
+    int play(const std::string& script) {
+        EXPECT_TRUE(sys::Files::write(m_work.path() + "test.drive", script));
+        return run("zavrelik-drive script " + m_work.path() + "test.drive");
+    }
+
+    TemporaryFolder m_home;
+    TemporaryFolder m_work;
+    std::string m_output;
+};
+
+} // namespace
+
+TEST_F(Programs, TheGameExplainsItselfWithoutADisplayAndWritesNothing) {
+    EXPECT_EQ(run("zavrelik --help"), 0);
+    EXPECT_THAT(m_output, HasSubstr("--data-dir"));
+    EXPECT_EQ(run("zavrelik --version"), 0);
+    EXPECT_NE(run("zavrelik --size huge"), 0);
+
+    EXPECT_EQ(run("zavrelik"), 1);
+    EXPECT_EQ(m_output, "zavrelik: there is no display to open a window on\n");
+    EXPECT_TRUE(std::filesystem::is_empty(m_home.path()));
+}
+
+TEST_F(Programs, AFailedScriptGivesItsLineAScreenshotAndTheTree) {
+    EXPECT_EQ(play("# a comment\nback\ntap Cancel\nrestart\nback\nuntil The Holy Grail\n"), 1);
+    EXPECT_THAT(m_output, HasSubstr("test.drive:6: until The Holy Grail: waited in vain"));
+    EXPECT_THAT(m_output, HasSubstr("Label \"Cancel\""));
+    EXPECT_THAT(m_output, HasSubstr("screenshot: " + m_work.path()));
+}
