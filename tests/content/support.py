@@ -21,8 +21,11 @@ from cryptography.hazmat.primitives.ciphers.aead import AESSIV
 from pipeline.runner import build_content
 
 KEY = "0123456789abcdef" * 4
-CACHE = Path(os.environ.get("ZAVRELIK_CONTENT_CACHE") or os.environ.get("ZAVRELIK_TEST_CACHE")
-             or PROJECT / "build/content-work/cache")
+CACHE = Path(
+    os.environ.get("ZAVRELIK_CONTENT_CACHE")
+    or os.environ.get("ZAVRELIK_TEST_CACHE")
+    or PROJECT / "build/content-work/cache"
+)
 KIT = ("art/palette.yaml", "schema/items.yaml", "schema/battle.yaml", "schema/zones.yaml", "schema/manifest.yaml")
 SCENE_KIT = ("art/kit.yaml", "art/cards.yaml", "components/kit.yaml", "fonts/fonts.yaml")
 STEPS = ("strings", "data", "art", "fonts", "scenes", "maps", "contract")
@@ -48,8 +51,9 @@ class ContentTest(unittest.TestCase):
 
     def faults(self, code=None, cache=CACHE):
         """Builds, and returns each error as `file:line: message`."""
-        build = build_content(self.content, self.folder / "out", self.folder / "work", self.folder / "settings.json",
-                              cache, code, STEPS)
+        build = build_content(
+            self.content, self.folder / "out", self.folder / "work", self.folder / "settings.json", cache, code, STEPS
+        )
         return [f"{Path(each.where.file).name}:{each.where.line}: {each.message}" for each in build.errors]
 
     def build(self, **options):
@@ -61,7 +65,7 @@ class ContentTest(unittest.TestCase):
             with self.subTest(expected):
                 self.write(name, text)
                 faults = self.faults()
-                self.assertEqual([each[:len(expected)] for each in faults], [expected], faults)
+                self.assertEqual([each[: len(expected)] for each in faults], [expected], faults)
 
     def deciphered(self, path):
         cipher = AESSIV(hashlib.sha512(KEY.encode()).digest())
@@ -83,7 +87,11 @@ def _read_value(file):
         return file.read(take("<I")).decode()
 
     return {
-        b"T": lambda: True, b"F": lambda: False, b"I": lambda: take("<i"), b"R": lambda: round(take("<f"), 4), b"S": text,
+        b"T": lambda: True,
+        b"F": lambda: False,
+        b"I": lambda: take("<i"),
+        b"R": lambda: round(take("<f"), 4),
+        b"S": text,
         b"A": lambda: [_read_value(file) for _ in range(take("<I"))],
         b"M": lambda: {text(): _read_value(file) for _ in range(take("<I"))},
     }[file.read(1)]()

@@ -18,16 +18,22 @@ def image_at(path):
 
 class AtlasTest(ContentTest):
     def test_frames_from_several_sources_are_where_the_sheet_says(self):
-        self.write("art/a.yaml", """
+        self.write(
+            "art/a.yaml",
+            """
             atlases:
               ui:
                 shade_$(i:02d): {repeat: 1..3, rect: [$(i * 50), 0, 0], size: [$(i * 7), 5]}
-            """)
-        self.write("art/b.yaml", """
+            """,
+        )
+        self.write(
+            "art/b.yaml",
+            """
             atlases:
               ui:
                 flag: {rect: white, size: [20, 10], pin: [60, 13], layers: [{rect: black, size: 50%, at: [25%, 25%]}]}
-            """)
+            """,
+        )
         self.build()
         texture = image_at(self.assets / "textures/ui.png")
         frames = plistlib.loads((self.assets / "textures/ui.plist").read_bytes())["frames"]
@@ -49,16 +55,26 @@ class AtlasTest(ContentTest):
             self.assertGreaterEqual(max(a[0] - b[2], b[0] - a[2], a[1] - b[3], b[1] - a[3]), 2)
 
     def test_faults_name_their_line(self):
-        self.assert_refused("art/a.yaml", [("atlases:\n  ui:\n    a: " + text, "a.yaml:" + expected) for text, expected in [
-            ("{figure: broadswrod, size: 9}", "3: unknown icon 'broadswrod' (did you mean broadsword"),
-            ("{rect: gild, size: 9}", "3: unknown colour 'gild'"),
-            ("{rect: gold}", "3: missing key 'size'"),
-            ("{rect: gold, size: 9, radios: 2}", "3: unknown key 'radios'"),
-            ("{rectangle: gold, size: 9}", "3: unknown shape 'rectangle'"),
-            ("{svg: <g>, size: 9}", "3: malformed SVG"),
-            ("{size: 9, layers: [{use: a}]}", "3: this drawing contains itself"),
-            ("{rect: red, size: 9, pin: [4, 4]}\n    b: {rect: red, size: 9, pin: [8, 8]}", "2: frame 'b.png' overlaps"),
-        ]])
+        self.assert_refused(
+            "art/a.yaml",
+            [
+                ("atlases:\n  ui:\n    a: " + text, "a.yaml:" + expected)
+                for text, expected in [
+                    ("{figure: broadswrod, size: 9}", "3: unknown icon 'broadswrod' (did you mean broadsword"),
+                    ("{rect: gild, size: 9}", "3: unknown colour 'gild'"),
+                    ("{rect: gold}", "3: missing key 'size'"),
+                    ("{rect: gold, size: 9, radios: 2}", "3: unknown key 'radios'"),
+                    ("{rectangle: gold, size: 9}", "3: unknown shape 'rectangle'"),
+                    ("{portrait: hydra, world: [fire], size: 9}", "3: a value has the wrong form"),
+                    ("{svg: <g>, size: 9}", "3: malformed SVG"),
+                    ("{size: 9, layers: [{use: a}]}", "3: this drawing contains itself"),
+                    (
+                        "{rect: red, size: 9, pin: [4, 4]}\n    b: {rect: red, size: 9, pin: [8, 8]}",
+                        "2: frame 'b.png' overlaps",
+                    ),
+                ]
+            ],
+        )
 
 
 class IncrementalTest(ContentTest):
@@ -66,7 +82,9 @@ class IncrementalTest(ContentTest):
         return {path.name: read(path) for path in self.assets.rglob("*") if path.is_file()}
 
     def test_only_what_changed_is_written_and_leftovers_go(self):
-        self.write("art/a.yaml", "pictures: {a: {rect: red, size: 2}, b: {rect: red, size: 2}, c: {rect: red, size: 2}}")
+        self.write(
+            "art/a.yaml", "pictures: {a: {rect: red, size: 2}, b: {rect: red, size: 2}, c: {rect: red, size: 2}}"
+        )
         self.build()
         before = self.outputs(lambda path: path.stat().st_ino)
         self.write("art/a.yaml", "pictures: {a: {rect: red, size: 2}, b: {rect: red, size: 3}}")
@@ -95,8 +113,11 @@ class FontTest(ContentTest):
 
     def glyphs(self, name):
         lines = (self.assets / f"textures/font_zerudar_80_2xStroke_{name}.fnt").read_text().splitlines()
-        return [{key: int(value) for key, value in re.findall(r"(\w+)=(-?\d+)", line)}
-                for line in lines if line.startswith("char ")]
+        return [
+            {key: int(value) for key, value in re.findall(r"(\w+)=(-?\d+)", line)}
+            for line in lines
+            if line.startswith("char ")
+        ]
 
     def test_the_banner_fonts_stack_and_the_fill_lies_in_equal_rows(self):
         self.build()
@@ -110,14 +131,18 @@ class FontTest(ContentTest):
 
     def test_freetype_draws_and_kerns_the_truetype_file(self):
         self.build()
-        font = ImageFont.truetype(str(self.assets / "fonts/Zerudar-Bold.ttf"), 1000, layout_engine=ImageFont.Layout.BASIC)
+        font = ImageFont.truetype(
+            str(self.assets / "fonts/Zerudar-Bold.ttf"), 1000, layout_engine=ImageFont.Layout.BASIC
+        )
         self.assertIsNotNone(font.getmask("é").getbbox())
         self.assertLess(font.getlength("AV"), font.getlength("A") + font.getlength("V"))
 
 
 class TileMapTest(ContentTest):
     def test_layers_and_objects(self):
-        self.write("maps/a.yaml", """
+        self.write(
+            "maps/a.yaml",
+            """
             tilesets:
               zones/wood: {tile: 10, tiles: {g: {rect: green}, r: {rect: red}}}
             maps:
@@ -129,13 +154,16 @@ class TileMapTest(ContentTest):
                   objectground: {layers: [{rect: red, size: 6, at: [10, -5]}]}
                 objects:
                   spots: [{name: 0, at: [4, 5], size: 2, con: 1 2}]
-            """)
+            """,
+        )
         self.build()
         root = ElementTree.parse(self.assets / "maps/zones/zone3.tmx").getroot()
         self.assertEqual(["".join(data.text.split()) for data in root.iter("data")], ["1,0,2,2,0,0", "0,0,0,0,0,8"])
         for image in root.iter("image"):
-            self.assertEqual(image_at(self.assets / "maps/zones" / image.get("source")).size,
-                             (int(image.get("width")), int(image.get("height"))))
+            self.assertEqual(
+                image_at(self.assets / "maps/zones" / image.get("source")).size,
+                (int(image.get("width")), int(image.get("height"))),
+            )
         spot = root.find("objectgroup/object")
         self.assertEqual([spot.get(key) for key in ("name", "x", "y")], ["0", "4", "13"])
         self.assertEqual(spot.find("properties/property").get("value"), "1 2")

@@ -16,7 +16,9 @@ class SceneTest(ContentTest):
         self.write("strings/a.yaml", "btn_ok: OK\nheader: Hello")
 
     def test_a_popup_from_the_kit(self):
-        self.write("scenes/Hello.yaml", """
+        self.write(
+            "scenes/Hello.yaml",
+            """
             size: 100%
             children:
               - popup: [500, 400]
@@ -30,7 +32,8 @@ class SceneTest(ContentTest):
                     children:
                       - {button: green, repeat: 2, id: m_button$i, label: btn_ok, labelId: m_label$i, events: [down, up]}
               - {node: m_bar, from: top, at: [0, -20], size: [100%, 40]}
-            """)
+            """,
+        )
         self.build()
         root = self.scene("Hello")["root"]
         nodes = members(root)
@@ -38,7 +41,9 @@ class SceneTest(ContentTest):
         self.assertEqual(nodes["m_title"]["properties"]["string"], "Hello")
         self.assertEqual(nodes["m_close"]["selectors"], [{"name": "buttonPressed", "events": 32}])
         self.assertEqual(nodes["m_button1"]["selectors"][0]["events"], 33)
-        self.assertEqual([nodes[f"m_button{index}"]["properties"]["position"] for index in (0, 1)], [[-100, 0], [100, 0]])
+        self.assertEqual(
+            [nodes[f"m_button{index}"]["properties"]["position"] for index in (0, 1)], [[-100, 0], [100, 0]]
+        )
         self.assertEqual(nodes["m_label0"]["properties"]["position"], [110, 38])
         own = nodes["m_own"]["properties"]
         self.assertEqual((own["position"], own["scale"]), ([30, 370], 2))
@@ -50,42 +55,55 @@ class SceneTest(ContentTest):
         self.write("art/a.yaml", "atlases:\n  ui_battle_$i: {repeat: [forest, fire], frame_top: {rect: red, size: 4}}")
         self.write("scenes/Inner.yaml", "with: {mode: 0}\ncustom: {displayMode: $mode}")
         self.write("scenes/Other.yaml", "like: Inner\nwith: {mode: 1}")
-        self.write("scenes/Outer.yaml", """
+        self.write(
+            "scenes/Outer.yaml",
+            """
             timelines: {idle: {duration: 2, loop: true, autoplay: true}}
             children:
               - {sprite: frame_top, id: m_top}
               - scene: Inner
                 id: m_inner
                 animate: {enter: {opacity: {0.5: 255, 0: 0, ease: sineOut}}}
-            """)
+            """,
+        )
         self.build()
         scene = self.scene("Outer")
         nodes = members(scene["root"])
         self.assertEqual(nodes["m_top"]["class"], "SkinnedSprite")
         self.assertEqual(nodes["m_inner"]["properties"]["file"], "Inner.ccbi")
-        self.assertEqual([(key["time"], key["value"]) for key in nodes["m_inner"]["tracks"]["enter"]["opacity"]],
-                         [(0, 0), (0.5, 255)])
-        self.assertEqual(scene["timelines"], [{"name": "enter", "duration": 0.5}, {"name": "idle", "duration": 2, "next": "idle"}])
+        self.assertEqual(
+            [(key["time"], key["value"]) for key in nodes["m_inner"]["tracks"]["enter"]["opacity"]],
+            [(0, 0), (0.5, 255)],
+        )
+        self.assertEqual(
+            scene["timelines"], [{"name": "enter", "duration": 0.5}, {"name": "idle", "duration": 2, "next": "idle"}]
+        )
         self.assertEqual(scene["autoplay"], "idle")
         other = self.scene("Other")["root"]
         self.assertEqual((other["class"], other["custom"]), ("Other", {"displayMode": 1}))
 
     def test_faults_name_their_line(self):
-        self.assert_refused("scenes/A.yaml", [(f"children:\n  - node: m_a\n  - {text}", f"A.yaml:{expected}") for text, expected in [
-            ("sprite: curency_sc", "3: unknown frame 'curency_sc' (did you mean currency_sc"),
-            ("{button: green, label: btn_okay}", "3: unknown string 'btn_okay'"),
-            ("{popup: [400, 300], title: haeder}", "3: unknown string 'haeder'"),
-            ("{popup: [400, 300], titel: header}", "3: unknown key 'titel'"),
-            ("panel: stone", "3: unknown frame 'panel_stone'"),
-            ("{text: a, font: 31}", "3: unknown font '31'"),
-            ("{text: a, opacity: 0.5}", "3: a node's opacity runs from 0 to 255"),
-            ("{text: $who}", "3: unknown variable 'who'"),
-            ("{sprite: locked, from: top}", "3: a share or an edge of the parent"),
-            ("sprit: locked", "3: unknown kind of node 'sprit'"),
-            ("node: m_a", "3: the member 'm_a' is given twice"),
-            ("scene: B", "3: unknown scene 'B'"),
-            ("scene: A", "1: a scene nests itself"),
-        ]])
+        self.assert_refused(
+            "scenes/A.yaml",
+            [
+                (f"children:\n  - node: m_a\n  - {text}", f"A.yaml:{expected}")
+                for text, expected in [
+                    ("sprite: curency_sc", "3: unknown frame 'curency_sc' (did you mean currency_sc"),
+                    ("{button: green, label: btn_okay}", "3: unknown string 'btn_okay'"),
+                    ("{popup: [400, 300], title: haeder}", "3: unknown string 'haeder'"),
+                    ("{popup: [400, 300], titel: header}", "3: unknown key 'titel'"),
+                    ("panel: stone", "3: unknown frame 'panel_stone'"),
+                    ("{text: a, font: 31}", "3: unknown font '31'"),
+                    ("{text: a, opacity: 0.5}", "3: a node's opacity runs from 0 to 255"),
+                    ("{text: $who}", "3: unknown variable 'who'"),
+                    ("{sprite: locked, from: top}", "3: a share or an edge of the parent"),
+                    ("sprit: locked", "3: unknown kind of node 'sprit'"),
+                    ("node: m_a", "3: the member 'm_a' is given twice"),
+                    ("scene: B", "3: unknown scene 'B'"),
+                    ("scene: A", "1: a scene nests itself"),
+                ]
+            ],
+        )
         self.write("scenes/A.yaml", "children:\n  - {node: , class: Wodget}")
         self.write("../code/A.h", "class A : public Node {};\nclass Wodget;")
         self.assertEqual(self.faults(code=self.folder / "code"), ["A.yaml:2: the game has no class 'Wodget'"])

@@ -2,6 +2,7 @@
 """Turns the text sources in content/ into the files that the game loads. See docs/content.md."""
 
 import argparse
+import gc
 import os
 import sys
 from pathlib import Path
@@ -19,8 +20,12 @@ def parse_arguments():
     parser.add_argument("--output", type=Path, required=True, help="receives assets/, bundles/ and server/")
     parser.add_argument("--work", type=Path, required=True, help="keeps the state between builds")
     parser.add_argument("--settings", type=Path, required=True, help="the build settings, as JSON")
-    parser.add_argument("--check", type=Path, metavar="CODE",
-                        help="also hold the content against the game's code in this folder; warnings become errors")
+    parser.add_argument(
+        "--check",
+        type=Path,
+        metavar="CODE",
+        help="also hold the content against the game's code in this folder; warnings become errors",
+    )
     return parser.parse_args()
 
 
@@ -34,9 +39,12 @@ def main():
         # Imported late, so that a build with nothing to do does not pay for the libraries.
         from pipeline.runner import build_content
 
+        # The sources become a great many small objects that all live to the end.
+        gc.disable()
         cache = Path(os.environ.get("ZAVRELIK_CONTENT_CACHE") or arguments.work / "cache")
-        build = build_content(arguments.source, arguments.output, arguments.work, arguments.settings, cache,
-                              code=arguments.check)
+        build = build_content(
+            arguments.source, arguments.output, arguments.work, arguments.settings, cache, code=arguments.check
+        )
         for warning in build.warnings:
             print(warning.describe("warning"), file=sys.stderr)
         for error in build.errors:

@@ -42,7 +42,9 @@ def contact_sheet(images, background):
         corners.append((x, y))
         x += width + GAP
         row = max(row, image.height + CAPTION_HEIGHT)
-    sheet = Image.new("RGBA", (max(SHEET_WIDTH, *(image.width + GAP for _, image in images)), y + row + GAP), background)
+    sheet = Image.new(
+        "RGBA", (max(SHEET_WIDTH, *(image.width + GAP for _, image in images)), y + row + GAP), background
+    )
     for (name, image), (x, y) in zip(images, corners):
         ImageDraw.Draw(sheet).text((x, y), name, font=font, fill="white")
         sheet.alpha_composite(image, (x, y + CAPTION_HEIGHT))

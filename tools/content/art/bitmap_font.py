@@ -51,9 +51,11 @@ def make(name, style, cache):
     ]
     for cell, (x, y) in sorted(zip(cells, corners)):
         advance = round(face.glyphs[cell.character].advance * scale + style.spacing)
-        lines.append(f"char id={ord(cell.character)} x={x} y={y} width={cell.width} height={cell.height} "
-                     f"xoffset={cell.left + round(style.spacing / 2)} yoffset={base - cell.top} xadvance={advance} "
-                     "page=0 chnl=15")
+        lines.append(
+            f"char id={ord(cell.character)} x={x} y={y} width={cell.width} height={cell.height} "
+            f"xoffset={cell.left + round(style.spacing / 2)} yoffset={base - cell.top} xadvance={advance} "
+            "page=0 chnl=15"
+        )
     lines.append(f"kernings count={len(kerning)}")
     lines += [f"kerning first={ord(pair[0])} second={ord(pair[1])} amount={amount}" for pair, amount in kerning]
     return "\n".join(lines) + "\n", raster.render_png(_texture(face, style, scale, cells, corners, size))
@@ -62,8 +64,11 @@ def make(name, style, cache):
 def _cells(face, style, scale):
     """Each glyph's box in pixels about its origin, with a clear pixel all round; the tallest first."""
     margin = max((width for _, width in style.outlines), default=0) + 1
-    characters = [each for each in (typefaces.BASIC_CHARACTERS if style.basic else typefaces.ALL_CHARACTERS)
-                  if each in face.glyphs]
+    characters = [
+        each
+        for each in (typefaces.BASIC_CHARACTERS if style.basic else typefaces.ALL_CHARACTERS)
+        if each in face.glyphs
+    ]
     bounds = [face.glyphs[each].bounds for each in characters]
     row = (min(each[1] for each in bounds), max(each[3] for each in bounds))
     cells = []
@@ -91,11 +96,26 @@ def _shelve(cells):
 
 
 def _texture(face, style, scale, cells, corners, size):
-    letters = "".join(element("path", d=face.glyphs[cell.character].path,
-                              transform=f"matrix({scale} 0 0 {-scale} {x - cell.left} {y + cell.top})")
-                      for cell, (x, y) in zip(cells, corners) if face.glyphs[cell.character].path)
-    passes = [element("use", href="#letters", fill=color, stroke=color, stroke_width=2 * width / scale,
-                      stroke_linejoin="round") for color, width in style.outlines]
+    letters = "".join(
+        element(
+            "path",
+            d=face.glyphs[cell.character].path,
+            transform=f"matrix({scale} 0 0 {-scale} {x - cell.left} {y + cell.top})",
+        )
+        for cell, (x, y) in zip(cells, corners)
+        if face.glyphs[cell.character].path
+    )
+    passes = [
+        element(
+            "use", href="#letters", fill=color, stroke=color, stroke_width=2 * width / scale, stroke_linejoin="round"
+        )
+        for color, width in style.outlines
+    ]
     passes.append(element("use", href="#letters", fill=style.fill))
-    return element("svg", f'<defs><g id="letters">{letters}</g></defs>' + "".join(passes),
-                   xmlns="http://www.w3.org/2000/svg", width=size[0], height=size[1])
+    return element(
+        "svg",
+        f'<defs><g id="letters">{letters}</g></defs>' + "".join(passes),
+        xmlns="http://www.w3.org/2000/svg",
+        width=size[0],
+        height=size[1],
+    )

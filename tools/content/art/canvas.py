@@ -14,7 +14,9 @@ DIRECTIONS = tuple(_GRADIENTS)
 
 def element(tag, content="", **attributes):
     """An SVG element; underscores in attribute names become hyphens and None leaves an attribute out."""
-    text = "".join(f" {name.replace('_', '-')}={_quoted(value)}" for name, value in attributes.items() if value is not None)
+    text = "".join(
+        f" {name.replace('_', '-')}={_quoted(value)}" for name, value in attributes.items() if value is not None
+    )
     return f"<{tag}{text}>{content}</{tag}>" if content else f"<{tag}{text}/>"
 
 
@@ -51,8 +53,12 @@ class Canvas:
 
     def gradient(self, stops, direction="down", name=None):
         tag, attributes = _GRADIENTS[direction]
-        content = "".join(element("stop", offset=index / max(len(stops) - 1, 1), stop_color=_css((*stop[:3], 1)),
-                                  stop_opacity=stop[3]) for index, stop in enumerate(stops))
+        content = "".join(
+            element(
+                "stop", offset=index / max(len(stops) - 1, 1), stop_color=_css((*stop[:3], 1)), stop_opacity=stop[3]
+            )
+            for index, stop in enumerate(stops)
+        )
         return self.define(tag, content, attributes, name)
 
     def filter(self, content):
@@ -66,10 +72,14 @@ class Canvas:
         return f"url(#{self.define('clipPath', outline)})"
 
     def document(self, content, width, height):
-        definitions = "".join(f'<{tag} id="{name}" {attributes}>{body}</{tag}>'
-                              for (tag, body, attributes, _), name in self._definitions.items())
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="{-width / 2:g} {-height / 2:g} {width} {height}"><defs>{definitions}</defs>{content}</svg>')
+        definitions = "".join(
+            f'<{tag} id="{name}" {attributes}>{body}</{tag}>'
+            for (tag, body, attributes, _), name in self._definitions.items()
+        )
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="{-width / 2:g} {-height / 2:g} {width} {height}"><defs>{definitions}</defs>{content}</svg>'
+        )
 
 
 def _css(color):

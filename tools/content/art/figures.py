@@ -26,8 +26,15 @@ def _halo(layer, name, width):
     if not layer.get("glow"):
         return ""
     color = layer.paint(layer.get("glow"))
-    return element("use", href=name, fill=color, stroke=color, stroke_width=width, stroke_linejoin="round",
-                   filter=layer.canvas.blur(width / 2.5))
+    return element(
+        "use",
+        href=name,
+        fill=color,
+        stroke=color,
+        stroke_width=width,
+        stroke_linejoin="round",
+        filter=layer.canvas.blur(width / 2.5),
+    )
 
 
 @shape("ramp", "direction", "outline", "ink", "shadow", "glow")
@@ -37,8 +44,15 @@ def figure(layer):
     outline = layer.number("outline", 16 if layer.side >= 160 else 22 if layer.side >= 56 else 32)
     content = _halo(layer, name, 50)
     if layer.get("shadow", outline > 0):
-        content += element("use", href=name, opacity=0.35, transform=_SHADOW_OFFSET, stroke="black",
-                           stroke_width=outline / 2, stroke_linejoin="round")
+        content += element(
+            "use",
+            href=name,
+            opacity=0.35,
+            transform=_SHADOW_OFFSET,
+            stroke="black",
+            stroke_width=outline / 2,
+            stroke_linejoin="round",
+        )
     content += _inked(layer, name, outline, layer.fill(layer.get("ramp", "gold")))
     span = (_FIGURE_SPAN if outline else icons.SIZE) + (100 if layer.get("glow") else 0)
     centre = -icons.SIZE / 2
@@ -55,8 +69,11 @@ def text(layer):
     paths = ""
     for row, (glyphs, width) in enumerate(lines):
         baseline = (row - (len(lines) - 1) / 2) * pitch + face.cap_height / 2
-        paths += "".join(element("path", d=glyph.path, transform=f"matrix(1 0 0 -1 {x - width / 2:g} {baseline:g})")
-                         for x, glyph in glyphs if glyph.path)
+        paths += "".join(
+            element("path", d=glyph.path, transform=f"matrix(1 0 0 -1 {x - width / 2:g} {baseline:g})")
+            for x, glyph in glyphs
+            if glyph.path
+        )
     name = "#" + layer.canvas.define("g", paths)
     margin = outline + (EM / 2 if layer.get("glow") else 0)
     widest = max(width for _, width in lines) + margin
@@ -64,8 +81,9 @@ def text(layer):
     scale = min(layer.number("points", natural * EM) / EM, layer.width / max(widest, 1))
     content = _halo(layer, name, EM / 3)
     if layer.get("shadow", False):
-        content += element("use", href=name, opacity=0.35, y=EM / 14, stroke="black", stroke_width=outline,
-                           stroke_linejoin="round")
+        content += element(
+            "use", href=name, opacity=0.35, y=EM / 14, stroke="black", stroke_width=outline, stroke_linejoin="round"
+        )
     # The outlines have y pointing up, so a ramp runs the other way in them.
     direction = {"down": "up", "up": "down"}.get(layer.get("direction", "down"), layer.get("direction"))
     layer.options["direction"] = direction
@@ -81,8 +99,17 @@ def scatter(layer):
     smallest, largest = source.pair(layer.get("each", [48, 80]), layer.where)
     turn = layer.number("turn", 0)
     style = {key: layer.get(key) for key in ("ramp", "outline", "ink", "shadow")}
-    spots = [((chance.random() - 0.5) * layer.width, (chance.random() - 0.5) * layer.height)
-             for _ in range(int(layer.number("count", 12)))]
-    return "".join(layer.draw(figure=chance.choice(names), at=spot, size=chance.uniform(smallest, largest),
-                              rotate=chance.uniform(-turn, turn), **style)
-                   for spot in sorted(spots, key=lambda spot: -spot[1]))
+    spots = [
+        ((chance.random() - 0.5) * layer.width, (chance.random() - 0.5) * layer.height)
+        for _ in range(int(layer.number("count", 12)))
+    ]
+    return "".join(
+        layer.draw(
+            figure=chance.choice(names),
+            at=spot,
+            size=chance.uniform(smallest, largest),
+            rotate=chance.uniform(-turn, turn),
+            **style,
+        )
+        for spot in sorted(spots, key=lambda spot: -spot[1])
+    )

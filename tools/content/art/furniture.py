@@ -30,8 +30,17 @@ class _Frame:
         paint = self.layer.paint
         parts = []
         if self.drop:
-            parts.append(box(self.width - 2, self.height, self.radius, self.y + self.drop - 1, fill="black", opacity=0.35,
-                             filter=self.layer.canvas.blur(0.8)))
+            parts.append(
+                box(
+                    self.width - 2,
+                    self.height,
+                    self.radius,
+                    self.y + self.drop - 1,
+                    fill="black",
+                    opacity=0.35,
+                    filter=self.layer.canvas.blur(0.8),
+                )
+            )
         parts.append(self.inset(0, fill=paint("ink")))
         if self.border:
             parts.append(self.inset(_INK_LINE, fill=paint(self.edge)))
@@ -53,7 +62,9 @@ class _Frame:
         if layer.get("icon"):
             content += layer.draw(figure=layer.get("icon"), ramp=layer.get("ramp"), size=min(room) * share)
         if layer.get("caption") is not None:
-            content += layer.draw(text=layer.get("caption"), ramp=layer.get("ramp"), size=[each * share for each in room])
+            content += layer.draw(
+                text=layer.get("caption"), ramp=layer.get("ramp"), size=[each * share for each in room]
+            )
         return moved(content, 0, self.y)
 
 
@@ -97,29 +108,38 @@ def portrait(layer):
         emblem = layer.draw(figure=layer.value, ramp=ramp, size=layer.side * 0.66)
         return frame.draw(layer.paint(world["ground"], "radial")) + moved(emblem, 0, frame.y)
     side = layer.side
-    return "".join([
-        layer.draw(glow=world["glow"], size=side),
-        layer.draw(star=metal, points=14, inner=0.8, stroke="ink", line=max(2, side / 70), size=side * 0.98),
-        layer.draw(medallion=world["ground"], direction="radial", edge=metal, shadow=False, size=side * 0.84),
-        layer.draw(rays=f"{world['glow']}/55", size=side * 0.72),
-        layer.draw(figure=layer.value, ramp=ramp, glow=f"{world['glow']}/70", size=side * 0.74),
-        layer.draw(figure="crown", ramp=metal, size=side * 0.22, at=[0, side * 0.39]),
-    ])
+    return "".join(
+        [
+            layer.draw(glow=world["glow"], size=side),
+            layer.draw(star=metal, points=14, inner=0.8, stroke="ink", line=max(2, side / 70), size=side * 0.98),
+            layer.draw(medallion=world["ground"], direction="radial", edge=metal, shadow=False, size=side * 0.84),
+            layer.draw(rays=f"{world['glow']}/55", size=side * 0.72),
+            layer.draw(figure=layer.value, ramp=ramp, glow=f"{world['glow']}/70", size=side * 0.74),
+            layer.draw(figure="crown", ramp=metal, size=side * 0.22, at=[0, side * 0.39]),
+        ]
+    )
 
 
 @shape("edge", "radius", insets=lambda layer: min(layer.number("radius", 14) + 2, layer.side / 2 - 1))
 def well(layer):
     """A hollow that holds a bar, a number or a list."""
     radius = layer.number("radius", 14)
-    return box(layer.width - 2, layer.height - 2, radius, fill=layer.paint(layer.value),
-               stroke=layer.paint(layer.get("edge", "gold.dark")), stroke_width=2)
+    return box(
+        layer.width - 2,
+        layer.height - 2,
+        radius,
+        fill=layer.paint(layer.value),
+        stroke=layer.paint(layer.get("edge", "gold.dark")),
+        stroke_width=2,
+    )
 
 
 @shape("radius", "direction", insets=lambda layer: min(layer.number("radius", layer.side / 2), layer.side / 2 - 1))
 def bar(layer):
     radius = layer.number("radius", layer.side / 2)
-    return (box(layer.width, layer.height, radius, fill=layer.fill(layer.value))
-            + box(layer.width - radius, layer.height * 0.3, radius, -layer.height * 0.25, fill="white", opacity=0.3))
+    return box(layer.width, layer.height, radius, fill=layer.fill(layer.value)) + box(
+        layer.width - radius, layer.height * 0.3, radius, -layer.height * 0.25, fill="white", opacity=0.3
+    )
 
 
 @shape("edge", "caption", insets=lambda layer: [layer.height * 0.75, layer.height / 2 - 1] * 2)
@@ -132,15 +152,29 @@ def ribbon(layer):
     tails = ""
     for side in (-1, 1):
         end = side * (layer.width / 2 - 2)
-        corners = [(end - side * height, -0.2), (end, -0.2), (end - side * tail * 0.5, 0.12), (end, 0.44),
-                   (end - side * height, 0.44)]
-        tails += element("polygon", points=" ".join(f"{x:g},{y * height:g}" for x, y in corners), fill=fill,
-                         stroke=layer.paint("ink"), stroke_width=3, stroke_linejoin="round")
+        corners = [
+            (end - side * height, -0.2),
+            (end, -0.2),
+            (end - side * tail * 0.5, 0.12),
+            (end, 0.44),
+            (end - side * height, 0.44),
+        ]
+        tails += element(
+            "polygon",
+            points=" ".join(f"{x:g},{y * height:g}" for x, y in corners),
+            fill=fill,
+            stroke=layer.paint("ink"),
+            stroke_width=3,
+            stroke_linejoin="round",
+        )
     plate = [layer.width - 2 * tail, height * 0.92]
-    content = tails + layer.draw(button=layer.value, edge=layer.get("edge"), radius=16, size=plate, at=[0, height * 0.04])
+    content = tails + layer.draw(
+        button=layer.value, edge=layer.get("edge"), radius=16, size=plate, at=[0, height * 0.04]
+    )
     if layer.get("caption") is not None:
-        content += layer.draw(text=layer.get("caption"), font="banner", size=[plate[0] - 36, height * 0.6],
-                              at=[0, height * 0.06])
+        content += layer.draw(
+            text=layer.get("caption"), font="banner", size=[plate[0] - 36, height * 0.6], at=[0, height * 0.06]
+        )
     return content
 
 

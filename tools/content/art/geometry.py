@@ -17,9 +17,14 @@ _STYLE = ("direction", "stroke", "line", "dash")
 def _style(layer, fill):
     stroke = layer.get("stroke")
     dash = layer.get("dash")
-    return {"fill": layer.fill(fill), "stroke": stroke and layer.paint(stroke), "stroke_width": _line(layer) or None,
-            "stroke_linejoin": "round", "stroke_linecap": "round",
-            "stroke_dasharray": dash and "%g %g" % source.pair(dash, layer.where)}
+    return {
+        "fill": layer.fill(fill),
+        "stroke": stroke and layer.paint(stroke),
+        "stroke_width": _line(layer) or None,
+        "stroke_linejoin": "round",
+        "stroke_linecap": "round",
+        "stroke_dasharray": dash and "%g %g" % source.pair(dash, layer.where),
+    }
 
 
 def _line(layer):
@@ -54,8 +59,14 @@ def arc(layer):
     start = layer.number("from", 0)
     sweep = min(layer.number("to", 360) - start, 359.99)
     ends = [_points([_around(angle, radius, radius)]) for angle in (start, start + sweep)]
-    return element("path", d=f"M{ends[0]} A{radius:g},{radius:g} 0 {int(sweep > 180)} 1 {ends[1]}", fill="none",
-                   stroke=layer.fill(layer.value), stroke_width=line, stroke_linecap="round")
+    return element(
+        "path",
+        d=f"M{ends[0]} A{radius:g},{radius:g} 0 {int(sweep > 180)} 1 {ends[1]}",
+        fill="none",
+        stroke=layer.fill(layer.value),
+        stroke_width=line,
+        stroke_linecap="round",
+    )
 
 
 @shape("points", "inner", *_STYLE)
@@ -63,8 +74,10 @@ def star(layer):
     corners = int(layer.number("points", 5)) * 2
     inner = layer.number("inner", 0.5)
     radii = ((layer.width - _line(layer)) / 2, (layer.height - _line(layer)) / 2)
-    points = [_around(index * 360 / corners, *(radius * (inner if index % 2 else 1) for radius in radii))
-              for index in range(corners)]
+    points = [
+        _around(index * 360 / corners, *(radius * (inner if index % 2 else 1) for radius in radii))
+        for index in range(corners)
+    ]
     return element("polygon", points=_points(points), **_style(layer, layer.value))
 
 
@@ -113,11 +126,26 @@ def glow(layer):
 def rays(layer):
     count = int(layer.number("count", 12))
     reach = layer.width + layer.height
-    wedges = "".join(element("polygon", points=_points([(0, 0), _around((index - 0.25) * 360 / count, reach, reach),
-                                                        _around((index + 0.25) * 360 / count, reach, reach)]))
-                     for index in range(count))
-    return element("ellipse", rx=layer.width / 2, ry=layer.height / 2, fill=_fading(layer, (1, 0.9, 0.5, 0)),
-                   clip_path=layer.canvas.clip(wedges))
+    wedges = "".join(
+        element(
+            "polygon",
+            points=_points(
+                [
+                    (0, 0),
+                    _around((index - 0.25) * 360 / count, reach, reach),
+                    _around((index + 0.25) * 360 / count, reach, reach),
+                ]
+            ),
+        )
+        for index in range(count)
+    )
+    return element(
+        "ellipse",
+        rx=layer.width / 2,
+        ry=layer.height / 2,
+        fill=_fading(layer, (1, 0.9, 0.5, 0)),
+        clip_path=layer.canvas.clip(wedges),
+    )
 
 
 @shape()
@@ -125,8 +153,9 @@ def sparkle(layer):
     x, y = layer.width / 2, layer.height / 2
     a, b = x * 0.1, y * 0.1
     outline = f"M0,{-y:g} Q{a:g},{-b:g} {x:g},0 Q{a:g},{b:g} 0,{y:g} Q{-a:g},{b:g} {-x:g},0 Q{-a:g},{-b:g} 0,{-y:g}Z"
-    return (element("ellipse", rx=x * 0.7, ry=y * 0.7, fill=_fading(layer, (0.8, 0.3, 0)))
-            + element("path", d=outline, fill=layer.paint(layer.value)))
+    return element("ellipse", rx=x * 0.7, ry=y * 0.7, fill=_fading(layer, (0.8, 0.3, 0))) + element(
+        "path", d=outline, fill=layer.paint(layer.value)
+    )
 
 
 @shape("count", "rise", "jagged", "seed", *_STYLE)
@@ -136,7 +165,9 @@ def hills(layer):
     steps = int(layer.number("count", 3)) * 2
     rise = layer.number("rise", layer.height * 0.3)
     left, top, step = -layer.width / 2, -layer.height / 2, layer.width / steps
-    heights = [top + rise * (chance.uniform(0, 0.4) if index % 2 else chance.uniform(0.6, 1)) for index in range(steps + 1)]
+    heights = [
+        top + rise * (chance.uniform(0, 0.4) if index % 2 else chance.uniform(0.6, 1)) for index in range(steps + 1)
+    ]
     outline = f"M{left:g},{-top:g} V{heights[0]:.1f}"
     for index in range(1, steps + 1):
         x, y = left + index * step, heights[index]

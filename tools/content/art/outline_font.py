@@ -29,15 +29,24 @@ def make(name, face_name, cache):
     builder.setupCharacterMap({ord(character): glyph for character, glyph in names.items()})
     builder.setupGlyf({key: _quadratic(glyph.path) for key, glyph in glyphs.items()})
     outlines = builder.font["glyf"]
-    builder.setupHorizontalMetrics({key: (round(glyph.advance), getattr(outlines[key], "xMin", 0))
-                                    for key, glyph in glyphs.items()})
+    builder.setupHorizontalMetrics(
+        {key: (round(glyph.advance), getattr(outlines[key], "xMin", 0)) for key, glyph in glyphs.items()}
+    )
     builder.setupHorizontalHeader(ascent=_ASCENT, descent=_DESCENT)
-    builder.setupNameTable({"familyName": family, "styleName": style, "psName": name,
-                            "copyright": original.getDebugName(0) or "",
-                            "licenseDescription": original.getDebugName(13) or ""})
+    builder.setupNameTable(
+        {
+            "familyName": family,
+            "styleName": style,
+            "psName": name,
+            "copyright": original.getDebugName(0) or "",
+            "licenseDescription": original.getDebugName(13) or "",
+        }
+    )
     builder.setupOS2(sTypoAscender=_ASCENT, sTypoDescender=_DESCENT, usWinAscent=_ASCENT, usWinDescent=-_DESCENT)
     builder.setupPost()
-    builder.font["kern"] = _kerning_table({(names[pair[0]], names[pair[1]]): amount for pair, amount in face.kerning.items()})
+    builder.font["kern"] = _kerning_table(
+        {(names[pair[0]], names[pair[1]]): amount for pair, amount in face.kerning.items()}
+    )
     buffer = io.BytesIO()
     builder.save(buffer)
     return buffer.getvalue()

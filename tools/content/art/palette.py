@@ -34,7 +34,7 @@ class Palette:
         return [self.color(value, where)]
 
     def color(self, value, where=None):
-        """`white`, `"#rrggbb"`, `[r, g, b]`, a ramp's middle, `gold.light` or `gold.dark`; `/40` adds an opacity in %."""
+        """`white`, `"#rrggbb"`, `[r, g, b]`, a ramp's middle, `gold.light` or `gold.dark`; `/40` is an opacity."""
         where = place_of(value, where)
         if isinstance(value, list) and len(value) == 3:
             return (*(int(source.number(each, where)) for each in value), 1)

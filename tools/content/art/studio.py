@@ -71,8 +71,11 @@ class Studio:
         self._depth += 1
         try:
             resolved = [self.resolve(each, place_of(layers)) for each in layers]
-            return "".join(self._draw_layer(canvas, each, width, height, scope)[1] for each in resolved
-                           for scope in ([None] if variables is None else template.scopes(each, variables)))
+            return "".join(
+                self._draw_layer(canvas, each, width, height, scope)[1]
+                for each in resolved
+                for scope in ([None] if variables is None else template.scopes(each, variables))
+            )
         finally:
             self._depth -= 1
 
@@ -86,7 +89,9 @@ class Studio:
 
     def _pixel_size(self, drawing, variables):
         if "size" not in drawing and "use" in drawing:
-            used, used_variables = self._build.lookup("drawing", template.substitute(drawing["use"], variables), drawing)
+            used, used_variables = self._build.lookup(
+                "drawing", template.substitute(drawing["use"], variables), drawing
+            )
             return self._pixel_size(used.without("use"), used_variables)
         size = source.pair(template.substitute(drawing.need("size"), variables), drawing)
         if min(size) < 1:
@@ -147,8 +152,10 @@ def _dress(canvas, content, options, position, size):
     if flip not in ("", "x", "y", "xy"):
         raise unknown("flip", flip, ("x", "y", "xy"), options)
     scale_x, scale_y = source.pair(options.get("scale", 1), options)
-    transform = (f"translate({position[0]:g} {-position[1]:g}) rotate({source.number(options.get('rotate', 0), options):g}) "
-                 f"scale({-scale_x if 'x' in flip else scale_x:g} {-scale_y if 'y' in flip else scale_y:g})")
+    transform = (
+        f"translate({position[0]:g} {-position[1]:g}) rotate({source.number(options.get('rotate', 0), options):g}) "
+        f"scale({-scale_x if 'x' in flip else scale_x:g} {-scale_y if 'y' in flip else scale_y:g})"
+    )
     if scale_x == 0 or scale_y == 0:
         return ""
     return element("g", content, transform=transform, opacity=source.number(options.get("opacity", 1), options))

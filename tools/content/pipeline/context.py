@@ -6,6 +6,7 @@ import functools
 import hashlib
 import re
 import sys
+import traceback
 from pathlib import Path
 from typing import Callable, NamedTuple
 
@@ -77,6 +78,11 @@ class Build:
             yield
         except ContentError as error:
             self.error(error.message, place_of(error, where))
+        except (TypeError, ValueError) as error:
+            if not place_of(where):
+                raise
+            origin = traceback.extract_tb(error.__traceback__)[-1]
+            self.error(f"a value has the wrong form: {error} ({Path(origin.filename).name}:{origin.lineno})", where)
 
     def error(self, message, where=None):
         _add_once(self.errors, ContentError(message, where))
@@ -138,18 +144,22 @@ class Build:
         self.files[path] = data.encode() if isinstance(data, str) else data
 
     def job(self, paths, function, *arguments, bundle=None, where=None, uses=()):
-        """Slow work, run in parallel and cached: `function(*arguments)` gives the bytes of a path, or a list for a list.
+        """Slow work, run in parallel and cached: `function(*arguments)` gives the bytes of each path.
 
-        The function stands at the top level of its module. It runs again when its arguments (plain values, with a
-        stable repr), its module's text or one of `uses` (further modules, or paths of files it reads) change.
+        `paths` is one path or a list, and the result is the same. The function stands at the top level of its module.
+        It runs again when its arguments (plain values, with a stable repr), its module's text or one of `uses`
+        (further modules, or paths of files it reads) change.
         """
         arguments = source.plain(arguments)
-        texts = [_file_digest(Path(getattr(each, "__file__", each)))
-                 for each in (sys.modules[function.__module__], *uses)]
+        texts = [
+            _file_digest(Path(getattr(each, "__file__", each))) for each in (sys.modules[function.__module__], *uses)
+        ]
         targets = [self._asset(path, bundle, where) for path in ([paths] if isinstance(paths, str) else paths)]
         for target in targets:
             self._claim(target, where)
-        self.jobs.append(Job(digest(function.__name__, texts, arguments), function, arguments, targets, place_of(where)))
+        self.jobs.append(
+            Job(digest(function.__name__, texts, arguments), function, arguments, targets, place_of(where))
+        )
 
     def _asset(self, path, bundle, where):
         if bundle and not re.fullmatch(r"[a-z0-9_]+", str(bundle)):

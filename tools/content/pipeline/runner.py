@@ -18,7 +18,9 @@ from .outputs import Outputs
 
 
 def find_steps():
-    modules = {each.name: importlib.import_module(f"steps.{each.name}") for each in pkgutil.iter_modules(steps.__path__)}
+    modules = {
+        each.name: importlib.import_module(f"steps.{each.name}") for each in pkgutil.iter_modules(steps.__path__)
+    }
     modules = {name: module for name, module in modules.items() if hasattr(module, "run")}
     order = graphlib.TopologicalSorter()
     for name, module in modules.items():
@@ -80,7 +82,9 @@ def _run_jobs(build, outputs):
 def _make(cache, job):
     def results():
         made = job.function(*job.arguments)
-        return [each.encode() if isinstance(each, str) else bytes(each)
-                for each in (made if isinstance(made, (list, tuple)) else [made])]
+        return [
+            each.encode() if isinstance(each, str) else bytes(each)
+            for each in (made if isinstance(made, (list, tuple)) else [made])
+        ]
 
     return cache.remember(job.key, results)

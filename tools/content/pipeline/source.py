@@ -116,8 +116,9 @@ def _mapping(node, name, where):
 def adopt(value, where):
     """Gives values made in Python a place, so that they can stand wherever loaded ones do."""
     if isinstance(value, dict):
-        items = ((adopt(key if isinstance(key, str) else str(key), where), adopt(item, where))
-                 for key, item in value.items())
+        items = (
+            (adopt(key if isinstance(key, str) else str(key), where), adopt(item, where)) for key, item in value.items()
+        )
         return placed(Map(items), place_of(value, where))
     if isinstance(value, (list, tuple)):
         return placed(Seq(adopt(item, where) for item in value), place_of(value, where))

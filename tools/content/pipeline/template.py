@@ -12,9 +12,19 @@ _FORMAT = re.compile(r"(.*):(0?\d*(?:\.\d+)?[df])$", re.DOTALL)
 _RANGE = re.compile(r"(-?\d+)\.\.(-?\d+)$")
 SCOPE_KEYS = ("repeat", "as", "with", "if")
 _FUNCTIONS = {
-    "__builtins__": {}, "abs": abs, "min": min, "max": max, "round": round, "int": int, "len": len, "str": str,
-    "sin": lambda degrees: math.sin(math.radians(degrees)), "cos": lambda degrees: math.cos(math.radians(degrees)),
-    "true": True, "false": False, "null": None,
+    "__builtins__": {},
+    "abs": abs,
+    "min": min,
+    "max": max,
+    "round": round,
+    "int": int,
+    "len": len,
+    "str": str,
+    "sin": lambda degrees: math.sin(math.radians(degrees)),
+    "cos": lambda degrees: math.cos(math.radians(degrees)),
+    "true": True,
+    "false": False,
+    "null": None,
 }
 
 
@@ -38,14 +48,14 @@ def _fill(text, variables):
     pieces = []
     position = 0
     while match := _START.search(text, position):
-        pieces.append(text[position:match.start()])
+        pieces.append(text[position : match.start()])
         position = match.end()
         if match[1] == "$":
             pieces.append("$")
             continue
         if match[1] == "(":
             position = _closing_bracket(text, position) + 1
-            value = _evaluate(text[match.end():position - 1], variables, text)
+            value = _evaluate(text[match.end() : position - 1], variables, text)
         elif match[1] in variables:
             value = variables[match[1]]
         else:
@@ -92,8 +102,9 @@ def rounds(repeat, name="i", where=None):
         values = range(int(bounds[1]), int(bounds[2]) + 1)
     else:
         raise ContentError("repeat takes a count, a range such as 1..20, or a list", place_of(repeat, where))
-    return [{name: value, "n": index, **(value if isinstance(value, dict) else {})}
-            for index, value in enumerate(values)]
+    return [
+        {name: value, "n": index, **(value if isinstance(value, dict) else {})} for index, value in enumerate(values)
+    ]
 
 
 def scopes(item, variables):

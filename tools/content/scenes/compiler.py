@@ -12,10 +12,40 @@ from . import layout
 from .expand import Expander, Item
 from .kinds import KINDS
 
-_COMMON = ("id", "class", "size", "at", "from", "pos", "anchor", "scale", "rotate", "skew", "visible", "opacity", "color",
-           "tag", "name", "z", "cascade", "custom", "animate")
-_PROPERTY_NAMES = {"at": "position", "pos": "position", "scale": "scale", "rotate": "rotation", "skew": "skew",
-                   "visible": "visible", "opacity": "opacity", "color": "color", "tag": "tag", "name": "name", "z": "zOrder"}
+_COMMON = (
+    "id",
+    "class",
+    "size",
+    "at",
+    "from",
+    "pos",
+    "anchor",
+    "scale",
+    "rotate",
+    "skew",
+    "visible",
+    "opacity",
+    "color",
+    "tag",
+    "name",
+    "z",
+    "cascade",
+    "custom",
+    "animate",
+)
+_PROPERTY_NAMES = {
+    "at": "position",
+    "pos": "position",
+    "scale": "scale",
+    "rotate": "rotation",
+    "skew": "skew",
+    "visible": "visible",
+    "opacity": "opacity",
+    "color": "color",
+    "tag": "tag",
+    "name": "name",
+    "z": "zOrder",
+}
 _ANIMATED = ("at", "pos", "scale", "rotate", "skew", "visible", "opacity", "color", "frame")
 _EASE = re.compile(r"linear|instant|in|out|inOut|(sine|expo|back)(In|Out|InOut)")
 
@@ -64,7 +94,9 @@ class SceneCompiler:
     def compile(self, document):
         components = {**self.build.names("component"), **source.mapping(document.get("components"), document)}
         root = document.without("components", "timelines", "bundle")
-        root = source.placed(source.Map({"node": None, "class": self.name, "anchor": "bottom-left", **root}), root.where)
+        root = source.placed(
+            source.Map({"node": None, "class": self.name, "anchor": "bottom-left", **root}), root.where
+        )
         (item,) = Expander(KINDS, components).items([root], {})
         scene = {"root": self._node(item, layout.UNKNOWN_SIZE, None, False)}
         scene.update(self._timelines(source.mapping(document.get("timelines"), document)))
@@ -107,8 +139,11 @@ class SceneCompiler:
         return list(self.palette.color(value, where)[:3])
 
     def font(self, name, where):
-        fonts = {re.sub(r"^textures/font_(zerudar_)?|\.fnt$", "", path): path
-                 for path in self.build.names("font") if path.endswith(".fnt")}
+        fonts = {
+            re.sub(r"^textures/font_(zerudar_)?|\.fnt$", "", path): path
+            for path in self.build.names("font")
+            if path.endswith(".fnt")
+        }
         if str(name) not in fonts:
             raise unknown("font", name, fonts, place_of(name, where))
         return fonts[str(name)]
@@ -116,7 +151,7 @@ class SceneCompiler:
     # Nodes
 
     def _node(self, item: Item, parent_size, offset, cascades):
-        """`offset` is the node's cell in a row, column or grid; None for the root, which has no place unless given one."""
+        """`offset` is the node's cell in a row, column or grid; None for the root, which stays where it is."""
         node = Node(item, parent_size, offset)
         node.options.only(*_COMMON, *KINDS[node.kind].options)
         KINDS[node.kind].compile(self, node)
@@ -193,7 +228,9 @@ class SceneCompiler:
 
     def _keys(self, node, key, track):
         try:
-            moments = sorted(((float(time), value) for time, value in track.without("ease").items()), key=lambda each: each[0])
+            moments = sorted(
+                ((float(time), value) for time, value in track.without("ease").items()), key=lambda each: each[0]
+            )
         except ValueError:
             moments = []
         if not moments:
@@ -203,8 +240,10 @@ class SceneCompiler:
         for ease in eases:
             if not _EASE.fullmatch(str(ease)):
                 raise ContentError(f"unknown ease '{ease}'", track)
-        return [{"time": time, "value": self._property(node, key, value), "ease": ease}
-                for (time, value), ease in zip(moments, [*eases, *["linear"] * len(moments)])]
+        return [
+            {"time": time, "value": self._property(node, key, value), "ease": ease}
+            for (time, value), ease in zip(moments, [*eases, *["linear"] * len(moments)])
+        ]
 
     def _timelines(self, declared):
         names = list({**self._timeline_ends, **declared})

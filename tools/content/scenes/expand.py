@@ -66,5 +66,6 @@ class Expander:
         if len(roots) != 1:
             raise ContentError(f"the component '{kind}' must be one node", component)
         root = roots[0]
-        return root._replace(options=source.overlay(root.options, options.without(kind, *parameters)),
-                             children=root.children + children)
+        return root._replace(
+            options=source.overlay(root.options, options.without(kind, *parameters)), children=root.children + children
+        )

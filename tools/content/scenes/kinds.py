@@ -8,8 +8,17 @@ from pipeline.errors import ContentError, unknown
 from . import layout
 from .expand import Item
 
-EVENTS = {"down": 1, "dragInside": 2, "dragOutside": 4, "dragEnter": 8, "dragExit": 16, "up": 32, "upOutside": 64,
-          "cancel": 128, "all": 255}
+EVENTS = {
+    "down": 1,
+    "dragInside": 2,
+    "dragOutside": 4,
+    "dragEnter": 8,
+    "dragExit": 16,
+    "up": 32,
+    "upOutside": 64,
+    "cancel": 128,
+    "all": 255,
+}
 TTF_FONT = "fonts/Zerudar-Bold.ttf"
 _HORIZONTAL = {"left": 0, "center": 1, "right": 2}
 _VERTICAL = {"top": 0, "center": 1, "bottom": 2}
@@ -102,7 +111,9 @@ def sprite(scene, node):
             raise ContentError("a sprite's size can be a share only of a parent with a fixed size", node.where)
         node.properties["scale"] = min(room[0] / picture.size[0], room[1] / picture.size[1])
     if "flip" in node.options:
-        node.properties["flip"] = _choose(node, "flip", {"x": [True, False], "y": [False, True], "xy": [True, True]}, None)
+        node.properties["flip"] = _choose(
+            node, "flip", {"x": [True, False], "y": [False, True], "xy": [True, True]}, None
+        )
     if "blend" in node.options:
         node.properties["blendFunc"] = _choose(node, "blend", _BLENDS, None)
 
@@ -110,8 +121,9 @@ def sprite(scene, node):
 def _stretch(node, picture, default_size):
     node.set_size("preferredSize", node.options.get("size", list(default_size)))
     insets = node.options.get("insets", picture.insets or _WHOLE_STRETCH)
-    node.properties["insets"] = [source.number(each, node.where)
-                                 for each in (insets if isinstance(insets, list) else [insets] * 4)]
+    node.properties["insets"] = [
+        source.number(each, node.where) for each in (insets if isinstance(insets, list) else [insets] * 4)
+    ]
 
 
 @kind("insets")
@@ -136,8 +148,10 @@ def label(scene, node):
         node.class_name = "LabelTTF"
         properties.update(fontName=TTF_FONT, fontSize=source.number(options["ttf"], node.where))
         if options.get("outline"):
-            properties.update(outlineSize=source.number(options["outline"], node.where),
-                              outlineColor=scene.color(options.get("outlineColor", "ink"), node.where))
+            properties.update(
+                outlineSize=source.number(options["outline"], node.where),
+                outlineColor=scene.color(options.get("outlineColor", "ink"), node.where),
+            )
     else:
         node.class_name = "LabelBMFont"
         properties["fntFile"] = scene.font(options.need("font"), node.where)
@@ -158,7 +172,9 @@ def _literal(options):
     return "" if options.get("text") is None else str(options["text"])
 
 
-@kind("insets", "skinned", "selector", "events", "enabled", "label", "text", "labelId", "style", "icon", "iconId", "title")
+@kind(
+    "insets", "skinned", "selector", "events", "enabled", "label", "text", "labelId", "style", "icon", "iconId", "title"
+)
 def button(scene, node):
     name = node.value or "clear"
     is_short = isinstance(name, str) and scene.has_frame(f"btn_{name}") and not scene.has_frame(name)
@@ -199,8 +215,16 @@ def _button_face(node, picture):
     if has_label:
         style = "button-dark" if picture.reference[1] in _LIGHT_BUTTONS else "button"
         style = options.get("style", style + ("-small" if height < _SMALL_BUTTON_HEIGHT else ""))
-        parts.append({"label": options.get("label"), "text": options.get("text"), "id": options.get("labelId"),
-                      "style": style, "fit": width - icon_side - _BUTTON_MARGIN, "at": [icon_side / 2, 2]})
+        parts.append(
+            {
+                "label": options.get("label"),
+                "text": options.get("text"),
+                "id": options.get("labelId"),
+                "style": style,
+                "fit": width - icon_side - _BUTTON_MARGIN,
+                "at": [icon_side / 2, 2],
+            }
+        )
     return [Item(next(iter(part)), source.adopt(part, node.where), [], node.variables) for part in parts]
 
 

@@ -6,8 +6,15 @@ from pipeline import source
 from pipeline.errors import ContentError, unknown
 
 POINTS = {
-    "center": (0.5, 0.5), "left": (0, 0.5), "right": (1, 0.5), "top": (0.5, 1), "bottom": (0.5, 0),
-    "top-left": (0, 1), "top-right": (1, 1), "bottom-left": (0, 0), "bottom-right": (1, 0),
+    "center": (0.5, 0.5),
+    "left": (0, 0.5),
+    "right": (1, 0.5),
+    "top": (0.5, 1),
+    "bottom": (0.5, 0),
+    "top-left": (0, 1),
+    "top-right": (1, 1),
+    "bottom-left": (0, 0),
+    "bottom-right": (1, 0),
 }
 UNKNOWN_SIZE = (None, None)
 _SHARE = re.compile(r"(-?[\d.]+)%([-+][\d.]+)?$")
@@ -48,5 +55,7 @@ def known(size):
 def grid(count, columns, x_pitch, y_pitch):
     """Centres of `count` cells, row by row from the top, about the origin."""
     rows = -(-count // columns)
-    return [((index % columns - (columns - 1) / 2) * x_pitch, ((rows - 1) / 2 - index // columns) * y_pitch)
-            for index in range(count)]
+    return [
+        ((index % columns - (columns - 1) / 2) * x_pitch, ((rows - 1) / 2 - index // columns) * y_pitch)
+        for index in range(count)
+    ]

@@ -73,8 +73,9 @@ def _read_section(build, atlas_name, section, variables, bundle):
             drawing = source.overlay(source.mapping(section.get("defaults")), drawing)
             for scope in template.scopes(drawing, variables):
                 name = source.adopt(str(template.substitute(pattern, scope)).removesuffix(".png"), pattern.where)
-                entries.append(_Entry(atlas_name, name, drawing, scope,
-                                      template.substitute(drawing.get("bundle", bundle), scope)))
+                entries.append(
+                    _Entry(atlas_name, name, drawing, scope, template.substitute(drawing.get("bundle", bundle), scope))
+                )
     return entries
 
 

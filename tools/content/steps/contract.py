@@ -14,8 +14,20 @@ AFTER = ("strings", "scenes")
 _ARGUMENT_KINDS = {"d": "int", "i": "int", "s": "text", "f": "float", "g": "float"}
 _CONVERSION = re.compile(r"%(%|[-+ 0]*\d*(?:\.\d+)?.?)", re.DOTALL)
 _FORMAT_KEY = re.compile(r"_(fmt|format)$")
-_ENGINE_CLASSES = {"Node", "Layer", "LayerColor", "Sprite", "Scale9Sprite", "LabelBMFont", "LabelTTF", "SceneFile",
-                   "ScrollView", "ControlButton", "SkinnedSprite", "SkinnedZVControlButton"}
+_ENGINE_CLASSES = {
+    "Node",
+    "Layer",
+    "LayerColor",
+    "Sprite",
+    "Scale9Sprite",
+    "LabelBMFont",
+    "LabelTTF",
+    "SceneFile",
+    "ScrollView",
+    "ControlButton",
+    "SkinnedSprite",
+    "SkinnedZVControlButton",
+}
 
 _COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:\\.|[^\'\\\n])\'|"(?:\\.|[^"\\\n])*"', re.DOTALL)
 _STRING_KEY = re.compile(r'stringForKey\(\s*"(\w+)"\s*\)')
@@ -54,7 +66,9 @@ def _check_formats(build):
     for key, text in build.names("string").items():
         where = build.place("string", key)
         if key in formats and arguments_of(text) != formats[key]:
-            build.error(f"'{key}' is given ({', '.join(formats[key])}) but takes ({', '.join(arguments_of(text))})", where)
+            build.error(
+                f"'{key}' is given ({', '.join(formats[key])}) but takes ({', '.join(arguments_of(text))})", where
+            )
         elif key not in formats and _FORMAT_KEY.search(key):
             build.warn(f"the arguments of '{key}' are not listed under `formats` in content/contract/", where)
 
@@ -71,8 +85,10 @@ def _check_code(build, optional):
             text = build.names("string").get(call[1])
             given = _count_further_arguments(code, call.end())
             if text is not None and given != len(arguments_of(text)):
-                build.error(f"'{call[1]}' takes {len(arguments_of(text))} arguments but is given {given}",
-                            _place(path, code, call.start()))
+                build.error(
+                    f"'{call[1]}' takes {len(arguments_of(text))} arguments but is given {given}",
+                    _place(path, code, call.start()),
+                )
     for name, where in build.names("scene class").items():
         if name not in classes:
             build.error(f"the game has no class '{name}'", where)

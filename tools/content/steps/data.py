@@ -46,7 +46,7 @@ def _write_records(build, schemas, kind, sections, listed):
     for section, bundle in sections:
         defaults = source.overlay(source.mapping(schema.get("defaults")), source.mapping(section.get("defaults")))
         for record_id, record in section.without("defaults").items():
-            with build.guard():
+            with build.guard(record_id):
                 if not build.declare(kind, record_id, {}):
                     continue
                 record = inherit.expand(record_id, source.mapping(record, record_id), defaults, models)

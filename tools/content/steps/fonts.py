@@ -38,8 +38,15 @@ def _add_bitmap_font(build, name, options):
         return "#%02x%02x%02x" % build.shared(Studio).palette.color(value, options)[:3]
 
     outlines = [(color(paint), source.number(width, options)) for paint, width in options.get("outlines", [])]
-    style = bitmap_font.Style(options.need("face"), options.need("size"), color(options.get("fill", "white")), outlines,
-                              options.get("spacing", 0), options.get("basic", False), options.get("rows", False))
+    style = bitmap_font.Style(
+        options.need("face"),
+        options.need("size"),
+        color(options.get("fill", "white")),
+        outlines,
+        options.get("spacing", 0),
+        options.get("basic", False),
+        options.get("rows", False),
+    )
     paths = [f"textures/{name}.fnt", f"textures/{name}.png"]
     build.job(paths, bitmap_font.make, name, style, build.cache, where=name, uses=_inputs(build, style.face))
     build.declare("font", paths[0], style, name)

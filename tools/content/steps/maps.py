@@ -38,11 +38,22 @@ def _add_tileset(build, name, tileset, bundle):
     tile = tileset.only("tile", "tiles").need("tile")
     tiles = source.mapping(tileset.need("tiles"), tileset)
     columns = math.ceil(math.sqrt(len(tiles)))
-    sheet = tmx.Tileset(posixpath.basename(name), f"{posixpath.basename(name)}.png", columns, -(-len(tiles) // columns), 1)
+    sheet = tmx.Tileset(
+        posixpath.basename(name), f"{posixpath.basename(name)}.png", columns, -(-len(tiles) // columns), 1
+    )
     build.declare("tileset", name, (sheet, tile, list(tiles)))
     documents = [_draw(build, drawing, tile, key) for key, drawing in tiles.items()]
-    build.job(f"maps/{name}.png", make_tile_sheet, sheet, tile, documents, build.cache, bundle=bundle, where=name,
-              uses=[atlas, raster])
+    build.job(
+        f"maps/{name}.png",
+        make_tile_sheet,
+        sheet,
+        tile,
+        documents,
+        build.cache,
+        bundle=bundle,
+        where=name,
+        uses=[atlas, raster],
+    )
 
 
 def _add_map(build, name, layout, bundle):
@@ -59,12 +70,24 @@ def _add_map(build, name, layout, bundle):
         stem = f"{posixpath.basename(name)}_{layer_name}"
         layers.append(tmx.TileLayer(layer_name, tmx.Tileset(stem, f"{stem}.png", columns, rows, 0), []))
         paintings[layer_name] = _draw(build, layer, list(size), layer_name)
-    groups = {group: [_object(each, group) for each in source.sequence(objects, group)]
-              for group, objects in source.mapping(layout.get("objects"), layout).items()}
+    groups = {
+        group: [_object(each, group) for each in source.sequence(objects, group)]
+        for group, objects in source.mapping(layout.get("objects"), layout).items()
+    }
     build.declare("map", name, groups)
     paths = [f"maps/{name}.tmx", *(f"maps/{name}_{layer_name}.png" for layer_name in paintings)]
-    build.job(paths, make_map, (columns, rows, tile), layers, paintings, groups, build.cache, bundle=bundle, where=name,
-              uses=[tmx, raster])
+    build.job(
+        paths,
+        make_map,
+        (columns, rows, tile),
+        layers,
+        paintings,
+        groups,
+        build.cache,
+        bundle=bundle,
+        where=name,
+        uses=[tmx, raster],
+    )
 
 
 def _tiled_layer(build, map_name, name, layer, grid):
@@ -80,13 +103,19 @@ def _tiled_layer(build, map_name, name, layer, grid):
     indices = {_EMPTY_CELL: None, **{character: index for index, character in enumerate(characters)}}
     for cell in (cell for line in lines for cell in line if cell not in indices):
         raise unknown("tile", cell, characters, layer.at("rows"))
-    return tmx.TileLayer(name, sheet, [[indices[cell] for cell in line] + [None] * (columns - len(line)) for line in lines])
+    return tmx.TileLayer(
+        name, sheet, [[indices[cell] for cell in line] + [None] * (columns - len(line)) for line in lines]
+    )
 
 
 def _object(item, where):
     item = source.mapping(item, where)
-    return tmx.MapObject(str(item.need("name")), source.pair(item.need("at"), item), source.pair(item.get("size", 0), item),
-                         item.without("name", "at", "size"))
+    return tmx.MapObject(
+        str(item.need("name")),
+        source.pair(item.need("at"), item),
+        source.pair(item.get("size", 0), item),
+        item.without("name", "at", "size"),
+    )
 
 
 def make_tile_sheet(sheet, tile, documents, cache):
@@ -107,8 +136,13 @@ def make_map(grid, layers, paintings, groups, cache):
 
     def cut(image):
         alpha = image.getchannel("A")
-        return [[y * columns + x if alpha.crop((x * tile, y * tile, (x + 1) * tile, (y + 1) * tile)).getbbox() else None
-                 for x in range(columns)] for y in range(rows)]
+        return [
+            [
+                y * columns + x if alpha.crop((x * tile, y * tile, (x + 1) * tile, (y + 1) * tile)).getbbox() else None
+                for x in range(columns)
+            ]
+            for y in range(rows)
+        ]
 
     layers = [layer._replace(rows=cut(images[layer.name])) if layer.name in images else layer for layer in layers]
     return [tmx.write(columns, rows, tile, layers, groups), *map(raster.encode_png, images.values())]

@@ -34,12 +34,25 @@ class MapObject(NamedTuple):
 
 def write(columns, rows, tile, layers, object_groups):
     """`object_groups` maps each group's name to its MapObjects."""
-    root = _add(None, "map", version="1.8", orientation="orthogonal", renderorder="right-down", width=columns, height=rows,
-                tilewidth=tile, tileheight=tile, infinite=0)
+    root = _add(
+        None,
+        "map",
+        version="1.8",
+        orientation="orthogonal",
+        renderorder="right-down",
+        width=columns,
+        height=rows,
+        tilewidth=tile,
+        tileheight=tile,
+        infinite=0,
+    )
     first_ids = _add_tilesets(root, dict.fromkeys(layer.tileset for layer in layers), tile)
     layer_ids, object_ids = itertools.count(1), itertools.count(1)
     for layer in layers:
-        lines = (",".join("0" if cell is None else str(first_ids[layer.tileset] + cell) for cell in row) for row in layer.rows)
+        lines = (
+            ",".join("0" if cell is None else str(first_ids[layer.tileset] + cell) for cell in row)
+            for row in layer.rows
+        )
         node = _add(root, "layer", id=next(layer_ids), name=layer.name, width=columns, height=rows)
         _add(node, "data", encoding="csv").text = "\n" + ",\n".join(lines) + "\n"
     for name, objects in object_groups.items():
@@ -53,7 +66,9 @@ def write(columns, rows, tile, layers, object_groups):
 
 
 def _add(parent, tag, **attributes):
-    attributes = {key: str(value).lower() if isinstance(value, bool) else str(value) for key, value in attributes.items()}
+    attributes = {
+        key: str(value).lower() if isinstance(value, bool) else str(value) for key, value in attributes.items()
+    }
     return ElementTree.Element(tag, attributes) if parent is None else ElementTree.SubElement(parent, tag, attributes)
 
 
@@ -62,8 +77,18 @@ def _add_tilesets(root, tilesets, tile):
     next_id = 1
     for tileset in tilesets:
         count, pitch = tileset.columns * tileset.rows, tile + 2 * tileset.rim
-        node = _add(root, "tileset", firstgid=next_id, name=tileset.name, tilewidth=tile, tileheight=tile,
-                    spacing=2 * tileset.rim, margin=tileset.rim, tilecount=count, columns=tileset.columns)
+        node = _add(
+            root,
+            "tileset",
+            firstgid=next_id,
+            name=tileset.name,
+            tilewidth=tile,
+            tileheight=tile,
+            spacing=2 * tileset.rim,
+            margin=tileset.rim,
+            tilecount=count,
+            columns=tileset.columns,
+        )
         _add(node, "image", source=tileset.image, width=tileset.columns * pitch, height=tileset.rows * pitch)
         first_ids[tileset] = next_id
         next_id += count
@@ -72,7 +97,9 @@ def _add_tilesets(root, tilesets, tile):
 
 def _add_object(group, item, object_id, map_height):
     (x, y), (width, height) = item.corner, item.size
-    node = _add(group, "object", id=object_id, name=item.name, x=x, y=map_height - y - height, width=width, height=height)
+    node = _add(
+        group, "object", id=object_id, name=item.name, x=x, y=map_height - y - height, width=width, height=height
+    )
     if item.properties:
         properties = _add(node, "properties")
         for name, value in item.properties.items():
