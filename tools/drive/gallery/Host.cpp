@@ -1,5 +1,8 @@
 #include "drive/Gallery.h"
+#include "drive/Sampler.h"
+#include "engine/Host.h"
 #include "engine/io/Device.h"
+#include "engine/scene/Node.h"
 #include "java/Bridge.h"
 
 namespace drive {
@@ -25,6 +28,7 @@ void showStore(Session&) {
 }
 
 const Registered<Exhibit> exhibits[] = {
+    Exhibit{"host/sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }, Profile::None},
     Exhibit{"host/exit", [](Session&) { java::call(ACTIVITY, "showExitDialog"); }},
     Exhibit{"host/update", showUpdateDialog},
     Exhibit{"host/message", showMessageBox},

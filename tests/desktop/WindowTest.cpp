@@ -1,0 +1,159 @@
+#include "desktop/Window.h"
+#include "desktop/GameLoop.h"
+#include "desktop/Host.h"
+#include "desktop/SystemOutside.h"
+#include "drive/Sampler.h"
+#include "drive/Sight.h"
+#include "engine/Engine.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <future>
+#include <thread>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// An X server of the test's own.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        m_server = fork();
+        if (m_server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1280x1024x24",
+                   "-noreset", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            name += digit;
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    ~VirtualDisplay() {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+
+private:
+    pid_t m_server = 0;
+};
+
+struct CountingApplication : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override { ++foregrounds; }
+
+    std::atomic<int> backgrounds = 0;
+    std::atomic<int> foregrounds = 0;
+};
+
+template <class T>
+T* member(const char* name) {
+    return dynamic_cast<T*>(drive::Sight().find(name).at(0).node.get());
+}
+
+/// The sampler in a real window, worked from another thread by a real pointer and keyboard.
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        Director::getInstance()->getView()->setDesignResolutionSize(640, 960, ResolutionPolicy::FixedWidth);
+        auto* scene = Scene::create();
+        scene->addChild(drive::makeSampler());
+        Director::getInstance()->runWithScene(scene);
+        member<ControlButton>("m_button")->addHandler([this](Ref*, ControlEvent) { ++m_presses; });
+        auto* keys = KeyListener::create();
+        keys->onKeyReleased = [this](KeyCode, Event*) { ++m_keys; };
+        scene->getEventDispatcher()->addListener(keys, scene);
+    }
+
+    /// `$W` stands for the window.
+    static void xdotool(const std::string& commands) {
+        EXPECT_EQ(std::system(("W=$(xdotool search --sync --name Zavrelik); xdotool " + commands).c_str()), 0);
+    }
+
+    static bool eventually(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 2000 && !condition(); ++tries)
+            std::this_thread::sleep_for(10ms);
+        return condition();
+    }
+
+    /// The same, asked on the engine thread.
+    bool eventuallyInGame(const std::function<bool()>& condition) {
+        return eventually([&] {
+            std::promise<bool> answer;
+            m_host.post([&] { answer.set_value(condition()); });
+            return answer.get_future().get();
+        });
+    }
+
+    void play(const std::function<void()>& player) {
+        const std::jthread thread([&] {
+            player();
+            kill(getpid(), SIGTERM);
+        });
+        m_loop.run();
+    }
+
+    VirtualDisplay m_display;
+    TemporaryFolder m_folder;
+    desktop::Window m_window{{.size = desktop::PixelSize{320, 480}}};
+    desktop::SystemOutside m_outside;
+    desktop::Host m_host{{.dataFolder = m_folder.path(), .serverUrl = "https://example.com"}, m_outside};
+    desktop::GameLoop m_loop{m_host, m_window};
+    CountingApplication m_application;
+    std::atomic<int> m_presses = 0;
+    std::atomic<int> m_keys = 0;
+};
+
+} // namespace
+
+TEST_F(RealWindow, ThePointerFindsItsTargetInAWindowOfAnyShape) {
+    play([this] {
+        xdotool("mousemove --window $W 80 175 click 1");
+        EXPECT_TRUE(eventually([this] { return m_presses == 1; }));
+
+        // The picture is now 400 wide, between bars of 300.
+        xdotool("windowmove $W 0 0 windowsize --sync $W 1000 600");
+        EXPECT_TRUE(eventuallyInGame([] { return Director::getInstance()->getView()->getWindowSize().width == 1000; }));
+        xdotool("mousemove --window $W 80 175 click 1 mousemove --window $W 400 219 click 3 click 1");
+        xdotool("mousemove --window $W 400 500 mousedown 1 mousemove --window $W 400 340 mouseup 1");
+        EXPECT_TRUE(eventuallyInGame([] { return !drive::Sight().find("Row 6").empty(); }));
+        EXPECT_EQ(m_presses, 2);
+    });
+}
+
+TEST_F(RealWindow, KeysGoToTheEditBoxAndOnlyEscapeToTheGame) {
+    play([this] {
+        xdotool("windowfocus --sync $W mousemove --window $W 160 225 click 1");
+        EXPECT_TRUE(eventuallyInGame([] { return member<EditBox>("m_editBox")->isEditing(); }));
+        xdotool("key H i x BackSpace exclam Escape space Return Escape");
+        EXPECT_TRUE(eventually([this] { return m_keys > 0; }));
+    });
+    EXPECT_EQ(member<EditBox>("m_editBox")->getText(), "Hi!");
+    EXPECT_EQ(m_keys, 1);
+}
+
+TEST_F(RealWindow, HidingIsTheBackgroundAndClosingGoesThroughIt) {
+    play([this] {
+        xdotool("windowunmap --sync $W");
+        EXPECT_TRUE(eventually([this] { return m_application.backgrounds == 1; }));
+        xdotool("windowmap --sync $W");
+        EXPECT_TRUE(eventually([this] { return m_application.foregrounds == 1; }));
+    });
+    EXPECT_EQ(m_application.backgrounds, 2);
+}
