@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 class ServerPackage;
 
@@ -57,6 +58,32 @@ protected:
 
     /// Error::Transport, or the answer's own error, or Error::None.
     static int codeOf(const ServerPackage& answer, ErrorCode2 outcome);
+    /// Error::Transport for a failure of either kind, or Error::None.
+    static int failureOf(const ServerPackage& answer, ErrorCode2 outcome);
+    /// The outcome alone.
+    static int outcomeOf(const ServerPackage& answer, ErrorCode2 outcome);
+
+    /// The completion of a call whose callback takes what `read` makes of the answer, whatever the outcome.
+    template <class Callback, class Reader>
+    static Completion handOn(Callback callback, Reader read) {
+        return [callback = std::move(callback), read](ServerPackage& answer, const ErrorCode2&) {
+            auto result = read(answer);
+            if (callback) {
+                callback(std::move(result));
+            }
+        };
+    }
+
+    /// The same for a callback that also takes a code, which `judge` makes of the answer and the outcome.
+    template <class Result, class Code, class Reader, class Judge>
+    static Completion handOn(std::function<void(Result, Code)> callback, Reader read, Judge judge) {
+        return [callback = std::move(callback), read, judge](ServerPackage& answer, const ErrorCode2& outcome) {
+            auto result = read(answer);
+            if (callback) {
+                callback(result, static_cast<std::remove_cvref_t<Code>>(judge(answer, outcome)));
+            }
+        };
+    }
 
     int m_errorCode = Error::None;
 };

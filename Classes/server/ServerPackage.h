@@ -17,6 +17,8 @@ public:
     int getErrorCode() const;
     bool hasResponse() const;
     std::string getResponseItemStringValue(const std::string& key) const;
+    /// Every element of an array of the answer. One that is not an object gives a row without entries.
+    std::vector<engine::JsonDictionary> getResponseRows(const std::string& key) const;
     /// Appends to an array argument. An empty list leaves the key out.
     void insertIds(const std::string& key, const std::vector<std::string>& ids);
 

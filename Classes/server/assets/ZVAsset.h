@@ -44,4 +44,12 @@ using LoadErrorCallback = std::function<void(ErrorCode code)>;
 using LoadProgressCallback = std::function<void(double receivedBytes, double totalBytes)>;
 using LoadCallback = std::function<void()>;
 
+/// Calls a copy of the callback, when one is set: it may be dropped while it runs.
+template <class Callback, class... Arguments>
+void notify(Callback callback, Arguments... arguments) {
+    if (callback) {
+        callback(arguments...);
+    }
+}
+
 } // namespace ZVAsset
