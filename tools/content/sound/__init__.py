@@ -1,0 +1,1 @@
+"""Renders tunes and effects, and writes the sound table."""
