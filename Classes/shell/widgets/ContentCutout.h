@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ScissorClip.h"
 
 /// Clips its children to its own rectangle. Inside another clipping that it does not overlap, only the outer one holds.
 class ContentCutout : public engine::Node {
@@ -18,4 +18,5 @@ public:
 
 private:
     bool m_cutoutEnabled = true;
+    engine::ScissorClip m_clip;
 };

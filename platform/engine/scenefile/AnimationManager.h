@@ -42,6 +42,7 @@ private:
     };
 
     void start(std::string name, bool reported);
+    void showPresent() const;
     void advance(float seconds);
     void finish();
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TileMapInfo.h"
+
+#include <map>
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/ScissorClip.h"
 
 namespace engine {
 
@@ -108,6 +109,7 @@ private:
     float m_decelerationDist = 1;
     Vec2 m_minInset;
     Vec2 m_maxInset;
+    ScissorClip m_clip;
 
     std::vector<Handle<Touch>> m_touches;
     bool m_dragging = false;
