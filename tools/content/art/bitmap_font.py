@@ -31,7 +31,8 @@ class _Cell(NamedTuple):
 
 
 def line_height(size):
-    return round(size * _LINE_HEIGHT)
+    """Even, so that a label centred on a whole pixel stays sharp."""
+    return 2 * round(size * _LINE_HEIGHT / 2)
 
 
 def make(name, style, cache):

@@ -153,11 +153,11 @@ def ribbon(layer):
     for side in (-1, 1):
         end = side * (layer.width / 2 - 2)
         corners = [
-            (end - side * height, -0.2),
+            (end - side * height * 0.66, -0.2),
             (end, -0.2),
             (end - side * tail * 0.5, 0.12),
-            (end, 0.44),
-            (end - side * height, 0.44),
+            (end, 0.4),
+            (end - side * height * 0.66, 0.4),
         ]
         tails += element(
             "polygon",

@@ -16,7 +16,8 @@ FILES = {
     "console": Path("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"),
 }
 BASIC_CHARACTERS = "".join(map(chr, range(0x20, 0x7F))) + "×’…"
-ALL_CHARACTERS = BASIC_CHARACTERS + "".join(map(chr, range(0xC0, 0x100))).replace("×", "") + "¡£©«®°·»¿–—‘“”•€™"
+_ACCENTED_LETTERS = "".join(filter(str.isalpha, map(chr, range(0xC0, 0x100))))
+ALL_CHARACTERS = BASIC_CHARACTERS + _ACCENTED_LETTERS + "¡£©«®°·»¿–—‘“”•€™"
 _KERNED_CHARACTERS = string.ascii_letters + ".,'"
 _SMALLEST_KERNING = 8
 
