@@ -1,4 +1,4 @@
-"""From ABC notation and synthesis recipes to level-matched Ogg Vorbis. Samples are floats in -1..1."""
+"""From ABC notation and synthesis recipes to level-matched Ogg Vorbis."""
 
 import math
 import operator
@@ -14,6 +14,7 @@ from pipeline.errors import ContentError
 SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 MUSIC_RATE = 44100
 EFFECT_RATE = 32000
+FULL_SCALE = 32767
 
 # A tune's file holds one pass and then its first seconds again, with the ending still ringing over them. Playing
 # loops from the file's end back to the end of those seconds, where the sound is the same.
@@ -95,12 +96,12 @@ def _play_phrase(layer):
 def _synthesize(recipe):
     generator, _, treatment = recipe.partition("|")
     return array("f", run_tool("sox", "-R", "-r", EFFECT_RATE, "-c", 1, "-n", "-t", "f32", "-", "synth",
-                               *generator.split(), "gain", -18, *treatment.split()))
+                               *generator.split(), "gain", -18, *treatment.split(), "highpass", 25))
 
 
 def _encode(samples, gain, rate, channels):
-    wave = run_tool("sox", "-R", "-t", "f32", "-r", rate, "-c", channels, "-", "-D", "-t", "s16", "-", "vol", gain,
-                    input=samples.tobytes())
+    scale = gain * FULL_SCALE
+    wave = array("h", [round(sample * scale) for sample in samples]).tobytes()
     return run_tool("oggenc", "--quiet", "--raw", "--raw-rate", rate, "--raw-chan", channels, "--serial", 1,
                     "--quality", 4, "-", input=wave)
 
