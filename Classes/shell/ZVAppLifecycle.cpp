@@ -92,10 +92,10 @@ int secondsToFullEnergy() {
 std::optional<Placement> resumePlacement() {
     const LayerManager* layers = ZVApp::layerManager();
     if (const auto* zone = layers->activeLayer<ZoneMapLayer*>(); zone && !zone->getIsInEntryFlow()) {
-        return Placement::ResumeZoneMap;
+        return Placement::OnZoneMapResume;
     }
     if (const auto* world = layers->activeLayer<WorldMapLayer*>(); world && !world->getIsInEntryFlow()) {
-        return Placement::ResumeWorldMap;
+        return Placement::OnWorldMapResume;
     }
     return std::nullopt;
 }

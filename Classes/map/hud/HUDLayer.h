@@ -19,6 +19,7 @@ public:
     void enteredLayer(ZVLayerType newType, ZVLayerType oldType, bool flag);
     /// Closes everything at once, before the account screen.
     void tabulaRasaSHAZAM();
+    void setTopMostBlockerEnabled(bool enabled, float delay, float duration);
 
     StatusBook* getStatusBook() const;
     MapUI* getMapUI() const;
