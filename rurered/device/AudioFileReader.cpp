@@ -3,26 +3,12 @@
 #include "rurered/Threads.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace rurered_sdlib {
 namespace {
 
 /// An hour and a half of stereo. A file that claims more is taken to be damaged.
 constexpr std::int64_t MostPcmBytes = 1 << 30;
-
-std::FILE* asFile(void* handle) {
-    return static_cast<std::FILE*>(handle);
-}
-
-const _AudioFileCallbacks_ StandardFiles{
-    .open = [](const char* path, const char* mode) -> void* { return std::fopen(path, mode); },
-    .read = [](void* buffer, std::size_t size, std::size_t count,
-               void* handle) { return std::fread(buffer, size, count, asFile(handle)); },
-    .seek = [](void* handle, std::int64_t offset, int whence) { return std::fseek(asFile(handle), offset, whence); },
-    .close = [](void* handle) { return std::fclose(asFile(handle)); },
-    .tell = [](void* handle) { return std::ftell(asFile(handle)); },
-};
 
 void* runLoad(void* reader) {
     AudioThreadDetach();

@@ -1,6 +1,7 @@
 #include "rurered/device/VorbisDecoder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <tremor/ivorbisfile.h>
 
 namespace rurered_sdlib {
@@ -10,7 +11,20 @@ constexpr int CurrentStream = -1;
 constexpr int WholeFile = -1;
 constexpr std::size_t MostBytesPerRead = 8192;
 
+std::FILE* asFile(void* handle) {
+    return static_cast<std::FILE*>(handle);
+}
+
 } // namespace
+
+const _AudioFileCallbacks_ StandardFiles{
+    .open = [](const char* path, const char* mode) -> void* { return std::fopen(path, mode); },
+    .read = [](void* buffer, std::size_t size, std::size_t count,
+               void* handle) { return std::fread(buffer, size, count, asFile(handle)); },
+    .seek = [](void* handle, std::int64_t offset, int whence) { return std::fseek(asFile(handle), offset, whence); },
+    .close = [](void* handle) { return std::fclose(asFile(handle)); },
+    .tell = [](void* handle) { return std::ftell(asFile(handle)); },
+};
 
 VorbisDecoder::VorbisDecoder() = default;
 

@@ -11,6 +11,9 @@ struct OggVorbis_File;
 
 namespace rurered_sdlib {
 
+/// Reads plain files.
+extern const _AudioFileCallbacks_ StandardFiles;
+
 /// One Ogg Vorbis file, opened for decoding to 16-bit PCM.
 class VorbisDecoder {
 public:
