@@ -131,7 +131,8 @@ TEST_F(RealWindow, ThePointerFindsItsTargetInAWindowOfAnyShape) {
         xdotool("windowmove $W 0 0 windowsize --sync $W 1000 600");
         EXPECT_TRUE(eventuallyInGame([] { return Director::getInstance()->getView()->getWindowSize().width == 1000; }));
         xdotool("mousemove --window $W 80 175 click 1 mousemove --window $W 400 219 click 3 click 1");
-        xdotool("mousemove --window $W 400 500 mousedown 1 mousemove --window $W 400 340 mouseup 1");
+        xdotool("mousemove --window $W 400 500 mousedown 1 mousemove --window $W 400 480");
+        xdotool("mousemove --window $W 400 340 mouseup 1");
         EXPECT_TRUE(eventuallyInGame([] { return !drive::Sight().find("Row 6").empty(); }));
         EXPECT_EQ(m_presses, 2);
     });

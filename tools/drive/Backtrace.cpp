@@ -20,10 +20,11 @@ constexpr bool SANITIZER_REPORTS_CRASHES = true;
 constexpr bool SANITIZER_REPORTS_CRASHES = false;
 #endif
 
-constexpr int MOST_FRAMES = 32;
+constexpr int MOST_FRAMES = 48;
 /// The handler itself and the kernel's way back from it.
 constexpr int HANDLER_FRAMES = 2;
 constexpr unsigned SECONDS_TO_REPORT = 60;
+constexpr const char* LOOK_UP = R"(addr2line -fpse "$0" "$1" | c++filt --no-params --no-verbose)";
 
 /// A stack of its own lets the handler report an overflow too.
 std::array<char, 128 * 1024> handlerStack;
@@ -42,8 +43,7 @@ bool printWithLines(void* address) {
     const pid_t child = _Fork();
     if (child == 0) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        execlp("addr2line", "addr2line", "-Cfpse", *module->l_name ? module->l_name : program.data(), offset.data(),
-               nullptr);
+        execlp("sh", "sh", "-c", LOOK_UP, *module->l_name ? module->l_name : program.data(), offset.data(), nullptr);
         _exit(1);
     }
     int status = 1;

@@ -24,6 +24,8 @@ struct Exhibit {
     Profile profile = Profile::Middle;
     /// Played between showing and the picture, for entrances to end.
     double settleSeconds = 1.5;
+    /// Off, there is only the engine and the host.
+    bool bootsGame = true;
 };
 
 /// These ask the screen manager directly, and play until the thing has come in.

@@ -27,15 +27,27 @@ void showStore(Session&) {
     java::call(ACTIVITY, "requestBilling", string("jp.dravik.zvkrealm.infenergy.android"), string());
 }
 
+void showList(Session& game) {
+    desktop::Dialog dialog{.title = "A LIST", .body = "A long list scrolls.", .buttons = {{"Close"}}};
+    for (const char* name : {"Ada", "Bertram", "Cosima", "Dov", "Edda", "Falk", "Greta"})
+        dialog.rows.push_back({name, "A line of detail", "icon_gift.png", dialog.rows.size() > 2});
+    game.host().showDialog(dialog);
+}
+
+Exhibit withoutGame(const string& name, const std::function<void(Session&)>& show) {
+    return {.name = "host/" + name, .show = show, .profile = Profile::None, .bootsGame = false};
+}
+
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"host/sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }, Profile::None},
-    Exhibit{"host/exit", [](Session&) { java::call(ACTIVITY, "showExitDialog"); }},
-    Exhibit{"host/update", showUpdateDialog},
-    Exhibit{"host/message", showMessageBox},
-    Exhibit{"host/store", showStore},
-    Exhibit{"host/video", [](Session&) { java::call(ACTIVITY, "showVungle"); }},
-    Exhibit{"host/news", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_appload_news")); }},
-    Exhibit{"host/offer", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_generalsale")); }},
+    withoutGame("sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }),
+    withoutGame("exit", [](Session&) { java::call(ACTIVITY, "showExitDialog"); }),
+    withoutGame("update", showUpdateDialog),
+    withoutGame("message", showMessageBox),
+    withoutGame("list", showList),
+    withoutGame("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
+    withoutGame("news", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_appload_news")); }),
+    withoutGame("store", showStore),
+    withoutGame("offer", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_generalsale")); }),
 };
 
 } // namespace

@@ -35,7 +35,8 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     Session game(options);
     std::vector<std::string> faults;
     try {
-        game.boot();
+        if (exhibit.bootsGame)
+            game.boot();
         exhibit.show(game);
         game.wait(exhibit.settleSeconds);
         faults = findMisfitText();
