@@ -19,9 +19,18 @@ constexpr int TRIES_TO_STAND_STILL = 8;
 /// The finger rests before it lifts, so that a drag does not fling a list.
 constexpr int FRAMES_OF_REST = 3;
 
+/// The button that the node is, lies in, or is the caption of.
 ControlButton* buttonOf(Node* node) {
-    for (; node; node = node->getParent()) {
-        if (auto* button = dynamic_cast<ControlButton*>(node))
+    for (Node* ancestor = node; ancestor; ancestor = ancestor->getParent()) {
+        if (auto* button = dynamic_cast<ControlButton*>(ancestor))
+            return button;
+    }
+    if (!dynamic_cast<HasText*>(node) || !node->getParent())
+        return nullptr;
+    const std::vector<Node*> siblings = node->getParent()->getChildren();
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        auto* button = dynamic_cast<ControlButton*>(*sibling);
+        if (button && button->isVisible() && button->getBoundingBox().containsPoint(node->getBoundingBox().getCenter()))
             return button;
     }
     return nullptr;

@@ -23,8 +23,14 @@ void showMessageBox(Session&) {
                                    "Account Issue");
 }
 
-void showStore(Session&) {
+void showStore(Session& game) {
     java::call(ACTIVITY, "requestBilling", string("jp.dravik.zvkrealm.infenergy.android"), string());
+    game.until("SANDBOX STORE");
+}
+
+void showOffer(Session& game) {
+    java::call(CONTENT_BRIDGE, "showContent", string("w_generalsale"));
+    game.until("MARKET DAY");
 }
 
 void showList(Session& game) {
@@ -47,7 +53,7 @@ const Registered<Exhibit> exhibits[] = {
     withoutGame("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
     withoutGame("news", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_appload_news")); }),
     withoutGame("store", showStore),
-    withoutGame("offer", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_generalsale")); }),
+    withoutGame("offer", showOffer),
 };
 
 } // namespace
