@@ -122,6 +122,8 @@ public:
     static int loadPlayerFiles();
     void saveCurrentZoneToDatabaseAsync() const;
     bool saveCurrentZoneToDatabase() const;
+    /// A thread function for ZVThread::execute().
+    static void* saveCurrentZoneToDatabaseThread(void* threadData);
 
     // --- Coins and gems: each change gives the balance after it, and neither saves nor writes the ledger ---
 
@@ -363,15 +365,25 @@ public:
 private:
     using Sequence = ZVTutorial::Sequence;
 
+    static constexpr const char* HEALTH_KEY = "health";
+    static constexpr const char* COINS_KEY = "currency_sc";
+    static constexpr const char* GEMS_KEY = "currency_hc";
+    static constexpr const char* INFINITE_ENERGY_KEY = "infiniteEnergy";
+
     static int now();
     static std::string storedStarId(const std::string& id);
 
     /// Calls the visitor with the key, the member and the default of every plain value in the save file.
     template <class Visitor>
     void forEachSavedScalar(Visitor&& visit);
+    /// The flags that are written only while set, and so stay set in the file.
     template <class Visitor>
     void forEachStickyFlag(Visitor&& visit);
     std::vector<ZVLoadableData*> savedComponents() const;
+    void createComponents();
+    /// Back to a new profile, so that one account's state cannot end up in another's file.
+    void forgetAccount();
+    bool writeSaveFile();
     void readSaveFile(const std::string& path);
     void readCurrency(PlayerCurrency& currency, const std::string& legacyKey, const std::string& key);
     void readStarsAndMagic();
@@ -382,6 +394,7 @@ private:
     int addCurrency(PlayerCurrency& currency, StatChangeDelegate::Type type, int amount);
     int spendCurrency(PlayerCurrency& currency, StatChangeDelegate::Type type, int amount);
     void changeEnergyTo(int energy);
+    /// Gives the seconds until the next point.
     int advanceEnergyTimer();
 
     void clearSession();
@@ -441,6 +454,7 @@ private:
 
     /// Mirrors the file, keys of other versions included.
     engine::ValueMap m_saveMap;
+    std::string m_loadedSavePath;
     bool m_loadedFromServer = false;
     bool m_dataLoaded = false;
     /// Set while a save file that could not be read is still in the way of the next save.

@@ -41,6 +41,9 @@ std::string toLowerCase(std::string text);
 std::string replaceInString(const std::string& text, char from, char to);
 /// Swaps the two Base64 characters that a URL or form would change.
 void convertToWebSafe(std::string& text);
+void convertFromWebSafe(std::string& text);
+/// Replaces the file whole or not at all.
+bool writeToFile(const char* bytes, std::size_t length, const std::string& path);
 /// A regular expression that matches exactly the text.
 std::string escapePattern(const std::string& text);
 

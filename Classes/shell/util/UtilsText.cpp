@@ -1,5 +1,6 @@
 #include "shell/util/Utils.h"
 #include "shell/util/ZVPrint.h"
+#include "system/Files.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,15 @@ std::string replaceInString(const std::string& text, char from, char to) {
     std::string replaced = text;
     std::replace(replaced.begin(), replaced.end(), from, to);
     return replaced;
+}
+
+void convertFromWebSafe(std::string& text) {
+    std::ranges::replace(text, '_', '/');
+    std::ranges::replace(text, '-', '+');
+}
+
+bool writeToFile(const char* bytes, std::size_t length, const std::string& path) {
+    return sys::Files::write(path, {bytes, length});
 }
 
 void convertToWebSafe(std::string& text) {
