@@ -4,7 +4,7 @@
 #include "liveops/AnalyticsEvent.h"
 #include "shell/ZVApp.h"
 #include "shell/effects/ZVActions.h"
-#include "shell/effects/ZVAudioInstant.h"
+#include "shell/effects/ZVInstantActions.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/popups/PopupBase.h"
 #include "shell/popups/PopupFactory.h"

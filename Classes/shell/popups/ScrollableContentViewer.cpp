@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "rurered/RUReredManager.h"
 #include "shell/ZVApp.h"
-#include "shell/effects/ZVAudioInstant.h"
+#include "shell/effects/ZVInstantActions.h"
 #include "shell/widgets/ScrollBar.h"
 
 using namespace engine;
