@@ -1,10 +1,14 @@
 #include "shell/ZVTMXLayerImageStripper.h"
 
+#include "system/Report.h"
+
 #include <algorithm>
 
 using namespace engine;
 
 ZVTMXLayerImageStripper::ZVTMXLayerImageStripper(const std::string& tmxPath) {
+    // The screen that needs the map reports its absence; here it only means nothing to load ahead.
+    const sys::Report::ExpectedMiss expected;
     const auto map = TileMapInfo::load(tmxPath);
     if (!map) {
         return;

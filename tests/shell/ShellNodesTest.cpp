@@ -1,0 +1,100 @@
+#include "ShellFixture.h"
+#include "engine/Engine.h"
+#include "shell/dev/EquipContainer.h"
+#include "shell/dev/FluidFlow.h"
+#include "shell/popups/LayerBlocker.h"
+#include "shell/popups/NotificationBubble.h"
+#include "shell/popups/SelectiveLayerBlocker.h"
+
+using namespace engine;
+
+class ShellNodes : public ShellFixture {
+protected:
+    template <class T>
+    T* show(T* node) {
+        layers().peekTopLayer()->addChild(node);
+        return node;
+    }
+};
+
+TEST_F(ShellNodes, ABlockerBlocksWhereItLiesWhileEnabledAndVisible) {
+    auto* blocker = show(LayerBlocker::create(Color4B::BLACK, 100, 100));
+    blocker->setEnabled(true);
+    EXPECT_TRUE(screenTakesTaps());
+    blocker->setPosition(0, 350);
+    EXPECT_FALSE(screenTakesTaps());
+
+    blocker->pushState();
+    blocker->setVisible(false);
+    EXPECT_TRUE(screenTakesTaps());
+    blocker->setEnabled(false);
+    blocker->popState();
+    EXPECT_FALSE(screenTakesTaps());
+    game.back();
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees("Would you like to exit?"));
+}
+
+TEST_F(ShellNodes, ASelectiveBlockerNumbersItsRegionsAndBlocksOnlyWithItsTexture) {
+    auto* blocker = show(SelectiveLayerBlocker::create(Color4B::BLACK, 640, 960));
+    blocker->setEnabled(true);
+    EXPECT_EQ(blocker->addSelectableRegion({0, 0, 10, 10}), 1);
+    EXPECT_EQ(blocker->addSelectableRegion({1, 1, 11, 11}), -1);
+    EXPECT_EQ(blocker->addSelectableRegion({50, 0, 10, 10}), 2);
+    EXPECT_TRUE(blocker->removeSelectableRegion(Rect(1, 0, 10, 10)));
+    EXPECT_EQ(blocker->addSelectableRegion({90, 0, 10, 10}), 3);
+    EXPECT_FALSE(blocker->removeSelectableRegion(1));
+
+    EXPECT_TRUE(screenTakesTaps());
+    blocker->setAlwaysCheckTexture(true);
+    EXPECT_FALSE(screenTakesTaps());
+    blocker->reset();
+    EXPECT_TRUE(screenTakesTaps());
+}
+
+TEST_F(ShellNodes, ABubbleShowsItsCountWithinTheLimit) {
+    auto* bubble = show(NotificationBubble::createCCB());
+    bubble->setPosition(ZVApp::screenCenter());
+    bubble->setAmount(1234);
+    EXPECT_TRUE(game.sees("999+"));
+    EXPECT_EQ(bubble->getBubbleFrameName(), "notification_red.png");
+    bubble->setUpperLimit(5000);
+    EXPECT_TRUE(game.sees("1,234"));
+
+    bubble->setAmount(-5);
+    EXPECT_FALSE(game.sees("m_label"));
+    bubble->showUpdatingBehavior();
+    game.until("...", 1);
+    bubble->setAmount(7);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("7"));
+    EXPECT_EQ(bubble->getBubbleFrameName(), "notification_red_sm.png");
+}
+
+TEST_F(ShellNodes, TheEquipmentSlotTellsTapsHoldsAndSwipesApart) {
+    auto* slot = show(EquipContainer::createCCB(EquipContainer::EquipContainerSize::Small));
+    slot->setPosition(100, 100);
+    game.tap(Vec2(200, 200));
+    EXPECT_TRUE(game.sees("TAP"));
+
+    game.press({200, 200});
+    game.wait(1.2);
+    EXPECT_TRUE(game.sees("HOLD"));
+    game.release();
+    EXPECT_FALSE(game.sees("TAP"));
+
+    slot->setSwipeEnabled(true);
+    game.drag({260, 200}, {140, 210});
+    EXPECT_TRUE(game.sees("left swipe detected"));
+}
+
+TEST_F(ShellNodes, AFlowFollowsBothEdgesOfItsPath) {
+    FluidFlow* flow = FluidFlow::create();
+    flow->addNodes({{{0, 0}, {64, 0}, 20}, {{128, 0}, {128, 0}, 40}}, 6, false);
+    const auto& vertices = flow->getVertices();
+    ASSERT_EQ(vertices.size(), 14u);
+    EXPECT_EQ(flow->getIndices().size(), 12u * 3);
+    EXPECT_EQ(vertices[0].position, (Vec3{0, -10, 0}));
+    EXPECT_EQ(vertices[13].position, (Vec3{128, 20, 0}));
+    EXPECT_NEAR(vertices[13].texCoord.x, 1, 0.02);
+}
