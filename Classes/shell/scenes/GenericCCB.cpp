@@ -4,6 +4,8 @@
 #include "shell/ZVApp.h"
 #include "system/Report.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 GenericCCB::GenericCCB() {

@@ -3,6 +3,8 @@
 #include "shell/effects/ZVShaders.h"
 #include "shell/util/Utils.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -1,0 +1,68 @@
+#include "engine/text/Utf8.h"
+#include "tests/engine/WidgetStage.h"
+
+using namespace engine;
+
+using Labels = WidgetStage;
+
+TEST_F(Labels, AreMeasuredStraightAfterEachChange) {
+    struct Case {
+        std::string text;
+        float maxWidth;
+        Size size;
+    };
+    const Case cases[] = {
+        {"", 0, {0, 0}},
+        {"AVé", 0, {27, 20}},
+        {"one two three", 0, {130, 20}},
+        {"one two three", 70, {70, 40}},
+        {"one two three", 69, {50, 60}},
+        {"one   two", 45, {30, 40}},
+        {"unbreakable", 40, {40, 60}},
+        {"abc", 1, {10, 60}},
+        {"a\n\nbc\n", 0, {20, 80}},
+    };
+    Label* label = Label::createWithBMFont("mono.fnt", "x");
+    for (const Case& row : cases) {
+        label->setString(row.text);
+        label->setMaxLineWidth(row.maxWidth);
+        EXPECT_EQ(label->getContentSize(), row.size) << row.text << " in " << row.maxWidth;
+    }
+}
+
+TEST_F(Labels, KeepTheirDimensionsWithoutCuttingText) {
+    Label* label = Label::createWithBMFont("mono.fnt", "one two three");
+    label->setDimensions(60, 25);
+    EXPECT_EQ(label->getContentSize(), Size(60, 25));
+    EXPECT_EQ(label->getStringNumLines(), 3);
+    label->setDimensions(0, 0);
+    label->setAdditionalKerning(-2);
+    EXPECT_EQ(label->getContentSize(), Size(106, 20));
+}
+
+TEST_F(Labels, ShrinkToFitAndGrowBack) {
+    Label* label = Label::createWithBMFont("mono.fnt", "one two three");
+    label->setFitSize({100, 0});
+    EXPECT_NEAR(label->getContentSize().width, 97.5f, 2.5f);
+    label->setString("one");
+    EXPECT_EQ(label->getFitScale(), 1);
+    label->setWidth(100);
+    label->setString("extraordinary");
+    EXPECT_EQ(label->getStringNumLines(), 1);
+}
+
+TEST_F(Labels, RefuseBadFontsAndKeepTheOneTheyHave) {
+    put("cut.fnt", FileUtils::getInstance()->getStringFromFile("mono.fnt").substr(0, 400));
+    put("junk.ttf", "not a font");
+    Label* label = Label::createWithBMFont("mono.fnt", "abc");
+    EXPECT_FALSE(label->setBMFontFilePath("cut.fnt"));
+    EXPECT_FALSE(label->setTTFConfig({"junk.ttf"}));
+    EXPECT_FALSE(Label::createWithTTF("abc", "absent.ttf", 20));
+    EXPECT_EQ(label->getKind(), Label::Kind::BMFont);
+    EXPECT_EQ(m_misses, std::vector<std::string>{"absent.ttf"});
+}
+
+TEST(Utf8, RoundTripsAndSurvivesMalformedBytes) {
+    EXPECT_EQ(Utf8::encode(Utf8::decode("aé€😀")), "aé€😀");
+    EXPECT_EQ(Utf8::decode("\xC0\x80z\xE2\x82"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
