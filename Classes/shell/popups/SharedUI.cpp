@@ -22,22 +22,22 @@ void SharedUI::initUIFlags() {
     m_open = false;
 }
 
-bool SharedUI::open() {
+bool SharedUI::open(std::function<void()> done) {
     if (m_pendingAction == PendingAction::Opening) {
         return false;
     }
     m_pendingAction = PendingAction::Opening;
-    m_openCompletedCallback = nullptr;
+    m_openCompletedCallback = std::move(done);
     doOpen();
     return true;
 }
 
-bool SharedUI::close() {
+bool SharedUI::close(std::function<void()> done) {
     if (m_pendingAction == PendingAction::Closing) {
         return false;
     }
     m_pendingAction = PendingAction::Closing;
-    m_closeCompletedCallback = nullptr;
+    m_closeCompletedCallback = std::move(done);
     doClose();
     return true;
 }

@@ -12,10 +12,9 @@ public:
 
     void initUIFlags();
 
-    /// False when that action is already under way. Both clear their completion callback, so set
-    /// it after the call.
-    bool open();
-    bool close();
+    /// False when that action is already under way. Otherwise `done` replaces its completion callback.
+    bool open(std::function<void()> done = {});
+    bool close(std::function<void()> done = {});
 
     void openCompleted();
     void closeCompleted();
@@ -29,6 +28,9 @@ public:
     bool isOpen() const { return m_open; }
     bool isClosed() const { return m_closed; }
     PendingAction getPendingAction() const { return m_pendingAction; }
+    /// The animation under way goes on, but nobody is told of its end.
+    void clearPendingAction() { m_pendingAction = PendingAction::None; }
+    void clearOpenFlag() { m_open = false; }
 
 protected:
     virtual void doOpen() {}

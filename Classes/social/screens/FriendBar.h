@@ -1,9 +1,17 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "shell/popups/SharedUI.h"
+#include "shell/scenes/GenericCCB.h"
 
 /// The bar of friends at the bottom of the map screens.
-class FriendBar : public engine::Node {
+class FriendBar : public engine::Node, public GenericCCB, public SharedUI {
 public:
+    static FriendBar* createCCB();
+
+    /// True when the next open reloads.
+    bool setZoneId(int zone, bool force);
+    void cancelPendingZoneScoreRequest();
     void clearLoadedAppFriends();
+    engine::Node* getContentPanel() const;
 };

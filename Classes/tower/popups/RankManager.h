@@ -7,4 +7,5 @@ class RankManager {
 public:
     static RankManager* getInstance();
     void setUserIdentifier(const std::string& id);
+    void clearCachedRanks();
 };

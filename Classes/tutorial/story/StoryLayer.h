@@ -14,6 +14,8 @@ struct Item;
 /// The screen that plays a story sequence or a prize movie.
 class StoryLayer : public ZVLayer {
 public:
+    static bool shouldLoadStory(int index);
+
     /// Nothing plays before doAction().
     void loadStory(int index, CharacterData* opponent);
     /// Plays at once.
