@@ -90,7 +90,7 @@ void showWidgets(Session& game) {
     addButtons(page);
     addFields(page);
     addScrollers(page);
-    game.wait(0.25);
+    game.wait(0.75);
 }
 
 const Registered<Exhibit> exhibits[] = {Exhibit{"shell/controls", showWidgets, Profile::None}};
