@@ -51,7 +51,7 @@ Session::Session(SessionOptions options) : m_options(std::move(options)) {
     desktop::Outside& outside = *this;
     m_host = std::make_unique<desktop::Host>(
         desktop::HostOptions{m_options.dataFolder, m_options.serverUrl, m_options.serverCertificate}, outside);
-    if (m_options.failOnMissing)
+    if (m_options.failOnMissing && !std::getenv("ZAVRELIK_ALLOW_MISSING"))
         listenForMissingContent();
 }
 

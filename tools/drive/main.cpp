@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "drive/Backtrace.h"
+#include "drive/Output.h"
 #include "drive/Profiles.h"
 #include "drive/Subcommand.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     app.fallthrough();
     drive::SessionOptions options;
     addSharedOptions(app, options);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also show what the game prints on the standard output");
 
     std::map<const CLI::App*, drive::Subcommand::Action> actions;
     for (const auto& [name, subcommand] : drive::Registered<drive::Subcommand>::all()) {
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv);
 
+    if (!verbose)
+        drive::muteGame();
     drive::printBacktraceOnCrash();
     try {
         return actions.at(app.get_subcommands().front())(options) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,8 +1,7 @@
 #include "drive/Command.h"
 #include "drive/Failure.h"
+#include "drive/Output.h"
 #include "drive/Session.h"
-
-#include <iostream>
 
 namespace drive {
 namespace {
@@ -45,7 +44,7 @@ const Registered<Command> commands[] = {
     Command{"foreground", "", [](Session& session, Words) { session.foreground(); }},
     Command{"skip", "SECONDS", [](Session& session, Words words) { session.skip(seconds(words)); }},
     Command{"shot", "FILE.png", [](Session& session, Words words) { session.shot(words.text()); }},
-    Command{"tree", "", [](Session& session, Words) { std::cout << session.tree() << std::flush; }},
+    Command{"tree", "", [](Session& session, Words) { printLine(session.tree()); }},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "drive/Gallery.h"
 #include "drive/ContactSheet.h"
+#include "drive/Output.h"
 #include "drive/Processes.h"
 #include "drive/Subcommand.h"
 #include "drive/TextFit.h"
@@ -9,7 +10,6 @@
 #include <fnmatch.h>
 
 #include <filesystem>
-#include <iostream>
 
 namespace drive {
 namespace {
@@ -45,7 +45,7 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     }
     game.shot(pictureOf(exhibit, folder, *options.size));
     for (const std::string& fault : faults)
-        std::cout << exhibit.name + " at " + options.size->toString() + ": " + fault + '\n';
+        printLine(exhibit.name + " at " + options.size->toString() + ": " + fault);
     return faults.empty();
 }
 
@@ -84,7 +84,7 @@ int photographAll(const std::vector<Exhibit>& exhibits, const GalleryOptions& ga
     const std::vector<bool> results = runInOwnProcesses(jobs, gallery.jobs);
     for (const Exhibit& exhibit : exhibits) {
         if (!exists(pictureOf(exhibit, gallery.folder, *options.size)))
-            std::cout << exhibit.name << " at " << options.size->toString() << ": no picture\n";
+            printLine(exhibit.name + " at " + options.size->toString() + ": no picture");
     }
     return static_cast<int>(std::ranges::count(results, false));
 }
@@ -100,7 +100,7 @@ bool makeGallery(const GalleryOptions& gallery, SessionOptions options) {
         faulty += photographAll(exhibits, gallery, options);
         hasSheets &= writeSheets(exhibits, gallery.folder, size);
     }
-    std::cout << exhibits.size() * sizes.size() << " pictures, " << faulty << " with faults\n";
+    printLine(std::to_string(exhibits.size() * sizes.size()) + " pictures, " + std::to_string(faulty) + " with faults");
     return faulty == 0 && hasSheets;
 }
 

@@ -1,3 +1,4 @@
+#include "drive/Output.h"
 #include "drive/Session.h"
 #include "drive/Subcommand.h"
 #include "drive/TextFit.h"
@@ -10,7 +11,6 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <iostream>
 
 using namespace engine;
 
@@ -86,9 +86,9 @@ bool drawScene(const SceneOptions& scene, SessionOptions options) {
 
     session.shot(scene.picture);
     if (scene.printTree)
-        std::cout << session.tree();
+        printLine(session.tree());
     for (const std::string& misfit : findMisfitText())
-        std::cout << misfit << '\n';
+        printLine(misfit);
     return true;
 }
 
