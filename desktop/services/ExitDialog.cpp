@@ -8,21 +8,22 @@ namespace {
 class ExitDialog : public Service {
 public:
     explicit ExitDialog(Host& host) : m_host(host) {
-        java::defineMethod(ACTIVITY, "showExitDialog", [this] { show(); });
+        java::defineMethod(ACTIVITY, "showExitDialog", [this](Text title, Text body, Text exit, Text cancel) { show(title, body, exit, cancel); });
     }
 
 private:
+    using Text = const std::string&;
     enum Choice { Cancel, Exit };
 
-    void show() {
+    void show(Text title, Text body, Text exit, Text cancel) {
         // Several of the game's listeners may answer the same key.
         if (m_showing)
             return;
         m_showing = true;
-        m_host.showDialog({.title = "LEAVE THE REALM?",
-                           .body = "Do you want to exit the game?",
+        m_host.showDialog({.title = title,
+                           .body = body,
                            .picture = "textures/host_exit.png",
-                           .buttons = {{"Cancel", Dialog::Colour::Blue}, {"Exit", Dialog::Colour::Red}},
+                           .buttons = {{cancel, Dialog::Colour::Blue}, {exit, Dialog::Colour::Red}},
                            .backButton = Cancel,
                            .onButton = [this](int button) { answer(button); }});
     }

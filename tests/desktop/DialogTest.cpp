@@ -1,10 +1,9 @@
 #include "tests/desktop/EmptyStage.h"
 
-#include "java/Bridge.h"
+#include "shell/DeviceBackButtonListener.h"
 
 #include <gmock/gmock.h>
 
-using desktop::ACTIVITY;
 using desktop::Dialog;
 using testing::ElementsAre;
 
@@ -67,13 +66,13 @@ TEST_F(Dialogs, ATimedCardCannotBeSkippedAndReportsOnce) {
 }
 
 TEST_F(Dialogs, ExitAsksOnceAndQuitsOnlyWhenToldTo) {
-    java::call(ACTIVITY, "showExitDialog");
-    java::call(ACTIVITY, "showExitDialog");
+    DeviceBackButtonListener::showExitConfirmation();
+    DeviceBackButtonListener::showExitConfirmation();
     m_session.back();
     EXPECT_FALSE(m_session.host().isShowingDialog());
     EXPECT_FALSE(m_session.host().hasQuit());
 
-    java::call(ACTIVITY, "showExitDialog");
+    DeviceBackButtonListener::showExitConfirmation();
     m_session.tap("Exit");
     EXPECT_TRUE(m_session.host().hasQuit());
 }

@@ -17,7 +17,7 @@ enum class Profile {
     NewGuest,
     /// A guest on the world map, just past the tutorial.
     Early,
-    /// In the second world, with some gear, spells, coins and gems.
+    /// In the second world, with the tutorial's gear, every spell, and some coins and gems.
     Middle,
     /// In the last world, and rich.
     Late,

@@ -4,6 +4,7 @@
 #include "engine/io/Device.h"
 #include "engine/scene/Node.h"
 #include "java/Bridge.h"
+#include "shell/DeviceBackButtonListener.h"
 
 namespace drive {
 namespace {
@@ -46,7 +47,7 @@ Exhibit withoutGame(const string& name, const std::function<void(Session&)>& sho
 
 const Registered<Exhibit> exhibits[] = {
     withoutGame("sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }),
-    withoutGame("exit", [](Session&) { java::call(ACTIVITY, "showExitDialog"); }),
+    withoutGame("exit", [](Session&) { DeviceBackButtonListener::showExitConfirmation(); }),
     withoutGame("update", showUpdateDialog),
     withoutGame("message", showMessageBox),
     withoutGame("list", showList),
