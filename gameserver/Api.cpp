@@ -48,7 +48,7 @@ AccountId authenticate(Call& call) {
 } // namespace
 
 Api::Api(const Options& options)
-    : m_catalog(options.contentFolder / "server"), m_database(options.dataFolder / "server.db"),
+    : m_catalog(options.contentFolder), m_database(options.dataFolder / "server.db"),
       m_bundles(options.contentFolder / "bundles", options.dataFolder / "archives"), m_chance(sys::Chance::nextSeed()) {
     for (const Handlers& area :
          {accountCalls(), achievementCalls(), dailyBonusCalls(), leaderboardCalls(), ledgerCalls(), linkCalls(),

@@ -106,7 +106,9 @@ void load(Catalog& catalog, const std::filesystem::path& path, void (*read)(Cata
 
 } // namespace
 
-Catalog::Catalog(const std::filesystem::path& folder) : portraitFolder(folder / "portraits") {
+Catalog::Catalog(const std::filesystem::path& contentFolder)
+    : portraitFolder(contentFolder / "assets/textures/portraits") {
+    const std::filesystem::path folder = contentFolder / "server";
     load(*this, folder / "daily_bonus.json", readDailyBonus);
     load(*this, folder / "promotions.json", readPromotions);
     load(*this, folder / "ad_offers.json", readAdOffers);

@@ -42,7 +42,7 @@ struct Catalog {
     };
 
     /// Throws std::runtime_error, naming the file, when one is missing or malformed.
-    explicit Catalog(const std::filesystem::path& folder);
+    explicit Catalog(const std::filesystem::path& contentFolder);
 
     std::vector<BonusDay> bonusDays;
     /// The whole answer to "TriggeredPopup.getConfig".

@@ -9,7 +9,7 @@ namespace gameserver {
 struct Options {
     /// Holds the database and, unless one is given, the certificate. Created when missing.
     std::filesystem::path dataFolder;
-    /// The built content: its "server" and "bundles" folders are read.
+    /// The built content: the server's data, the bundles and the portraits are read from it.
     std::filesystem::path contentFolder;
     std::string host = "127.0.0.1";
     /// 0 takes any free port.

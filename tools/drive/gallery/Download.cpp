@@ -1,0 +1,32 @@
+#include "drive/Gallery.h"
+#include "java/Bridge.h"
+#include "server/assets/ZVAssetManager.h"
+#include "server/assets/ZVAssetSynchronizer.h"
+#include "shell/ZVApp.h"
+
+namespace drive {
+namespace {
+
+constexpr long long TOTAL_BYTES = 8'600'000;
+constexpr int FILE_COUNT = 64;
+
+// The real sync would be over before the popup has come in, so its reports are made here.
+ZVAssetSynchronizer& showHalfDone(Session& game, const std::string& bundle) {
+    java::remove(java::Side::Host, desktop::ACTIVITY, "startSync");
+    ZVApp::getAssetManager()->setDownloadInfo({bundle}, bundle, "", false);
+    showPopup(game, Popup::Type::AssetDownload);
+
+    ZVAssetSynchronizer& sync = *ZVAssetSynchronizer::getInstance();
+    sync.onStateChanged(ZVAsset::State::Downloading);
+    sync.onProgress(TOTAL_BYTES / 2, TOTAL_BYTES, FILE_COUNT / 2, FILE_COUNT);
+    return sync;
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"download/fire", [](Session& game) { showHalfDone(game, "fire"); }},
+    Exhibit{"download/failed",
+            [](Session& game) { showHalfDone(game, "chaos").onError(ZVAsset::ErrorCode::Unavailable, 0); }},
+};
+
+} // namespace
+} // namespace drive
