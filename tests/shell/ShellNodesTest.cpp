@@ -4,6 +4,7 @@
 #include "shell/dev/FluidFlow.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/popups/NotificationBubble.h"
+#include "shell/popups/ScrollableContentViewer.h"
 #include "shell/popups/SelectiveLayerBlocker.h"
 
 using namespace engine;
@@ -97,4 +98,55 @@ TEST_F(ShellNodes, AFlowFollowsBothEdgesOfItsPath) {
     EXPECT_EQ(vertices[0].position, (Vec3{0, -10, 0}));
     EXPECT_EQ(vertices[13].position, (Vec3{128, 20, 0}));
     EXPECT_NEAR(vertices[13].texCoord.x, 1, 0.02);
+}
+
+namespace {
+
+/// A viewer put together by hand, with three screens of content.
+class TallViewer : public ScrollableContentViewer {
+public:
+    bool init() override {
+        m_closeButton = ZVControlButton::create("X", "Zerudar-Bold.ttf", 30);
+        m_closeButton->addHandler(this, &TallViewer::buttonPressed);
+        m_closeButton->setPosition(280, 400);
+        m_contentFrame = Node::create();
+        m_contentFrame->setPosition(-200, -200);
+        addChild(m_closeButton);
+        addChild(m_contentFrame);
+        onNodeLoaded(this, nullptr);
+        return true;
+    }
+
+    void loadData() override {
+        m_viewSize = {400, 400};
+        m_scrolledSize = {400, 1200};
+        initScrollView();
+    }
+
+    const VirtualScrollView& view() const { return *m_scrollView; }
+};
+
+} // namespace
+
+TEST_F(ShellNodes, AViewerStartsAtTheTopScrollsAndReportsItsClosingOnce) {
+    auto* viewer = show(createObject<TallViewer>());
+    viewer->loadData();
+    viewer->loadData();
+    int closings = 0;
+    viewer->setClosedCallback([&] { ++closings; });
+    viewer->animateIn();
+    game.wait(0.8);
+    EXPECT_EQ(viewer->view().getViewRect(), Rect(120, 280, 400, 400));
+    EXPECT_EQ(viewer->view().getContentOffset().y, -800);
+
+    game.drag({320, 300}, {320, 600});
+    EXPECT_GT(viewer->view().getContentOffset().y, -600);
+
+    game.back();
+    game.back();
+    game.wait(0.6);
+    EXPECT_EQ(closings, 0);
+    game.wait(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(viewer->isVisible());
 }

@@ -32,7 +32,7 @@ public:
     /// The height of the launch tab on the map screens.
     static constexpr float DEFAULT_TAB_Y = 50;
 
-    static HUDLayer* create(ZVLayerType type) { return createWithType<HUDLayer>(type); }
+    static HUDLayer* create(ZVLayerType type);
     bool init() override;
     /// Closes everything at once, before the account screen.
     void tabulaRasaSHAZAM();
