@@ -47,8 +47,8 @@ Host::~Host() {
 
 void Host::startServer() {
     try {
-        m_server.reset(new gameserver::GameServer(
-            {.dataFolder = dataFolder() + "server", .contentFolder = paths::shareFolder()}));
+        m_server.reset(
+            new gameserver::GameServer({.dataFolder = dataFolder() + "server", .contentFolder = paths::shareFolder()}));
     } catch (const std::exception& error) {
         throw StartError(std::string("cannot start the built-in server: ") + error.what());
     }
@@ -57,8 +57,8 @@ void Host::startServer() {
 }
 
 void Host::connectToServer(const HostOptions& options) {
-    if (!options.serverUrl.starts_with("https://") && !options.serverUrl.starts_with("http://"))
-        throw StartError("the server's address must start with https:// or http://");
+    if (!options.serverUrl.starts_with("https://"))
+        throw StartError("the server's address must start with https://");
     m_serverUrl = options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1);
     if (options.serverCertificate.empty())
         return;

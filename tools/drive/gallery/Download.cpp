@@ -2,6 +2,7 @@
 #include "java/Bridge.h"
 #include "server/assets/ZVAssetManager.h"
 #include "server/assets/ZVAssetSynchronizer.h"
+#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
 namespace drive {
@@ -14,7 +15,8 @@ constexpr int FILE_COUNT = 64;
 ZVAssetSynchronizer& showHalfDone(Session& game, const std::string& bundle) {
     java::remove(java::Side::Host, desktop::ACTIVITY, "startSync");
     ZVApp::getAssetManager()->setDownloadInfo({bundle}, bundle, "", false);
-    showPopup(game, Popup::Type::AssetDownload);
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::AssetDownload);
+    game.until("m_loadingContainer");
 
     ZVAssetSynchronizer& sync = *ZVAssetSynchronizer::getInstance();
     sync.onStateChanged(ZVAsset::State::Downloading);
