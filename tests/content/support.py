@@ -28,7 +28,7 @@ CACHE = Path(
 )
 KIT = ("art/palette.yaml", "schema/items.yaml", "schema/battle.yaml", "schema/zones.yaml", "schema/manifest.yaml")
 SCENE_KIT = ("art/kit.yaml", "art/cards.yaml", "components/kit.yaml", "fonts/fonts.yaml")
-STEPS = ("strings", "data", "art", "fonts", "scenes", "maps", "contract")
+STEPS = ("strings", "data", "art", "fonts", "scenes", "maps", "particles", "particle_files", "contract")
 
 
 class ContentTest(unittest.TestCase):

@@ -61,7 +61,7 @@ bool ZVSprite::changeTexture(Texture* texture) {
 }
 
 bool ZVSprite::changeTexture(const char* file) {
-    return file && changeTexture(TextureCache::getInstance()->addImage(file));
+    return file && *file && changeTexture(TextureCache::getInstance()->addImage(file));
 }
 
 bool ZVSprite::changeTexture(const std::string& file) {

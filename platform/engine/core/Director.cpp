@@ -66,7 +66,7 @@ void Director::step(float seconds) {
         m_scheduler->update(scaled, Stage::Game);
         ++m_totalFrames;
     }
-    if (m_overlay && m_overlay->getChildrenCount() > 0) {
+    if (m_overlay) {
         m_actionManager->update(seconds, Stage::Overlay);
         m_scheduler->update(seconds, Stage::Overlay);
     }
