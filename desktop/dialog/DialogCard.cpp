@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using namespace engine;
@@ -121,7 +122,10 @@ Node* DialogCard::makeButtons() {
 
 Node* DialogCard::makeRibbon() const {
     Node* ribbon = parts::slice("ribbon_blue.png", RIBBON_SIZE);
-    Label* title = parts::text(m_dialog.title, parts::TextStyle::Title);
+    std::string capitals = m_dialog.title;
+    for (char& letter : capitals)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    Label* title = parts::text(capitals, parts::TextStyle::Title);
     title->setFitSize({TITLE_WIDTH, 0});
     title->setPosition(RIBBON_SIZE.width / 2, RIBBON_SIZE.height / 2 + TITLE_LIFT);
     ribbon->addChild(title);

@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "drive/Processes.h"
 #include "drive/Session.h"
+#include "server/assets/ZVAssetManager.h"
 #include "shell/ZVApp.h"
 
 #include <filesystem>
@@ -55,11 +56,22 @@ void advance(PlayerData& player, const Standing& standing) {
         player.debug__unlockAllSpells();
 }
 
+/// The later worlds come as downloads, which a player who has got there has made.
+void downloadBundles(Session& session) {
+    ZVAssetManager* assets = ZVApp::getAssetManager();
+    assets->synchronizeAllAssets();
+    session.until([assets] { return !assets->isSynchronizingAssets(); }, "the bundles to download");
+}
+
 bool makeProfile(SessionOptions options) {
     const Profile profile = std::exchange(options.profile, Profile::None);
     options.failOnMissing = false;
     Session session(options);
     session.launch();
+    if (profile == Profile::Late) {
+        session.untilScreenSettles();
+        downloadBundles(session);
+    }
     AccountSystem::setActive(createGuest(session), true);
 
     PlayerData& player = *ZVApp::playerData();

@@ -5,6 +5,7 @@
 #include "drive/Failure.h"
 #include "engine/Engine.h"
 #include "engine/tilemap/TileMap.h"
+#include "shell/effects/ZVParticleNode.h"
 #include "shell/scenes/ZVLoaderLibrary.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ constexpr int FONT_SIZE = 28;
 constexpr Vec2 EDIT_BOX_PLACE(0, 30);
 constexpr Vec2 LIST_PLACE(-150, -200);
 constexpr Vec2 MAP_PLACE(30, -230);
+constexpr Vec2 PARTICLES_PLACE(160, -340);
 
 Node* makeEditBox() {
     auto* box = EditBox::create(EDIT_BOX_SIZE, desktop::parts::slice("plate_wood.png", EDIT_BOX_SIZE));
@@ -60,6 +62,7 @@ Node* makeSampler() {
     place(*sampler, makeEditBox(), EDIT_BOX_PLACE);
     place(*sampler, makeList(), LIST_PLACE);
     place(*sampler, TileMap::create("maps/dev/sampler.tmx"), MAP_PLACE);
+    place(*sampler, ZVParticleNode::createWithEffect("preset_flames"), PARTICLES_PLACE);
     return sampler;
 }
 

@@ -19,7 +19,7 @@ enum class Profile {
     Early,
     /// In the second world, with the tutorial's gear, every spell, and some coins and gems.
     Middle,
-    /// In the last world, and rich.
+    /// In the last world, rich, and with every bundle downloaded.
     Late,
 };
 
