@@ -10,29 +10,29 @@ using Ids = std::array<int, POKER_HAND_SIZE>;
 
 /// Five cards without jokers, reckoned the schoolbook way.
 PokerHand plainHand(const Ids& ids) {
-    std::array<int, 5> ranks{};
+    int held[14] = {};
     int equalPairs = 0;
     bool flush = true;
-    for (std::size_t index = 0; index < ids.size(); ++index) {
-        ranks[index] = (ids[index] - 1) % 13 + 1;
-        flush = flush && (ids[index] - 1) / 13 == (ids[0] - 1) / 13;
-        equalPairs += static_cast<int>(std::count(ranks.begin(), ranks.begin() + index, ranks[index]));
+    for (const int id : ids) {
+        equalPairs += held[(id - 1) % 13]++;
+        flush = flush && (id - 1) / 13 == (ids[0] - 1) / 13;
     }
-    std::ranges::sort(ranks);
-    const bool tenToAce = ranks == std::array{1, 10, 11, 12, 13};
-    const bool straight = equalPairs == 0 && (tenToAce || ranks[4] - ranks[0] == 4);
-    const std::pair<bool, PokerHand> strongestFirst[] = {{equalPairs == 10, PokerHand::FiveOfAKind},
-                                                         {flush && tenToAce, PokerHand::RoyalFlush},
-                                                         {flush && straight, PokerHand::StraightFlush},
-                                                         {equalPairs == 6, PokerHand::FourOfAKind},
-                                                         {equalPairs == 4, PokerHand::FullHouse},
-                                                         {flush, PokerHand::Flush},
-                                                         {straight, PokerHand::Straight},
-                                                         {equalPairs == 3, PokerHand::ThreeOfAKind},
-                                                         {equalPairs == 2, PokerHand::TwoPair},
-                                                         {equalPairs == 1, PokerHand::OnePair},
-                                                         {true, PokerHand::NoPair}};
-    return std::ranges::find(strongestFirst, true, &std::pair<bool, PokerHand>::first)->second;
+    // The ace stands at both ends.
+    held[13] = held[0];
+    int run = 0;
+    int straightTop = 0;
+    for (int rank = 0; rank < 14; ++rank) {
+        run = held[rank] > 0 ? run + 1 : 0;
+        straightTop = run == 5 ? rank : straightTop;
+    }
+
+    if (flush && straightTop > 0) {
+        return straightTop == 13 ? PokerHand::RoyalFlush : PokerHand::StraightFlush;
+    }
+    using enum PokerHand;
+    constexpr PokerHand byEqualPairs[] = {NoPair,      OnePair, TwoPair, ThreeOfAKind, FullHouse,  NoPair,
+                                          FourOfAKind, NoPair,  NoPair,  NoPair,       FiveOfAKind};
+    return std::max(byEqualPairs[equalPairs], flush ? Flush : straightTop > 0 ? Straight : NoPair);
 }
 
 /// Tries every card in the place of each joker.
@@ -54,22 +54,27 @@ PokerHand evaluate(const Ids& ids) {
     return PokerHandsLogic::getPokerHand(cards);
 }
 
-TEST(PokerHands, AgreeWithBruteForceOverEveryFiveCardsOfTheDeck) {
-    // The deck's last two cards are the jokers.
-    std::array<bool, 54> chosen{true, true, true, true, true};
-    int hands = 0;
-    do {
-        Ids ids{};
-        // Turning the start moves each card through every place of the hand.
-        std::size_t place = hands++;
-        for (int card = 0; card < 54; ++card) {
-            if (chosen[card]) {
-                ids[place++ % ids.size()] = card < 52 ? card + 1 : PokerCard::JOKER_ID;
-            }
-        }
+/// Fills the hand from `place` on with every choice of the deck's later cards, of which the last two are the jokers.
+void checkEveryHand(Ids& ids, std::size_t place, int firstCard, int& checked) {
+    if (place == POKER_HAND_SIZE) {
+        ++checked;
         ASSERT_EQ(evaluate(ids), bestHand(ids)) << testing::PrintToString(ids);
-    } while (std::ranges::prev_permutation(chosen).found);
-    EXPECT_EQ(hands, 3162510);
+        return;
+    }
+    for (int card = firstCard; card <= 54; ++card) {
+        ids[place] = card <= 52 ? card : PokerCard::JOKER_ID;
+        checkEveryHand(ids, place + 1, card + 1, checked);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(PokerHands, AgreeWithBruteForceOverEveryFiveCardsOfTheDeck) {
+    Ids ids{};
+    int checked = 0;
+    checkEveryHand(ids, 0, 1, checked);
+    EXPECT_EQ(checked, 3162510);
 }
 
 TEST(PokerHands, AgreeWithBruteForceOnTheCopiesAndExtraJokersThatMagicMakes) {
