@@ -1,0 +1,1 @@
+"""The campaign's short sources, and the records that follow from them."""
