@@ -1,19 +1,77 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "shell/widgets/ZVControlButton.h"
 
 #include <functional>
 
-/// The tutorial's speech bubble.
+/// The tutorial's speech bubble: a picture with a tail, a text fitted into it, and perhaps a button.
 class TutorialText : public engine::Node {
 public:
-    enum class Variant { Character = 0 };
+    /// Wide, medium and narrow bubbles, named for where their tail points.
+    enum class Variant {
+        Character = 0,
+        Wide = 1,
+        WideUpLeft = 2,
+        WideDownRight = 3,
+        Medium = 4,
+        MediumUpRight = 5,
+        MediumDownLeft = 6,
+        NarrowUpLeft = 7,
+        NarrowDownLeft = 8,
+        NarrowDownRight = 9,
+        /// Never has a button.
+        Tiny = 10,
+        Page = 11,
+    };
+    /// Where the tail stands in the bubble node's own box.
+    enum class AnchorStyle { Tail = 0, Left = 1, Center = 2, Right = 3 };
     using Callback = std::function<void(TutorialText*)>;
 
-    static TutorialText* create(Variant variant, const std::string& text);
-    static TutorialText* create(Variant variant, const std::string& text, const std::string& buttonText,
-                                const Callback& callback);
+    /// With a button text the bubble gets a button, whose first press runs the callback.
+    static TutorialText* create(Variant variant, const std::string& text, const std::string& buttonText = {},
+                                const Callback& callback = {});
+    using Node::init;
+    bool init(Variant variant, const std::string& text, const std::string& buttonText, const Callback& callback);
 
-    void doAutoFadeIn();
+    void setText(const std::string& text);
+    void setAnchorStyle(AnchorStyle style);
+    /// Scales the picture alone; text and button keep their size.
+    void setScaleBubble(float scale);
+
+    /// With holdButton, a bubble on the tutorial overlay takes a tap anywhere as a press once it has faded in.
+    void doAutoFadeIn(bool holdButton = true);
+    void onAutoFadeInCompleted();
+    /// Ends with the bubble leaving its parent.
     void doAutoFadeOut(bool cleanup);
+    void updateDisplayedOpacity(std::uint8_t parentOpacity) override;
+
+    void buttonPressed(engine::Ref* sender, engine::ControlEvent event);
+    void unlockButton();
+
+    engine::Label* getLabel() const { return m_label; }
+    engine::Sprite* getImage() const { return m_image; }
+    engine::Node* getTextContainer() const { return m_textContainer; }
+    ZVControlButton* getButton() const { return m_button; }
+    Variant getVariant() const { return m_variant; }
+    /// Its origin is the centre of the text area, in the picture.
+    engine::Rect getTextConstraints() const { return m_textConstraints; }
+    AnchorStyle getAnchorStyle() const { return m_anchorStyle; }
+
+private:
+    void addLabel();
+    void addButton(const std::string& title, const engine::Vec2& position);
+
+    Variant m_variant = Variant::Character;
+    engine::Rect m_textConstraints;
+    engine::Handle<engine::Sprite> m_image;
+    engine::Handle<engine::Node> m_pointerNode;
+    engine::Handle<engine::Node> m_textContainer;
+    engine::Handle<engine::Label> m_label;
+    engine::Handle<ZVControlButton> m_button;
+    bool m_pressed = false;
+    float m_tailRatio = 0.5f;
+    AnchorStyle m_anchorStyle = AnchorStyle::Tail;
+    Callback m_callback;
 };

@@ -7,4 +7,5 @@ public:
     static void preprocessCurrentTutorialSequence();
     /// True when it has opened the screen that resumes an interrupted tutorial step.
     static bool processTutorialRestore();
+    static int hugs() { return 0; }
 };

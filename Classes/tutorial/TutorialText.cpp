@@ -1,0 +1,219 @@
+#include "tutorial/TutorialText.h"
+
+#include "engine/Engine.h"
+#include "rurered/RUReredManager.h"
+#include "shell/util/Utils.h"
+#include "tutorial/TutorialBattleManager.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialTracking.h"
+#include "tutorial/TutorialZoneHealth.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float FADE_SECONDS = 0.5f;
+constexpr std::uint8_t FULL_OPACITY = 255;
+constexpr int FULL_FONT_SIZE = 24;
+constexpr float SCALED_BUTTON_LIFT = 45;
+const Color4B TEXT_COLOR(52, 42, 37, FULL_OPACITY);
+
+/// In the picture's coordinates. A text area is given by its centre and size.
+struct Layout {
+    const char* frame;
+    float tailRatio;
+    float pictureOffset;
+    Vec2 button;
+    Rect areaWithButton;
+    Rect areaAlone;
+};
+
+// In the order of TutorialText::Variant.
+const Layout LAYOUTS[] = {
+    {"bubbleA_chara.png", 0.5f, 0, {330, 20}, {384, 106, 370, 100}, {384, 95, 370, 120}},
+    {"bubbleA.png", 0.5f, 0, {267, 20}, {267, 104, 480, 90}, {267, 90, 480, 120}},
+    {"bubbleA_upL.png", 0.146f, 189, {267, 20}, {267, 106, 480, 100}, {267, 91, 480, 120}},
+    {"bubbleA_downR.png", 0.85f, -186, {267, 60}, {267, 153, 480, 100}, {267, 138, 480, 120}},
+    {"bubbleB.png", 0.5f, 0, {228, 20}, {228, 105, 400, 100}, {228, 90, 400, 120}},
+    {"bubbleB_upR.png", 0.785f, -130, {228, 20}, {228, 106, 400, 100}, {228, 92, 400, 120}},
+    {"bubbleB_downL.png", 0.425f, 34, {228, 100}, {228, 168, 400, 60}, {228, 138, 400, 120}},
+    {"bubbleC_upL.png", 0.639f, -42, {151, 26}, {151, 92, 240, 60}, {151, 78, 240, 90}},
+    {"bubbleC_downL.png", 0.642f, -42, {151, 75}, {151, 140, 250, 60}, {151, 125, 250, 90}},
+    {"bubbleC_downR.png", 0.762f, -78, {151, 75}, {151, 140, 250, 60}, {151, 125, 250, 90}},
+    {"bubbleD.png", 0.745f, -50, {}, {}, {102, 55, 160, 60}},
+    {"bubbleE.png", 0.5f, 0, {308, 20}, {317, 240, 480, 348}, {317, 225, 480, 377}},
+};
+
+int fontSizeFor(float textHeight, float areaHeight) {
+    if (textHeight > 1.2f * areaHeight)
+        return 20;
+    return textHeight > 1.05f * areaHeight ? 22 : FULL_FONT_SIZE;
+}
+
+Node* addCentredNode(Node* parent, const Vec2& position) {
+    Node* node = Node::create();
+    node->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    node->setPosition(position);
+    parent->addChild(node);
+    return node;
+}
+
+void trackPress() {
+    trackTutorialStepOnce(TutorialBattleManager::m_tutStep13aTrackingEnabled, "13a");
+    trackTutorialStepOnce(TutorialZoneHealth::m_tutStep16TrackingEnabled, "16");
+    trackTutorialStepOnce(TutorialBattleManager::m_tutStep21aTrackingEnabled, "21a");
+    trackTutorialStepOnce(TutorialBattleManager::m_tutStep46fTrackingEnabled, "46f");
+    trackTutorialStepOnce(TutorialBattleManager::m_tutStep59TrackingEnabled, "59");
+}
+
+} // namespace
+
+TutorialText* TutorialText::create(Variant variant, const std::string& text, const std::string& buttonText,
+                                   const Callback& callback) {
+    return createInit<TutorialText>(variant, text, buttonText, callback);
+}
+
+bool TutorialText::init(Variant variant, const std::string& text, const std::string& buttonText,
+                        const Callback& callback) {
+    if (!Node::init())
+        return false;
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_tutorial.plist");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_common.plist");
+
+    const Layout& layout = LAYOUTS[static_cast<std::size_t>(variant)];
+    const bool hasButton = !buttonText.empty() && variant != Variant::Tiny;
+    m_variant = variant;
+    m_callback = callback;
+    m_tailRatio = layout.tailRatio;
+    m_textConstraints = hasButton ? layout.areaWithButton : layout.areaAlone;
+    m_image = Sprite::createWithSpriteFrameName(layout.frame);
+    if (!m_image)
+        m_image = Sprite::create();
+
+    const Size size = m_image->getContentSize();
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(size);
+    m_pointerNode = addCentredNode(this, {size.width * m_tailRatio, size.height / 2});
+    m_image->setPosition(layout.pictureOffset, 0);
+    m_pointerNode->addChild(m_image);
+    m_textContainer = addCentredNode(m_image, m_textConstraints.origin);
+    m_textContainer->setContentSize(m_textConstraints.size);
+
+    addLabel();
+    setText(text);
+    if (hasButton)
+        addButton(buttonText, layout.button);
+    Utils::recursiveSetCascadeOpacity(this, true);
+    return true;
+}
+
+void TutorialText::addLabel() {
+    m_label = Label::createWithTTF("", "Zerudar-Bold.ttf", FULL_FONT_SIZE);
+    if (!m_label)
+        return;
+    m_label->setAnchorPoint({0, 0.5f});
+    m_label->setTextColor(TEXT_COLOR);
+    m_label->setColor(Color3B::BLACK);
+    m_label->setWidth(m_textConstraints.size.width);
+    m_textContainer->addChild(m_label);
+}
+
+void TutorialText::addButton(const std::string& title, const Vec2& position) {
+    Scale9Sprite* background = Scale9Sprite::createWithSpriteFrameName("btn_size1.png");
+    if (!background)
+        background = Scale9Sprite::create();
+    const Size size = background->getPreferredSize();
+    m_button = ZVControlButton::create(background);
+    m_button->setPosition(position);
+    m_button->setLabelAnchorPoint({0.5f, 0.4f});
+    m_button->setTitleBMFontForState("textures/font_zerudar_24.fnt");
+    m_button->setPreferredSize(size);
+    m_button->addHandler(this, &TutorialText::buttonPressed);
+    m_button->setTitleForState(title);
+    m_button->setSwallowsTouches(true);
+    m_button->setTouchEnabled(true);
+    m_button->setTitleColorForState(Color3B::BLACK);
+    m_button->enableExitOnBackButton();
+    m_button->finalize();
+    m_image->addChild(m_button);
+}
+
+void TutorialText::setText(const std::string& text) {
+    if (!m_label || m_label->getString() == text)
+        return;
+    const Size area = m_textContainer->getContentSize();
+    m_label->setString(text);
+    m_label->setWidth(area.width);
+    TTFConfig font = m_label->getTTFConfig();
+    font.fontSize = fontSizeFor(m_label->getBoundingBox().size.height, area.height);
+    m_label->setTTFConfig(font);
+    m_label->setPosition((area.width - m_label->getContentSize().width) / 2, area.height / 2);
+}
+
+void TutorialText::setAnchorStyle(AnchorStyle style) {
+    if (style == m_anchorStyle)
+        return;
+    m_anchorStyle = style;
+    const std::array shares = {m_tailRatio, 0.0f, 0.5f, 1.0f};
+    if (const auto index = static_cast<std::size_t>(style); index < shares.size())
+        m_pointerNode->setPositionX(getContentSize().width * shares[index]);
+}
+
+void TutorialText::setScaleBubble(float scale) {
+    m_textContainer->removeFromParent(false);
+    m_image->setScale(scale);
+    if (m_button) {
+        const Size picture = m_image->getBoundingBox().size;
+        m_button->removeFromParent(false);
+        m_button->setPosition(m_button->getPosition() * scale +
+                              Vec2(-picture.width / 2, SCALED_BUTTON_LIFT - picture.height / 2));
+        m_pointerNode->addChild(m_button);
+    }
+    m_pointerNode->addChild(m_textContainer);
+}
+
+void TutorialText::doAutoFadeIn(bool holdButton) {
+    setVisible(true);
+    setOpacity(0);
+    if (holdButton && m_button)
+        m_button->setIgnoringTouches(true);
+    runAction(Sequence::create(FadeIn::create(FADE_SECONDS),
+                               holdButton ? CallFunc::create(this, &TutorialText::onAutoFadeInCompleted) : nullptr));
+}
+
+void TutorialText::onAutoFadeInCompleted() {
+    if (!m_button)
+        return;
+    m_button->setIgnoringTouches(false);
+    if (const auto* overlay = dynamic_cast<TutorialLayer*>(getParent()))
+        m_button->addTouchValidationNode(overlay->getBlocker());
+}
+
+void TutorialText::doAutoFadeOut(bool cleanup) {
+    runAction(Sequence::create(FadeOut::create(FADE_SECONDS), Hide::create(), RemoveSelf::create(cleanup)));
+}
+
+void TutorialText::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    Node::updateDisplayedOpacity(parentOpacity);
+    if (m_button)
+        m_button->setIgnoringTouches(getDisplayedOpacity() < FULL_OPACITY);
+}
+
+void TutorialText::buttonPressed(Ref* sender, ControlEvent) {
+    if (sender != m_button)
+        return;
+    if (!m_pressed) {
+        m_button->setIgnoringTouches(true);
+        m_pressed = true;
+        RUReredManager::getInstance()->play("se_decide");
+        if (const Callback callback = m_callback)
+            callback(this);
+    }
+    trackPress();
+}
+
+void TutorialText::unlockButton() {
+    if (m_button)
+        m_button->setIgnoringTouches(false);
+    m_pressed = false;
+}

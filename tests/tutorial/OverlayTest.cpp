@@ -1,0 +1,94 @@
+#include "drive/Session.h"
+#include "engine/Engine.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// The overlay, over a layer that counts the touches which get through.
+class Overlay : public testing::Test {
+protected:
+    struct Below : Layer {
+        bool onTouchBegan(Touch*, Event*) override { return ++touches; }
+        int touches = 0;
+    };
+
+    void SetUp() override {
+        game.boot();
+        overlay = ZVApp::layerManager()->createTutorialLayer();
+        below = createObject<Below>();
+        below->setTouchMode(Layer::TouchMode::OneByOne);
+        below->setSwallowsTouches(true);
+        below->setTouchEnabled(true);
+        overlay->getParent()->addChild(below);
+        below->setLocalZOrder(overlay->getLocalZOrder());
+        overlay->setLocalZOrder(overlay->getLocalZOrder());
+    }
+
+    bool passes(const Vec2& point) {
+        const int before = below->touches;
+        game.tap(point);
+        return below->touches > before;
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle}};
+    TutorialLayer* overlay = nullptr;
+    Below* below = nullptr;
+};
+
+} // namespace
+
+TEST_F(Overlay, ATouchMustPassEveryTestThatIsSwitchedOn) {
+    using Blocker = TutorialLayerBlocker;
+    const Vec2 inRegion(120, 420), inBoth(220, 420), inHole(320, 420), outside(500, 700);
+    struct Case {
+        Blocker::ValidationFlags flags;
+        bool shown;
+        std::array<bool, 4> passing;
+    };
+    for (const Case& test : {Case{Blocker::VALIDATE_NONE, true, {true, true, true, true}},
+                             Case{Blocker::VALIDATE_TEXTURE, true, {true, true, false, false}},
+                             Case{Blocker::VALIDATE_TEXTURE, false, {true, true, true, true}},
+                             Case{Blocker::VALIDATE_HOLE, true, {false, true, true, false}},
+                             Case{Blocker::VALIDATE_HOLE, false, {false, false, false, false}},
+                             Case{Blocker::VALIDATE_BOTH, true, {false, true, false, false}}}) {
+        overlay->reset();
+        Blocker* blocker = overlay->getBlocker();
+        blocker->setEnabled(true);
+        blocker->setValidationFlags(test.flags);
+        blocker->addSelectableRegion({100, 400, 150, 50});
+        blocker->getSpriteHole()->setHole({200, 400, 150, 50});
+        blocker->getBlockingTexture()->setVisible(test.shown);
+        blocker->getSpriteHole()->setVisible(test.shown);
+
+        const std::array passing = {passes(inRegion), passes(inBoth), passes(inHole), passes(outside)};
+        EXPECT_EQ(passing, test.passing) << "flags " << test.flags << ", shown " << test.shown;
+    }
+}
+
+TEST_F(Overlay, ATapAnywherePressesABubbleOnceItHasFadedInAndOnlyOnce) {
+    int presses = 0;
+    TutorialText* bubble =
+        TutorialText::create(TutorialText::Variant::Wide, "Hello", "NEXT", [&presses](TutorialText*) { ++presses; });
+    bubble->setPosition(320, 700);
+    overlay->addChild(bubble);
+    bubble->doAutoFadeIn();
+
+    game.tap(Vec2(100, 200));
+    EXPECT_EQ(presses, 0);
+    game.wait(1);
+    game.tap(Vec2(100, 200));
+    game.tap(Vec2(100, 200));
+    EXPECT_EQ(presses, 1);
+
+    const WeakHandle<TutorialText> shown(bubble);
+    overlay->reset();
+    game.wait(0.1f);
+    EXPECT_FALSE(shown);
+}

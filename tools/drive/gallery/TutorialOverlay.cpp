@@ -1,0 +1,41 @@
+#include "drive/Gallery.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
+
+namespace drive {
+namespace {
+
+using enum TutorialText::Variant;
+
+void showBubbles(Session& game, std::initializer_list<TutorialText::Variant> variants, const std::string& text) {
+    TutorialLayer* overlay = ZVApp::layerManager()->createTutorialLayer();
+    overlay->getBlocker()->getBlockingTexture()->setVisible(true);
+    const engine::Size screen = ZVApp::screenSize();
+    const float pitch = screen.height / static_cast<float>(variants.size());
+    float y = screen.height - pitch / 2;
+    for (const TutorialText::Variant variant : variants) {
+        TutorialText* bubble = TutorialText::create(variant, text, "NEXT");
+        bubble->setPosition(screen.width / 2, y);
+        overlay->addChild(bubble);
+        bubble->doAutoFadeIn();
+        y -= pitch;
+    }
+    game.wait(1);
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"tutorial/bubbles-wide",
+            [](Session& game) {
+                showBubbles(game, {Character, WideUpLeft, WideDownRight},
+                            "Place two cards on opposite sides of the board to make a poker hand.");
+            }},
+    Exhibit{"tutorial/bubbles-small",
+            [](Session& game) {
+                showBubbles(game, {MediumDownLeft, NarrowUpLeft, NarrowDownRight, Tiny}, "Tap here!");
+            }},
+};
+
+} // namespace
+} // namespace drive
