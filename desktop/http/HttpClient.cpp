@@ -1,10 +1,13 @@
 #include "desktop/http/HttpClient.h"
 
+#include <atomic>
 #include <curl/curl.h>
 
 namespace desktop {
 
 namespace {
+
+std::atomic<bool> g_offline = false;
 
 constexpr long CONNECT_TIMEOUT_SECONDS = 5;
 constexpr long SILENCE_SECONDS = 5;
@@ -77,7 +80,14 @@ HttpClient::HttpClient(std::string serverUrl, std::string certificateFile)
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
+void HttpClient::setOffline(bool offline) {
+    g_offline = offline;
+}
+
 HttpAnswer HttpClient::send(const HttpRequest& request) {
+    if (g_offline) {
+        return {.outcome = HttpAnswer::Outcome::Unreachable};
+    }
     Handle handle = takeHandle();
     if (!handle) {
         return {};

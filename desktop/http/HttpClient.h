@@ -38,6 +38,9 @@ public:
     HttpClient(std::string serverUrl, std::string certificateFile);
 
     HttpAnswer send(const HttpRequest& request);
+    /// For tests: while set, every client in the process finds its server unreachable.
+    static void setOffline(bool offline);
+
     const std::string& serverUrl() const { return m_serverUrl; }
 
 private:
