@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "map/session/ZoneSession.h"
 #include "shell/popups/PopupBase.h"
+#include "shop/ItemType.h"
 
 /// Announces the zone session's next queued reward, then flies its picture to where the HUD counts it.
 class LootPopup : public PopupBase {
@@ -24,8 +25,7 @@ private:
     /// These place the reward's picture and give it, or null when it is missing.
     engine::Sprite* showReward(RewardType type, const engine::Value& value);
     engine::Sprite* showItem(RewardType type, const std::string& id);
-    engine::Sprite* showShopKey();
-    engine::Sprite* showTile(RewardType type, engine::Sprite* picture, const std::string& name);
+    engine::Sprite* showTile(ItemType type, engine::Sprite* picture, const std::string& name);
     engine::Sprite* showCounted(const char* file, bool withQuantity);
     engine::Sprite* showCurrency(const char* frame);
     engine::Sprite* showTreasure(const std::string& frame);
@@ -33,10 +33,7 @@ private:
 
     int m_quantity = 0;
     /// Null when nothing flies.
-    engine::Handle<engine::Texture> m_flyTexture;
-    engine::Rect m_flyTextureRect;
-    bool m_flyTextureRotated = false;
-    engine::Vec2 m_flyStart;
+    engine::Handle<engine::Sprite> m_flyPicture;
     engine::Vec2 m_flyTarget;
 
     GenericCCBData<engine::Label> m_header{this, "m_header"};

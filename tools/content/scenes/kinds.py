@@ -173,8 +173,9 @@ def _literal(options):
 
 
 @kind(
-    "insets", "skinned", "selector", "events", "enabled", "label", "text", "labelId", "style", "icon", "iconId", "title"
-)
+    "insets", "skinned", "selector", "events", "enabled", "disabled",
+    "label", "text", "labelId", "style", "icon", "iconId", "title",
+)  # fmt: skip
 def button(scene, node):
     name = node.value or "clear"
     is_short = isinstance(name, str) and scene.has_frame(f"btn_{name}") and not scene.has_frame(name)
@@ -183,6 +184,8 @@ def button(scene, node):
     node.properties["backgroundSpriteFrame|1"] = picture.reference
     _stretch(node, picture, _BUTTON_SIZE if is_short and picture.insets else picture.size)
     options = node.options
+    if "disabled" in options:
+        node.properties["backgroundSpriteFrame|4"] = scene.picture(options["disabled"], node).reference
     if "enabled" in options:
         node.properties["enabled"] = bool(options["enabled"])
     if "title" in options:
