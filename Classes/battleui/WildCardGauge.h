@@ -25,6 +25,7 @@ public:
     virtual ~WildCardGauge();
 
     virtual Source getOwner() const { return m_owner; }
+    const GaugeData& getGaugeData() const { return m_gauge; }
     bool isFull() const { return m_gauge.isFull(); }
     bool isEmpty() const { return m_gauge.isEmpty(); }
     /// Adds one step, and as many more as are given.

@@ -33,6 +33,10 @@ public:
     void updateWithCurrentLayer(ZVLayerType type);
     void updateButtonsForTutorial(ZVLayerType type);
     void setMenuButtonsEnabled(bool enabled);
+    /// True disables the forfeit button.
+    void adjustForGameNode(bool npcTurn);
+    void updatePlayerShieldData(bool original);
+    void updateNPCShieldData(bool original);
 
     void willTriggerShow();
     void onShow();

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 BuffType BuffSpell::resolveBuffType(const std::string& name) {
-    constexpr NameTable<6> NAMES = {"Swap", "Mitigation", "Boost", "Sacrifice", "ReflectPartial", "ReflectFull"};
-    return valueForName(NAMES, name, BuffType::None);
+    return valueForName(BUFF_TYPE_NAMES, name, BuffType::None);
 }
 
 BuffTargetType BuffSpell::resolveBuffTargetType(const std::string& name) {
-    constexpr NameTable<4> NAMES = {"Health", "Shield", "Damage", "WildCardGauge"};
-    return valueForName(NAMES, name, BuffTargetType::None);
+    return valueForName(BUFF_TARGET_TYPE_NAMES, name, BuffTargetType::None);
 }
 
 BuffTargetKind BuffSpell::resolveBuffTarget(const std::string& name, CardSuit& suit, CardValue& value) {

@@ -12,6 +12,10 @@ enum class BuffType { Swap, Mitigation, Boost, Sacrifice, ReflectPartial, Reflec
 enum class BuffTargetType { Health, Shield, Damage, WildCardGauge, None };
 enum class BuffTargetKind { Shield, Suit, Value, None };
 
+inline constexpr NameTable<6> BUFF_TYPE_NAMES = {"Swap",      "Mitigation",     "Boost",
+                                                 "Sacrifice", "ReflectPartial", "ReflectFull"};
+inline constexpr NameTable<4> BUFF_TARGET_TYPE_NAMES = {"Health", "Shield", "Damage", "WildCardGauge"};
+
 /// What reinforcement and restoration spells share: an amount that grows with the cards that match a suit or value.
 class BuffSpell : public Spell {
 public:
