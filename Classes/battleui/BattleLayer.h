@@ -15,6 +15,7 @@ class BattleManager;
 class CardManager;
 class CharacterData;
 class CharacterTray;
+class HUDLayer;
 class SidebarUI;
 class TrayUI;
 
@@ -63,8 +64,12 @@ protected:
     void doResumeAudio() override;
 
 private:
+    enum Depth { FELT_Z = -10, BOARD_Z = -8, SIDEBAR_Z = -6, TRAY_Z = -4, TABLE_Z = 1, FRONT_Z = 3000 };
+
     void takeOverCharacters();
     void createBackground();
+    /// Everything on the felt but the cards.
+    void setFurnitureVisible(bool visible);
     void createSidebars();
     void createTrayDisplays();
     void createPlayerTrays();
@@ -79,6 +84,7 @@ private:
     void setBattlePaused(bool paused, bool withOpponent);
     std::optional<int> dueStory() const;
 
+    engine::WeakHandle<HUDLayer> m_hud;
     BattleSettings m_settings;
     CharacterData* m_player = nullptr;
     CharacterData* m_opponent = nullptr;

@@ -39,6 +39,8 @@ public:
 
     void pause() override;
     void resume() override;
+    /// For a bar that is turned round but looked at from the bottom of the screen.
+    void turnWidgetsUpright();
     void doOpen(float delay, std::function<void()> completion = {});
     void doClose(float delay, std::function<void()> completion = {});
     /// Draws the eye to the pass button, after a while, until it is reset.
@@ -60,6 +62,8 @@ private:
 
     ZVControlButton* addHintButton(ZVControlButton* covered,
                                    void (SidebarUI::*handler)(engine::Ref*, engine::ControlEvent));
+    /// In the order in which they slide in.
+    std::vector<engine::Node*> widgets() const;
     void flashLoop(engine::Node* overlay);
     void doOpened();
     void doClosed();

@@ -9,6 +9,7 @@
 
 class CharacterData;
 class NPCStatsContent;
+class StarData;
 
 /// The HUD's book of star goals and combatant statistics.
 class StatusBook : public engine::Node, public GenericCCB {
@@ -20,6 +21,8 @@ public:
     CharacterData* getOpponentData() const;
     void setPlayerData(CharacterData* player);
     void invalidateOpponentData();
+    void setData(const std::vector<StarData>& stars, CharacterData* opponent, CharacterData* player);
+    void invalidatePlayerData();
     void setContentDirtyForMode(ContentMode mode);
 
     void initWithContentMode(ContentMode mode, float unused);

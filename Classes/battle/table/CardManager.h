@@ -316,6 +316,8 @@ protected:
     static constexpr int Z_UNDER_CARDS = -1;
     static constexpr int Z_TOPMOST = 2000;
     static constexpr float SWAP_SECONDS = 0.75f;
+    /// The second card of a swap leaves this much later.
+    static constexpr float SWAP_LAG = SWAP_SECONDS / 4;
     /// Particles that no longer emit get this long to die away.
     static constexpr float PARTICLE_LINGER_SECONDS = 2;
 
@@ -345,6 +347,9 @@ protected:
     void deal(const std::vector<Flight>& flights, float duration, engine::CallFunc* completion);
     void returnToDeck(Cards cards);
     void flyToDeck(const Cards& cards, float duration, float stagger, bool keepFaces, engine::CallFunc* completion);
+    std::vector<Flight> exchangeCards(Source source, const std::vector<int>& sourceIndices, Source destination,
+                                      const std::vector<int>& destinationIndices);
+    std::vector<Flight> discardCards(Source source, const std::vector<int>& indices);
     void playRemapEffects(Source source, const std::string& effect, float duration, const std::string& sound,
                           bool redeal, bool redraw);
     int chooseWildCardSlot(Source side) const;
@@ -375,6 +380,8 @@ protected:
     /// True when nothing was swapped.
     bool doFinalizeDragForUnrestrictedAccess();
     void recordPlacement();
+    /// Where the card came from that last filled the placement now being made.
+    Source currentPlacementSource() const;
     void checkValidIndices() { checkValidIndices(m_activeCardInfo.dSource, m_activeCardInfo.dIndex); }
     void checkValidIndices(Source source, int cell);
     void incrementCardsPlaced(bool up);
@@ -383,6 +390,9 @@ protected:
     void cardSnapCompleted();
 
     // Tapping. Those that answer say whether a card was placed.
+    static bool hasTravelled(const engine::Touch* touch);
+    bool isSwapPending() const;
+    bool isSelectable(const Card* card) const;
     bool isTap(const engine::Touch* touch) const;
     bool tapDetectionCheck(const engine::Vec2& point, Source side);
     bool tapBoardWithSelection(const engine::Vec2& point, Source side);
@@ -397,11 +407,12 @@ protected:
     void setSelectedCardState(Card* card, bool select, bool outline = true);
     void dropSelection() { setSelectedCardState(m_selectedCard, false); }
     void raiseSelectedCard();
+    void putSelectedCardBack();
 
     // Spell modes
     void attachTrail(Card* card, EffectsMode mode);
     void playLandingBurst(EffectsMode mode, const engine::Vec2& position, float seconds);
-    ZVParticleNode* createCardGlow(Card* card, const std::string& effect, const std::string& name);
+    Glows createGlows(Source source, const std::string& effect, const char* nameFormat);
     void addHandGlows(Source side, const std::string& effect, const char* nameFormat);
     /// Puts the glows under the cards, on or off; the one at `raised` goes above them, on.
     void arrangeGlows(const Glows& glows, bool active, int raised = NO_INDEX, int raisedZ = 0);
@@ -412,13 +423,13 @@ protected:
     ZVParticleNode* addBurst(const std::string& effect, const std::string& name, const engine::Vec2& position,
                              int zOrder = Z_INYOFACE);
     static void playBurstLater(ZVParticleNode* burst, float delay, float duration);
+    static void letDie(ZVParticleNode* particles);
     static void removeLater(engine::Node* node, float seconds);
 
     // Showing hands
-    void queueLines(int firstCell, int secondCell);
     Cards takeQueuedHand();
     void showHand(const Cards& hand);
-    void addHandGlows(const std::vector<int>& cells);
+    void lightHandGlows(const std::vector<int>& cells);
     static void dim(CardOverlay* overlay, bool animated);
 
     std::vector<engine::Handle<Card>> m_allCards;

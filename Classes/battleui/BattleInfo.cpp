@@ -1,0 +1,56 @@
+#include "battleui/BattleInfo.h"
+
+#include "shell/scenes/GenericCCBLoader.h"
+#include "shell/util/Utils.h"
+
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+struct FontStep {
+    std::size_t longestText;
+    int fontSize;
+};
+
+constexpr std::array<FontStep, 3> FONT_STEPS = {{{63, 26}, {69, 24}, {72, 22}}};
+constexpr int SMALLEST_FONT_SIZE = 20;
+
+int fontSizeFor(const std::string& text) {
+    for (const FontStep& step : FONT_STEPS) {
+        if (text.size() <= step.longestText) {
+            return step.fontSize;
+        }
+    }
+    return SMALLEST_FONT_SIZE;
+}
+
+} // namespace
+
+BattleInfo* BattleInfo::createCCB() {
+    return loadScene<BattleInfo>("BattleInfo.ccbi");
+}
+
+void BattleInfo::onNodeLoaded(Node*, NodeLoader*) {
+    Utils::recursiveSetCascadeOpacity(this, true);
+    if (m_messageLabel) {
+        m_messageLabel->setString("");
+        m_messageLabel->setWidth(m_containerNode->getContentSize().width);
+        m_messageLabel->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
+    }
+}
+
+void BattleInfo::setMessage(const std::string& text) {
+    if (!m_messageLabel) {
+        return;
+    }
+    TTFConfig font = m_messageLabel->getTTFConfig();
+    if (font.fontSize != fontSizeFor(text)) {
+        font.fontSize = fontSizeFor(text);
+        m_messageLabel->setTTFConfig(font);
+    }
+    if (m_messageLabel->getString() != text) {
+        m_messageLabel->setString(text);
+    }
+}
