@@ -2,6 +2,7 @@
 
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "engine/tilemap/TileMap.h"
 
 using namespace engine;
 
@@ -37,13 +38,18 @@ const SeenNode* panelBehind(const std::vector<SeenNode>& nodes, std::size_t labe
     return nullptr;
 }
 
+/// A map scrolls, so its texts may cross the screen's edge.
+bool standsOnMap(const Node* node) {
+    return node && (dynamic_cast<const TileMap*>(node) || standsOnMap(node->getParent()));
+}
+
 std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, const Label& label) {
     const Rect screen(Vec2::ZERO, Director::getInstance()->getWinSize());
     const SeenNode& seen = nodes[index];
     const Rect text = label.getNodeToWorldTransform().apply(textBounds(label));
     if (leaves(text, seen.rectangle))
         return "leaves its own box";
-    if (seen.window == screen && leaves(text, screen))
+    if (seen.window == screen && leaves(text, screen) && !standsOnMap(&label))
         return "leaves the screen";
     if (const SeenNode* panel = panelBehind(nodes, index, text.getCenter()); panel && leaves(text, panel->rectangle))
         return "leaves " + panel->describe();

@@ -183,7 +183,8 @@ void WorldMapLayer::doTransitionIn() {
 
 void WorldMapLayer::doTransitionOut() {
     if (MapUI* bar = topBar()) {
-        if (bar->isOpen()) {
+        // A bar left to finish its slide-in would count as open on the next screen, with its buttons disabled.
+        if (bar->isOpen() || bar->getPendingAction() == SharedUI::PendingAction::Opening) {
             bar->close();
         }
         bar->clearPendingAction();

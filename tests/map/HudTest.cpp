@@ -1,0 +1,126 @@
+#include "data/PlayerData.h"
+#include "drive/Gallery.h"
+#include "map/hud/HUDLayer.h"
+#include "map/hud/LootPopup.h"
+#include "map/hud/MapUI.h"
+#include "map/hud/ZoneHealth.h"
+#include "map/session/ZoneSessionData.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "shell/popups/PopupFactory.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using ZoneSession::RewardType;
+
+namespace {
+
+class Hud : public testing::Test {
+protected:
+    void SetUp() override {
+        game.boot();
+        game.until([this] { return hud().getMapUI()->isOpen(); }, "the top bar");
+    }
+
+    HUDLayer& hud() { return *ZVApp::layerManager()->getHUD(); }
+    PlayerData& player() { return *ZVApp::playerData(); }
+    ZoneSessionData& session() { return *player().getZoneSessionData(); }
+
+    void showPanelsOf(ZVLayerType type) {
+        hud().transitioningToLayer(type, ZVLayerType::WorldMap, true);
+        hud().enteredLayer(type, ZVLayerType::WorldMap, true);
+        hud().openMapUI();
+        hud().openZoneHealth();
+        game.wait(0.5);
+    }
+
+    void queue(RewardType type, const Value& value) {
+        session().rewardsQueue.push_back({.type = type, .isNew = true, .value = value});
+    }
+
+    drive::Session game{{.profile = drive::Profile::Early}};
+};
+
+TEST_F(Hud, EachMapScreenHasItsOwnPanels) {
+    const auto shown = [this] {
+        std::string names;
+        for (const char* name : {"m_shopButton", "m_addEnergyButton", "m_treasureButton", "m_refillChipButton",
+                                 "m_healthFill", "m_settingsButton"}) {
+            names += game.sees(name) ? "x" : "-";
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), "x----x");
+    showPanelsOf(ZVLayerType::ZoneMap);
+    EXPECT_EQ(shown(), "-xxxxx");
+    showPanelsOf(ZVLayerType::Tower);
+    EXPECT_EQ(shown(), "----xx");
+
+    hud().transitioningToLayer(ZVLayerType::Battle, ZVLayerType::Tower, true);
+    game.wait(0.5);
+    EXPECT_EQ(hud().getMapUI(), nullptr);
+    EXPECT_EQ(hud().getZoneHealth(), nullptr);
+}
+
+TEST_F(Hud, TheTopBarWorksAfterAScreenChangeDuringItsSlideIn) {
+    hud().getMapUI()->setBtnEnabled(false);
+    hud().openMapUI();
+    drive::showScreen(game, ZVLayerType::WorldMap);
+    game.wait(1);
+    EXPECT_TRUE(static_cast<ZVControlButton*>(game.find("m_shopButton"))->isEnabled());
+}
+
+TEST_F(Hud, TheEnergyCounterRunsDownToFull) {
+    player().consumeEnergyCount(1);
+    showPanelsOf(ZVLayerType::ZoneMap);
+    EXPECT_TRUE(game.sees("9"));
+    game.skip(PlayerData::ENERGY_REFILL_SECONDS - 70);
+    game.until("01:05");
+    game.skip(70);
+    game.until(ZVApp::stringForKey("full"));
+}
+
+TEST_F(Hud, OnlyTheFirstRefillIsFreeEvenWithALootedChip) {
+    int offers = 0;
+    PopupFactory::add(Popup::Type::RefillChip, [&offers]() -> PopupBase* {
+        ++offers;
+        return nullptr;
+    });
+    showPanelsOf(ZVLayerType::ZoneMap);
+    game.tap("m_refillChipButton");
+    EXPECT_EQ(session().refillCoinCount, 1) << "a chip was spent at full health";
+
+    player().setHealth(10);
+    game.tap("m_refillChipButton");
+    EXPECT_EQ(player().getHealth(), player().getMaxHealth());
+    EXPECT_TRUE(game.sees("m_refillPlusIcon"));
+
+    session().accrueRefillCoin(1, ZoneSession::RewardSource::Battle);
+    player().setHealth(10);
+    game.tap("m_refillChipButton");
+    game.until([&offers] { return offers == 1; }, "the refill offer");
+    EXPECT_EQ(player().getHealth(), 10);
+}
+
+TEST_F(Hud, EachLootPopupTakesOneReward) {
+    showPanelsOf(ZVLayerType::ZoneMap);
+    queue(RewardType::Coins, 1250);
+    queue(RewardType::RefillCoin, 3);
+    for (const char* amount : {"1,250", "x 3"}) {
+        const std::size_t queued = session().rewardsQueue.size();
+        drive::showPopup(game, Popup::Type::Loot);
+        EXPECT_TRUE(game.sees(amount));
+        EXPECT_TRUE(game.find<LootPopup>()->setupPopup()) << "as when it comes back to the top";
+        game.tap("m_acceptButton");
+        game.untilGone("m_acceptButton");
+        EXPECT_EQ(session().rewardsQueue.size(), queued - 1);
+    }
+
+    queue(RewardType::Magic, "Heal");
+    queue(RewardType::Weapon, "NoSuchWeapon");
+    EXPECT_FALSE(LootPopup::createCCB()->setupPopup());
+    EXPECT_FALSE(LootPopup::createCCB()->setupPopup());
+}
+
+} // namespace

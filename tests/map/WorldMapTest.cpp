@@ -1,0 +1,168 @@
+#include "map/world/WorldMap.h"
+#include "data/PlayerData.h"
+#include "drive/Gallery.h"
+#include "map/world/PlayerIcon.h"
+#include "map/world/WorldMapLayer.h"
+#include "map/world/ZoneIcon.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "social/GateKeys.h"
+#include "tower/popups/TowerIcon.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// The player stands at zone 19, in the second world, and zone 20 is open.
+class WorldMapScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        game.boot();
+        awaitEntryFlow();
+    }
+
+    WorldMapLayer& screen() { return *game.find<WorldMapLayer>(); }
+    WorldMap& map() { return *screen().getWorldMap(); }
+    PlayerData& player() { return *ZVApp::playerData(); }
+
+    void awaitEntryFlow() {
+        game.until([this] { return !screen().getIsInEntryFlow(); }, "the entry flow to end");
+    }
+
+    void enterAgain() {
+        drive::showScreen(game, ZVLayerType::WorldMap);
+        awaitEntryFlow();
+    }
+
+    void scroll(float distance) {
+        const Vec2 start(625, distance > 0 ? 260 : 900);
+        game.drag(start, start + Vec2(0, distance));
+        game.wait(1);
+    }
+
+    std::string loadedSections() {
+        std::string loaded;
+        for (int section = 0; section < WorldMap::MAX_SECTION_NUM; ++section) {
+            loaded += map().checkTargetSectionIsLoaded(section) ? std::to_string(section) : "";
+        }
+        return loaded;
+    }
+
+    bool markerStandsAt(int zone) {
+        return game.find<PlayerIcon>()->getPosition() ==
+               map().getZoneIconForZoneId(zone)->getPosition() + WorldMap::PLAYER_ICON_OFFSET;
+    }
+
+    bool takesTouches(int zone) {
+        const ZVControlButton* button = map().getZoneIconForZoneId(zone)->getButton();
+        return button->isEnabled() && !button->getIgnoringTouches();
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle}};
+};
+
+TEST_F(WorldMapScreen, ScrollingKeepsOnlyTheNeighbouringSectionsAndStopsAtTheTop) {
+    EXPECT_EQ(loadedSections(), "012");
+    EXPECT_EQ(map().getZoneIconForZoneId(16)->getButton()->getTitleForState(), "14");
+    EXPECT_TRUE(markerStandsAt(19));
+    EXPECT_TRUE(takesTouches(20));
+    EXPECT_FALSE(takesTouches(21));
+
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        scroll(-600);
+    }
+    EXPECT_EQ(loadedSections(), "23");
+    EXPECT_EQ(map().getZoneIconForZoneId(19), nullptr);
+    EXPECT_EQ(map().getZoneIconForZoneId(54)->getButton()->getTitleForState(), "52");
+    EXPECT_FLOAT_EQ(map().getBoundingBox().getMaxY(), ZVApp::screenSize().height);
+}
+
+TEST_F(WorldMapScreen, AWonZoneIsCelebratedOnceAndOpensTheNext) {
+    player().setStarsFromLastGame({ZoneIcon::EARNED_BEFORE, ZoneIcon::JUST_EARNED, ZoneIcon::JUST_EARNED});
+    player().setZoneCompletedFromLastGame(true);
+    player().setNewZoneUnlockedFromLastGame(true);
+    drive::showScreen(game, ZVLayerType::WorldMap);
+    EXPECT_FALSE(takesTouches(20));
+
+    game.until(ZVApp::stringForKey("new_zone"));
+    awaitEntryFlow();
+    EXPECT_TRUE(markerStandsAt(20));
+    EXPECT_TRUE(takesTouches(19));
+    EXPECT_TRUE(takesTouches(20));
+    EXPECT_EQ(player().getLastPlayedZone(), 20);
+    EXPECT_FALSE(screen().checkZoneClearAnimFlow());
+}
+
+TEST_F(WorldMapScreen, StarAnimationsReportBackOnTime) {
+    const std::pair<std::vector<int>, double> cases[] = {{{2, 1, 1}, 1.7}, {{1, 0, 2}, 1.05}, {{0, 0, 0}, 0}, {{}, 0}};
+    for (const auto& [stars, seconds] : cases) {
+        int calls = 0;
+        map().getZoneIconForZoneId(19)->playStarFlashAnim(stars, [&calls](bool) { ++calls; });
+        if (seconds > 0) {
+            game.wait(seconds - 0.1);
+            EXPECT_EQ(calls, 0) << seconds;
+            game.wait(0.2);
+        }
+        EXPECT_EQ(calls, 1) << seconds;
+    }
+}
+
+TEST_F(WorldMapScreen, DraggingOffAnIconLetsTheMapScrollAgain) {
+    player().setLastPlayedZone(8);
+    enterAgain();
+    std::vector<Node*> buttons = {map().getZoneIconForZoneId(8)->getButton()};
+    for (Node* child : map().getChildren()) {
+        if (const auto* tower = dynamic_cast<TowerIcon*>(child); tower && tower->getSectionId() == 0) {
+            buttons.push_back(tower->getButton());
+        }
+    }
+
+    for (const Node* button : buttons) {
+        const Vec2 centre = button->convertToWorldSpace(button->getContentSize() / 2);
+        game.press(centre);
+        EXPECT_TRUE(map().getInUse());
+        game.move(centre - Vec2(250, 0));
+        game.release();
+        EXPECT_FALSE(map().getInUse());
+        EXPECT_TRUE(takesTouches(7));
+    }
+}
+
+TEST_F(WorldMapScreen, ThreeKeysFromFriendsOpenTheGateAndTwoDoNot) {
+    const std::string gate = "gate_water_0";
+    player().setMaxZone(29);
+    player().setLastPlayedZone(28);
+    player().setCurrentGate(gate);
+    player().getGateKeys()->addGateKeysForId(gate, {"1", "2"});
+    enterAgain();
+    EXPECT_EQ(player().getCurrentGate(), gate);
+    EXPECT_FALSE(takesTouches(29));
+
+    player().getGateKeys()->addGateKeysForId(gate, {"1", "2", "3"});
+    drive::showScreen(game, ZVLayerType::WorldMap);
+    game.until(
+        [this] {
+            if (ZVApp::layerManager()->isPopupCurrentlyShown(Popup::Type::SocialGateUnblock)) {
+                game.back();
+            }
+            return !screen().getIsInEntryFlow();
+        },
+        "the gate to open");
+    EXPECT_EQ(player().getCurrentGate(), "");
+    EXPECT_TRUE(markerStandsAt(29));
+    EXPECT_TRUE(takesTouches(29));
+}
+
+TEST_F(WorldMapScreen, TheTutorialsFarewellEndsTheTutorial) {
+    player().debug__PrevTutorialSequence();
+    ASSERT_TRUE(player().inTutorialSequence(ZVTutorial::Sequence::Closing));
+    drive::showScreen(game, ZVLayerType::WorldMap);
+    game.tap(ZVApp::stringForKey("btn_next"));
+    awaitEntryFlow();
+    EXPECT_FALSE(player().inTutorial());
+    EXPECT_EQ(ZVApp::layerManager()->getTutorialLayer(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "data/PlayerData.h"
+#include "data/content/ZoneData.h"
+#include "drive/Gallery.h"
+#include "engine/Engine.h"
+#include "map/hud/HUDLayer.h"
+#include "map/session/ZoneSessionData.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+namespace drive {
+namespace {
+
+using Show = std::function<void(Session&)>;
+using ZoneSession::RewardType;
+
+constexpr int FIRST_ZONE = 3;
+constexpr int FIRST_FIRE_ZONE = 29;
+constexpr double NEW_ZONE_BANNER_AT_REST = 5.05;
+
+Show mapAt(int zone) {
+    return [zone](Session& game) {
+        ZVApp::playerData()->setLastPlayedZone(zone);
+        showScreen(game, ZVLayerType::WorldMap);
+    };
+}
+
+Show tutorialAt(ZVTutorial::Sequence sequence) {
+    return [sequence](Session& game) {
+        while (ZVApp::playerData()->getCurrentTutorialSequence() > sequence) {
+            ZVApp::playerData()->debug__PrevTutorialSequence();
+        }
+        showScreen(game, ZVLayerType::WorldMap);
+    };
+}
+
+void returnFromWonZone(Session& game) {
+    PlayerData* player = ZVApp::playerData();
+    player->setStarsFromLastGame({2, 1, 1});
+    player->setZoneCompletedFromLastGame(true);
+    player->setNewZoneUnlockedFromLastGame(true);
+    showScreen(game, ZVLayerType::WorldMap);
+}
+
+void showZonePanels(Session&) {
+    PlayerData* player = ZVApp::playerData();
+    player->setHealth(player->getMaxHealth() * 0.4f);
+    player->consumeEnergyCount(3);
+    HUDLayer* hud = ZVApp::layerManager()->getHUD();
+    hud->transitioningToLayer(ZVLayerType::ZoneMap, ZVLayerType::WorldMap, true);
+    hud->enteredLayer(ZVLayerType::ZoneMap, ZVLayerType::WorldMap, true);
+    hud->openMapUI();
+    hud->openZoneHealth();
+}
+
+Show loot(RewardType type, const engine::Value& value) {
+    return [=](Session& game) {
+        PlayerData* player = ZVApp::playerData();
+        player->loadDataForZone(FIRST_ZONE);
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(player->getZoneData()->getTreasurePlistPath());
+        player->getZoneSessionData()->rewardsQueue.push_back({.type = type, .isNew = true, .value = value});
+        showPopup(game, Popup::Type::Loot);
+    };
+}
+
+void showSpecialMonster(Session& game) {
+    PlayerData* player = ZVApp::playerData();
+    for (int zone = FIRST_ZONE; zone < FIRST_FIRE_ZONE && player->getZoneData()->getSpecialMonsterPlistPath().empty();
+         ++zone) {
+        player->loadDataForZone(zone);
+    }
+    showPopup(game, Popup::Type::SpecialMonster);
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"world/start", [](Session&) {}, Profile::Early},
+    Exhibit{"world/forest-gate", mapAt(15)},
+    Exhibit{"world/water", mapAt(22)},
+    Exhibit{"world/fire", mapAt(35)},
+    Exhibit{"world/chaos", mapAt(53)},
+    Exhibit{"world/new-zone", returnFromWonZone, Profile::Early, NEW_ZONE_BANNER_AT_REST},
+    Exhibit{"world/tutorial-first-zone", tutorialAt(ZVTutorial::Sequence::MeetFirstOpponent), Profile::Early},
+    Exhibit{"world/tutorial-shop", tutorialAt(ZVTutorial::Sequence::OpenFirstShop), Profile::Early},
+    Exhibit{"world/tutorial-farewell", tutorialAt(ZVTutorial::Sequence::Closing), Profile::Early},
+    Exhibit{"hud/zone-panels", showZonePanels},
+    Exhibit{"hud/loot-coins", loot(RewardType::Coins, 1250)},
+    Exhibit{"hud/loot-chips", loot(RewardType::RefillCoin, 3)},
+    Exhibit{"hud/loot-treasure", loot(RewardType::GoldTreasure, 4)},
+    Exhibit{"hud/loot-weapon", loot(RewardType::Weapon, "Weapon1")},
+    Exhibit{"hud/special-monster", showSpecialMonster},
+};
+
+} // namespace
+} // namespace drive
