@@ -1,11 +1,22 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "account/screens/AccountMenu.h"
 
-#include <functional>
-
-/// The form that shows and changes the active account's details.
-class AccountInfoMenu : public engine::Node {
+/// The form that shows the active account's id, changes its name and password, and logs out.
+class AccountInfoMenu : public AccountMenu {
 public:
-    static AccountInfoMenu* create(std::function<void(bool)> onClose, std::function<void(bool)> onLogout);
+    /// Without `onLogout` a logout leads to the account screen.
+    static AccountInfoMenu* create(Callback onClose, Callback onLogout);
+    AccountInfoMenu(Callback onClose, Callback onLogout);
+    bool init() override;
+
+    void doneButtonPressed(engine::Ref* sender, engine::ControlEvent event) override;
+    void logout(engine::Ref* sender, engine::ControlEvent event);
+
+private:
+    /// Gives the height of its lower edge.
+    float addAccountId();
+    void addButtons(float y);
+
+    Callback m_logoutCallback;
 };

@@ -1,0 +1,121 @@
+#include "account/screens/AccountInfoMenu.h"
+
+#include "account/AccountManager.h"
+#include "account/screens/AccountFlow.h"
+#include "account/screens/AccountMenuEditField.h"
+#include "data/PlayerData.h"
+#include "rurered/RUReredManager.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float CAPTION_FONT_SIZE = 30;
+constexpr float CAPTION_HEIGHT_SHARE = 0.85f;
+/// Of a button's width: how far its centre stands from the frame's.
+constexpr float BUTTON_OFFSET_SHARE = 5.0f / 8;
+
+/// The key of the first complaint, or null.
+const char* findProblem(const std::string& name, const std::string& password, const std::string& confirmation) {
+    if (name.empty()) {
+        return "account_displayname_requirement";
+    }
+    if (!AccountManager::checkDisplayName(name)) {
+        return "account_displayname_restricted";
+    }
+    if (password != confirmation) {
+        return "account_password_mismatch";
+    }
+    return AccountManager::checkPasswordFormat(password) ? nullptr : "account_password_length_requirement";
+}
+
+} // namespace
+
+AccountInfoMenu* AccountInfoMenu::create(Callback onClose, Callback onLogout) {
+    return createObject<AccountInfoMenu>(std::move(onClose), std::move(onLogout));
+}
+
+AccountInfoMenu::AccountInfoMenu(Callback onClose, Callback onLogout)
+    : AccountMenu(std::move(onClose), "ACCOUNT INFO", "UPDATE"), m_logoutCallback(std::move(onLogout)) {}
+
+bool AccountInfoMenu::init() {
+    updateBG("account_frame_bg.png");
+    const float fieldHeight = AccountMenuEditField::DEFAULT_SIZE.height;
+    const float nameY = addAccountId() - fieldHeight / 2;
+    const float passwordY = nameY - fieldHeight * (1 + GROUP_GAP_SHARE);
+    const float confirmY = passwordY - fieldHeight;
+    addField(DisplayField::UserName, nameY)->setFieldValue(AccountManager::getInstance()->getDisplayName().c_str());
+    addField(DisplayField::Password, passwordY);
+    addField(DisplayField::ConfirmPassword, confirmY);
+    anchorErrorMessageTo(DisplayField::ConfirmPassword);
+    addButtons((confirmY - fieldHeight / 2) / 2);
+    showErrorMessage(PASSWORD_HINT);
+    return true;
+}
+
+float AccountInfoMenu::addAccountId() {
+    const float fieldWidth = AccountMenuEditField::DEFAULT_SIZE.width;
+    Label* caption = createText("Account ID", CAPTION_FONT_SIZE, Vec2::ZERO);
+    caption->setPosition((getFrameSize().width - fieldWidth) / 2, getFrameSize().height * CAPTION_HEIGHT_SHARE);
+    m_frame->addChild(caption);
+
+    Label* id = createText(AccountManager::getInstance()->getAccountId(), CAPTION_FONT_SIZE, Vec2::ZERO);
+    id->setFitSize(Size(fieldWidth, 0));
+    id->setPosition(caption->getPosition() - Vec2(0, caption->getContentSize().height));
+    m_frame->addChild(id);
+    return id->getPositionY();
+}
+
+void AccountInfoMenu::addButtons(float y) {
+    const float middle = getFrameSize().width / 2;
+    m_doneButton->setTitleForState("Update");
+    m_doneButton->setPosition(middle + m_doneButton->getContentSize().width * BUTTON_OFFSET_SHARE, y);
+
+    ZVControlButton* logoutButton = createButton("account_btn_blank.png", "Logout");
+    logoutButton->addHandler(this, &AccountInfoMenu::logout);
+    logoutButton->setPosition(middle - logoutButton->getContentSize().width * BUTTON_OFFSET_SHARE, y);
+    m_frame->addChild(logoutButton);
+}
+
+void AccountInfoMenu::doneButtonPressed(Ref* /*sender*/, ControlEvent /*event*/) {
+    m_errorLabel->setVisible(false);
+    RUReredManager::getInstance()->play("se_decide");
+    const std::string name = m_userNameField->getFieldValue();
+    const std::string password = m_passwordField->getFieldValue();
+    const std::string confirmation = m_confirmField->getFieldValue();
+
+    AccountManager* account = AccountManager::getInstance();
+    if (name == account->getDisplayName() && password.empty() && confirmation.empty()) {
+        report(true);
+        return;
+    }
+    if (const char* problem = findProblem(name, password, confirmation)) {
+        showErrorMessage(ZVApp::stringForKey(problem));
+        return;
+    }
+    switch (account->updateAccountDataOnServer(name, password)) {
+    case AccountManager::UpdateResult::Updated:
+        report(true);
+        break;
+    case AccountManager::UpdateResult::Failed:
+        showErrorMessage(ZVApp::stringForKey("account_update_failure_general"));
+        break;
+    case AccountManager::UpdateResult::NameTaken:
+        // The manager has shown a popup of its own.
+        break;
+    }
+}
+
+void AccountInfoMenu::logout(Ref* /*sender*/, ControlEvent /*event*/) {
+    m_errorLabel->setVisible(false);
+    RUReredManager::getInstance()->play("se_decide");
+    ZVApp::playerData()->saveDataRemoteAsync();
+    AccountFlow::logOutIfActive();
+    if (m_logoutCallback) {
+        m_logoutCallback(true);
+    } else {
+        ZVApp::layerManager()->switchToAccountLogin();
+    }
+}
