@@ -80,6 +80,11 @@ public:
                                          const engine::Vec2& end) const;
 
 private:
+    /// Of whatever is laid over the portrait.
+    static constexpr std::uint8_t OVERLAY_OPACITY = 204;
+    /// A large icon keeps clear of its source, taken as this much higher than it is.
+    static constexpr float SOURCE_CLEARANCE = 1.05f;
+
     enum class LayoutKind { Lower, Upper, UpperRotated };
 
     struct Shard {

@@ -205,5 +205,7 @@ private:
     std::array<engine::Handle<engine::Label>, DAMAGE_LABEL_COUNT> m_damageLabels;
     engine::Handle<engine::Label> m_overkillLabel;
     int m_overkillTotal = 0;
+    /// Where the portrait stood before its shake.
+    engine::Vec2 m_portraitPlace;
     engine::WeakHandle<PokerChipFountain> m_pokerChipFountain;
 };
