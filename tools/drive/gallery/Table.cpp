@@ -1,0 +1,84 @@
+#include "battle/BattleManager.h"
+#include "battle/table/CardManager.h"
+#include "battleui/BattleLayer.h"
+#include "battleui/tray/CharacterTray.h"
+#include "drive/Arena.h"
+#include "drive/Gallery.h"
+#include "shell/ZVApp.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+using std::string;
+using Mechanic = BattleSettings::MechanicsType;
+
+/// Plays until the player's first turn is open.
+BattleLayer* openBattle(Session& game, const string& monster, const string& world, Mechanic mechanic = Mechanic::None) {
+    Match match;
+    match.monster = monster;
+    match.spells = {"Swap", "Redeal Roulette", "Rob"};
+    match.world = world;
+    match.mechanic = mechanic;
+    startBattle(game, match);
+    BattleLayer* battle = nullptr;
+    game.until(
+        [&] {
+            battle = game.find<BattleLayer>();
+            const BattleManager* sequencer = battle ? battle->getBattleManager() : nullptr;
+            return sequencer && !sequencer->getIsActivePlayerNPC() &&
+                   sequencer->getBattleState() == BattleManager::BattleState::WaitingForInput;
+        },
+        "the player's turn", 2 * Session::PATIENCE);
+    game.wait(1);
+    return battle;
+}
+
+void hold(Session& game, const CardManager* table, int slot, int cell) {
+    constexpr Vec2 BELOW_CELL(14, -90);
+    game.press(table->getCardPositionAt(Source::Player1, slot));
+    game.move(table->getBoardPositionAt(cell) + BELOW_CELL);
+}
+
+void showDrag(Session& game) {
+    BattleLayer* battle = openBattle(game, "mob_wolf_forest", "forest");
+    battle->getPlayerTray()->setWildCardGaugeFill(0.6f);
+    hold(game, battle->getCardManager(), 0, 14);
+}
+
+void showSecondCard(Session& game) {
+    BattleLayer* battle = openBattle(game, "mob_crab_water", "water", Mechanic::Shift);
+    const CardManager* table = battle->getCardManager();
+    hold(game, table, 0, 10);
+    game.release();
+    game.wait(0.5);
+    game.tap(table->getCardPositionAt(Source::Player1, 2));
+}
+
+void showSwap(Session& game) {
+    BattleLayer* battle = openBattle(game, "mob_owl_forest", "fire", Mechanic::Transform);
+    game.tap("m_magicButton0");
+    game.wait(6);
+    hold(game, battle->getCardManager(), 1, 17);
+}
+
+void showRoulette(Session& game) {
+    openBattle(game, "mob_pixie_forest", "chaos");
+    game.tap("m_magicButton1");
+    game.wait(3);
+}
+
+void showInfo(Session& game) {
+    BattleLayer* battle = openBattle(game, "mob_boar_forest", "forest");
+    battle->getPlayerTray()->setWildCardGaugeFill(1);
+    battle->showBattleInfo(ZVApp::stringForKey("battleinfo_wild_card"));
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"table/drag", showDrag}, Exhibit{"table/second-card", showSecondCard},
+    Exhibit{"table/swap", showSwap}, Exhibit{"table/roulette", showRoulette},
+    Exhibit{"table/info", showInfo},
+};
+
+} // namespace
+} // namespace drive
