@@ -84,7 +84,7 @@ def main():
     arguments = parser.parse_args()
 
     cache = Path(os.environ.get("ZAVRELIK_CONTENT_CACHE") or PROJECT / "build/content-work/cache")
-    build = plan_content(PROJECT / "content", {"CIPHER_KEY": ""}, cache, only=("data", "art"))
+    build = plan_content(PROJECT / "content", {"CIPHER_KEY": ""}, cache, only=("campaign", "data", "art"))
     for error in build.errors:
         print(error, file=sys.stderr)
     if arguments.what == "icons":

@@ -6,7 +6,7 @@ from pipeline import source, template
 from pipeline.errors import unknown
 
 FIRST_ZONE = 3
-SECTIONS = ("balance", "hands", "ranks", "weapons", "shields", "bags", "monsters")
+SECTIONS = ("balance", "hands", "ranks", "score", "prizes", "goals", "weapons", "shields", "bags", "monsters")
 
 # What a weapon that favours some hands keeps of the others.
 _UNFAVOURED = 0.9
