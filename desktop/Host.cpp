@@ -89,7 +89,9 @@ void Host::launch() {
 
 void Host::step() {
     tellServices(&Service::update);
+    m_stepping = true;
     engine::host::step(STEP_SECONDS);
+    m_stepping = false;
 }
 
 void Host::idle() {

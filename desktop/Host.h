@@ -81,6 +81,8 @@ public:
     bool isLaunched() const { return m_launched; }
     bool isInBackground() const { return m_inBackground; }
     bool isShowingDialog() const;
+    /// Inside step(): what the game does then is its own idea, and no direct answer to the player's input.
+    bool isStepping() const { return m_stepping; }
     bool hasQuit() const { return m_hasQuit; }
 
 private:
@@ -97,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Service>> m_services;
     bool m_launched = false;
     bool m_inBackground = false;
+    bool m_stepping = false;
     bool m_hasQuit = false;
 };
 

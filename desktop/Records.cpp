@@ -41,6 +41,11 @@ std::string toText(const Json::Value& value) {
     return Json::writeString(builder, value);
 }
 
+Json::Value fromText(const std::string& text) {
+    Json::Value record;
+    return parse(text, record) && record.isObject() ? record : Json::objectValue;
+}
+
 Json::Value read(const std::string& path) {
     const auto text = sys::Files::read(path);
     Json::Value record;

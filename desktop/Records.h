@@ -9,6 +9,8 @@ namespace desktop::records {
 
 /// On one line, with no line feed.
 std::string toText(const Json::Value& value);
+/// An empty object when the text does not hold an object.
+Json::Value fromText(const std::string& text);
 /// An empty object when the file is missing or does not hold an object.
 Json::Value read(const std::string& path);
 /// A failure is also told as a warning.

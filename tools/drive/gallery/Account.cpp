@@ -67,6 +67,7 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"account/link-facebook-wrong", [](Session& game) { showFacebookConflict(game, Conflict::WrongFBForZvK); }},
     Exhibit{"account/link-player-taken",
             [](Session& game) { showPlayGamesConflict(game, Conflict::GCLinkedToDifferentZvK); }},
+    Exhibit{"account/facebook-stand-in", [](Session& game) { game.tap("m_fbButton"); }, Profile::None},
     Exhibit{"account/pair-facebook", [](Session& game) { showPopup(game, Popup::Type::FBLink); }},
     Exhibit{"account/pair-player-signed-out", [](Session& game) { showPopup(game, Popup::Type::GCLink); }},
 };
