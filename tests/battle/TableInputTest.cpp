@@ -1,5 +1,8 @@
 #include "TableFixture.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 using TableInput = TableFixture;
@@ -133,6 +136,43 @@ TEST_F(TableInput, BorderLinesFollowTheMainLine) {
                                       {cardsIn({20, 21, 22, 23, 24}), true},
                                       {{}, false}};
     EXPECT_EQ(hands, expected);
+}
+
+TEST_F(TableInput, NoRunOfCarelessTouchesLosesACardOrTheTurn) {
+    std::mt19937 chance(7);
+    const auto below = [&](int limit) { return static_cast<int>(chance() % limit); };
+    const auto somewhere = [&] {
+        const Vec2 slip(below(101) - 50, below(121) - 60);
+        const Source source = std::array{PLAYER, PLAYER, OPPONENT, BOARD, BOARD}[below(5)];
+        return at(source, below(source == BOARD ? CardManager::CELL_COUNT : CardManager::SLOT_COUNT)) + slip;
+    };
+    const auto unlockedCards = [this] {
+        return std::ranges::count_if(table->getBoardContents(),
+                                     [](Card* lying) { return lying && !lying->getLocked(); });
+    };
+
+    for (int turn = 0; turn < 40; ++turn) {
+        table->setCurrentMode(PLAYER);
+        table->startRound(nullptr);
+        table->fillHand(PLAYER, 0, nullptr);
+        table->fillHand(OPPONENT, 1, nullptr);
+        table->dealBonusCard(PLAYER, nullptr);
+        game.wait(2);
+        if (turn % 3 == 1) {
+            table->enableRobMode(PLAYER);
+        } else if (turn % 3 == 2) {
+            table->enableSwapMode(PLAYER);
+        }
+        for (int touch = 0; touch < 40 && table->getCardsPlaced() < 2; ++touch) {
+            ASSERT_EQ(table->getCurrentMode(), PLAYER) << "turn " << turn << ", touch " << touch;
+            below(2) ? tap(somewhere()) : drag(somewhere(), somewhere());
+            game.wait(0.8);
+            ASSERT_EQ(table->getCardsPlaced(), unlockedCards()) << "turn " << turn << ", touch " << touch;
+        }
+        table->pass(PLAYER, nullptr);
+        table->endRound();
+        game.wait(2);
+    }
 }
 
 } // namespace

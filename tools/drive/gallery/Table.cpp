@@ -1,4 +1,5 @@
 #include "battle/BattleManager.h"
+#include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/tray/CharacterTray.h"
@@ -55,6 +56,16 @@ void showSecondCard(Session& game) {
     game.tap(table->getCardPositionAt(Source::Player1, 2));
 }
 
+void showHand(Session& game) {
+    const CardManager* table = openBattle(game, "mob_bear_forest", "forest")->getCardManager();
+    for (const auto& [slot, cell] : {std::pair(0, 10), std::pair(1, 14)}) {
+        table->getCardAt(Source::Player1, slot)->set(PokerCard(PokerCard::JOKER_ID));
+        hold(game, table, slot, cell);
+        game.release();
+        game.wait(0.3);
+    }
+}
+
 void showSwap(Session& game) {
     BattleLayer* battle = openBattle(game, "mob_owl_forest", "fire", Mechanic::Transform);
     game.tap("m_magicButton0");
@@ -65,7 +76,7 @@ void showSwap(Session& game) {
 void showRoulette(Session& game) {
     openBattle(game, "mob_pixie_forest", "chaos");
     game.tap("m_magicButton1");
-    game.wait(3);
+    game.wait(2.4);
 }
 
 void showInfo(Session& game) {
@@ -75,8 +86,11 @@ void showInfo(Session& game) {
 }
 
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"table/drag", showDrag}, Exhibit{"table/second-card", showSecondCard},
-    Exhibit{"table/swap", showSwap}, Exhibit{"table/roulette", showRoulette},
+    Exhibit{"table/drag", showDrag},
+    Exhibit{"table/second-card", showSecondCard},
+    Exhibit{"table/hand", showHand, Profile::Middle, 0.6},
+    Exhibit{"table/swap", showSwap},
+    Exhibit{"table/roulette", showRoulette},
     Exhibit{"table/info", showInfo},
 };
 

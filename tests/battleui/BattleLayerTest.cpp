@@ -1,0 +1,67 @@
+#include "battleui/BattleLayer.h"
+
+#include "battle/BattleManager.h"
+#include "battle/table/Card.h"
+#include "battle/table/CardManager.h"
+#include "drive/Arena.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vec2;
+
+class BattleScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        game.boot();
+        drive::Match match;
+        match.monster = "mob_rat_forest";
+        drive::startBattle(game, match);
+        game.untilScreenSettles();
+        battle = game.find<BattleLayer>();
+        table = battle->getCardManager();
+        game.until([this] { return table->getCurrentMode() == Source::Player1 && isWaiting(); }, "the player's turn");
+        game.wait(1);
+    }
+
+    bool isWaiting() const {
+        return battle->getBattleManager()->getBattleState() == BattleManager::BattleState::WaitingForInput;
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle}};
+    BattleLayer* battle = nullptr;
+    CardManager* table = nullptr;
+};
+
+TEST_F(BattleScreen, TheStatusBookHoldsCardsInFlight) {
+    const Card* card = table->getCardAt(Source::Player1, 0);
+    game.press(card->getPosition());
+    game.move(table->getBoardPositionAt(10) - Vec2(30, 78));
+    game.release();
+    battle->statusBookEnabled();
+    battle->statusBookEnabled();
+    game.wait(1);
+    EXPECT_NE(card->getPosition(), table->getBoardPositionAt(10));
+
+    battle->statusBookDisabled();
+    game.wait(1);
+    EXPECT_EQ(card->getPosition(), table->getBoardPositionAt(10));
+    EXPECT_EQ(table->getCurrentMode(), Source::Player1);
+}
+
+TEST_F(BattleScreen, ANewMessageStartsItsTimeAgainAndFinishingLeaves) {
+    battle->showBattleInfo("first");
+    game.wait(2.5);
+    battle->showBattleInfo("second");
+    game.wait(2.5);
+    EXPECT_TRUE(game.sees("second"));
+    game.wait(1.1);
+    EXPECT_FALSE(game.sees("second"));
+
+    const engine::WeakHandle<CardManager> oldTable = table;
+    battle->finishBattle(ZVLayerType::WorldMap, false);
+    game.until([&] { return !oldTable; }, "the table to be freed");
+}
+
+} // namespace
