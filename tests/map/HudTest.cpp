@@ -71,6 +71,22 @@ TEST_F(Hud, TheTopBarWorksAfterAScreenChangeDuringItsSlideIn) {
     EXPECT_TRUE(static_cast<ZVControlButton*>(game.find("m_shopButton"))->isEnabled());
 }
 
+TEST_F(Hud, HidingTheBookDuringItsSlideInClosesIt) {
+    ASSERT_NE(hud().getStatusBook(), nullptr);
+    for (const bool immediately : {false, true}) {
+        game.tap("launchButton");
+        game.wait(0.15);
+        int done = 0;
+        hud().retractAndHide(immediately, false, [&done] { ++done; });
+        game.wait(1.5);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(hud().getStatusBookActive());
+        EXPECT_FALSE(hud().getStatusBook()->isVisible());
+    }
+    game.tap("launchButton");
+    game.until([this] { return hud().getStatusBookActive(); }, "the book to open");
+}
+
 TEST_F(Hud, TheEnergyCounterRunsDownToFull) {
     player().consumeEnergyCount(1);
     showPanelsOf(ZVLayerType::ZoneMap);

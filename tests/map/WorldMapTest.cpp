@@ -1,6 +1,7 @@
 #include "map/world/WorldMap.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "map/panels/PreZoneGoals.h"
 #include "map/world/PlayerIcon.h"
 #include "map/world/WorldMapLayer.h"
 #include "map/world/ZoneIcon.h"
@@ -153,6 +154,20 @@ TEST_F(WorldMapScreen, ThreeKeysFromFriendsOpenTheGateAndTwoDoNot) {
     EXPECT_EQ(player().getCurrentGate(), "");
     EXPECT_TRUE(markerStandsAt(29));
     EXPECT_TRUE(takesTouches(29));
+}
+
+TEST_F(WorldMapScreen, AZoneOpensItsGoalsAndClosingThemGivesTheMapBack) {
+    player().setLastPlayedZone(4);
+    enterAgain();
+    game.tap(map().getZoneIconForZoneId(5)->getButton());
+    game.until([this] { return game.find<PreZoneGoals>() != nullptr; }, "the goals");
+    EXPECT_TRUE(markerStandsAt(5));
+    EXPECT_FALSE(takesTouches(4));
+
+    game.wait(1.5);
+    game.back();
+    game.until([this] { return takesTouches(4); }, "the map to answer again");
+    EXPECT_EQ(player().getLastPlayedZone(), 4);
 }
 
 TEST_F(WorldMapScreen, TheTutorialsFarewellEndsTheTutorial) {
