@@ -33,6 +33,7 @@ STEPS = ("strings", "data", "art", "fonts", "scenes", "maps", "particles", "part
 
 class ContentTest(unittest.TestCase):
     kit = KIT
+    steps = STEPS
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -52,7 +53,7 @@ class ContentTest(unittest.TestCase):
     def faults(self, code=None, cache=CACHE):
         """Builds, and returns each error as `file:line: message`."""
         build = build_content(
-            self.content, self.folder / "out", self.folder / "work", self.folder / "settings.json", cache, code, STEPS
+            self.content, self.folder / "out", self.folder / "work", self.folder / "settings.json", cache, code, self.steps
         )
         return [f"{Path(each.where.file).name}:{each.where.line}: {each.message}" for each in build.errors]
 

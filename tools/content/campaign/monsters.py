@@ -8,9 +8,9 @@ _KEYS = (
 )
 _PORTRAIT_SIZE = 256
 _METALS = ("bronze", "silver", "gold")
-# The drawn width on a zone map, in a battle tray, on the large panels and on a tower floor.
-_WIDTHS = {"uiSmall": 104, "uiMedium": 150, "uiLarge": 240, "uiTower": 110}
-_BOSS_WIDTHS = {"uiSmall": 150, "uiMedium": 168, "uiLarge": 270, "uiTower": 200}
+# The drawn width on a zone map, in trays and panels, and on a tower floor.
+_WIDTHS = {"uiSmall": 104, "uiMedium": 192, "uiTower": 110}
+_BOSS_WIDTHS = {"uiSmall": 150, "uiMedium": 192, "uiTower": 200}
 # A monster hits less hard for each effect that its weapon causes.
 _EFFECT_DISCOUNT = 0.92
 
