@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/panels/StarsContent.h"
+#include "map/session/UniqueIdCache.h"
 #include "shell/scenes/GenericCCB.h"
 
 class LayerBlocker;
@@ -44,7 +45,7 @@ private:
     void showGoals();
     void showNotes();
     /// Decorates one slot for each thing that the zone has yet to give, and counts them.
-    std::size_t decorateNotes();
+    std::size_t decorateNotes(const UniqueIdCache::Data& entry);
     void transitionIn();
     void transitionOut();
 

@@ -112,6 +112,9 @@ private:
         LeaveSecondZone = 76,
     };
 
+    /// What the world map is told of the last visit.
+    enum WinStatus { NOT_WON = 0, EARLY_ZONE_WON = 1, ZONE_WON = 2, CAMPAIGN_WON = 4 };
+
     static constexpr int NO_LOOT_SEQUENCE = -1;
     static constexpr int NO_REGION = -1;
 
@@ -120,7 +123,7 @@ private:
     bool isCameraMoving() const;
     /// A held map takes no taps or drags, and its indicators stand still.
     void setMapHeld(bool held);
-    static void setHudBlocked(bool blocked, bool retract);
+    static void setHudBlocked(bool blocked, bool retractTopBar = false, bool retractGauge = false);
 
     /// These are true when a popup has opened that will continue the entry flow.
     bool showLoginReward();
@@ -138,6 +141,9 @@ private:
     void returnFromPreBattle();
     void openChest();
     void startBattle();
+
+    static int winStatusFor(int zone, int maxZone);
+    void abandonZone();
 
     void moveCameraTo(const engine::Vec2& target, const std::function<void()>& thenPoint = {});
     void guideToFirstMonster();

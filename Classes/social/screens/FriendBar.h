@@ -11,6 +11,8 @@ public:
 
     /// True when the next open reloads.
     bool setZoneId(int zone, bool force);
+    /// What the player's own entry shows, in place of the server's score.
+    void setForcedRankScore(int score, int stars);
     void cancelPendingZoneScoreRequest();
     void clearLoadedAppFriends();
     engine::Node* getContentPanel() const;

@@ -1,0 +1,211 @@
+#include "map/panels/ZoneUnlocks.h"
+
+#include "data/PlayerData.h"
+#include "engine/actions/CompositeActions.h"
+#include "map/panels/RewardLook.h"
+#include "map/panels/ZoneItem.h"
+#include "map/session/ZoneSessionData.h"
+#include "rurered/RUReredManager.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "shell/widgets/ZVSpriteHole.h"
+#include "social/SocialServices.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialLayerBlocker.h"
+#include "tutorial/TutorialText.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr auto SHOP_SEQUENCE = ZVTutorial::Sequence::CompleteSecondZone;
+constexpr float ARROW_REPEAT_DELAY = 1;
+constexpr Vec2 HINT_OFFSET{0, -120};
+
+struct ItemInfoData {
+    RewardLook look;
+    /// Won, and not merely for sale.
+    bool checkMark = false;
+};
+
+/// What is for sale comes first, by type.
+struct ItemInfoSorter {
+    bool operator()(const ItemInfoData& left, const ItemInfoData& right) const {
+        return !left.checkMark && (right.checkMark || left.look.type < right.look.type);
+    }
+};
+
+/// Gives whether the shop knew the item.
+bool addItem(std::vector<ItemInfoData>& entries, const std::string& id, bool won) {
+    const std::optional<RewardLook> look = RewardLook::ofItem(id);
+    if (look) {
+        entries.push_back({*look, won});
+    }
+    return look.has_value();
+}
+
+std::vector<ItemInfoData> gatherEntries(const ZoneSessionData& session) {
+    std::vector<ItemInfoData> entries;
+    for (const auto* unlocks : {&session.coinShopUnlocks, &session.gemShopUnlocks}) {
+        for (const std::string& id : *unlocks) {
+            addItem(entries, id, false);
+        }
+    }
+    bool wonItem = false;
+    for (const std::string& id : session.itemUnlocks) {
+        if (addItem(entries, id, true)) {
+            wonItem = true;
+        } else if (id == ZoneSessionData::GATE_KEY_ID) {
+            entries.push_back({RewardLook::ofShopKey(), true});
+        }
+    }
+    if (wonItem) {
+        SocialServices::getInstance()->updateGoldFarmers(false);
+    }
+    for (const ZoneSessionData::MagicData& spell : session.magicUnlocks) {
+        entries.push_back({RewardLook::ofSpell(spell.spellId, spell.spriteFrameName), false});
+    }
+    std::ranges::stable_sort(entries, ItemInfoSorter());
+    return entries;
+}
+
+TutorialLayer* overlay() {
+    return ZVApp::layerManager()->createTutorialLayer();
+}
+
+void blockAllBut(const Rect& region) {
+    TutorialLayerBlocker* blocker = overlay()->getBlocker();
+    blocker->setEnabled(true);
+    blocker->getSpriteHole()->setVisible(false);
+    blocker->getBlockingTexture()->setVisible(false);
+    blocker->setAlwaysCheckTexture(true);
+    blocker->setValidationFlags(TutorialLayerBlocker::VALIDATE_TEXTURE);
+    blocker->removeAllSelectableRegions();
+    blocker->addSelectableRegion(region);
+}
+
+void report(const std::function<void()>& callback) {
+    if (callback) {
+        SocialServices::getInstance()->saveAchievementData();
+        callback();
+    }
+}
+
+} // namespace
+
+ZoneUnlocks* ZoneUnlocks::create() {
+    return createObject<ZoneUnlocks>();
+}
+
+void ZoneUnlocks::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
+    for (Node* spot : m_spots) {
+        spot->setVisible(false);
+    }
+    const Vec2 padding = m_closeButton->getContentSize() / 2;
+    m_closeButton->setHitboxPadding(padding, padding);
+    m_closeButton->enableExitOnBackButton();
+    getButtons().finalize();
+    setButtonTitle(m_shopButton, "textures/font_zerudar_30.fnt", ZVApp::stringForKey("btn_shop"));
+}
+
+void ZoneUnlocks::start() {
+    m_awaitingChoice = true;
+    showTiles();
+    const PlayerData* player = ZVApp::playerData();
+    if (player->inTutorialSequence(SHOP_SEQUENCE)) {
+        guideToShop();
+    } else if (player->inTutorial()) {
+        guideToClose();
+    }
+}
+
+void ZoneUnlocks::showTiles() {
+    auto spot = m_spots.begin();
+    for (const auto& [look, checkMark] : gatherEntries(*ZVApp::playerData()->getZoneSessionData())) {
+        if (spot == m_spots.end()) {
+            break;
+        }
+        if (ZoneItem* tile = ZoneItem::createWithData(look.type, look.picture, look.name, Size::ZERO, checkMark, true)) {
+            tile->setWordWrappingEnabled(false);
+            (*spot)->addChild(tile);
+            (*spot)->setVisible(true);
+            ++spot;
+        }
+    }
+}
+
+void ZoneUnlocks::guideToShop() {
+    m_closeButton->setEnabled(false);
+    const Rect box = worldBoxOf(m_shopButton);
+    blockAllBut(box);
+    showTutorialArrow(overlay()->getLeftArrow(true), Vec2::ANCHOR_MIDDLE_LEFT, {box.getMaxX(), box.getMidY()});
+
+    m_tutorialText = TutorialText::create(
+        TutorialText::Variant::Character,
+        "A shield has unlocked in the shop! Let's go purchase it and increase our defense in battle.");
+    m_tutorialText->setPosition(ZVApp::screenCenter() + HINT_OFFSET);
+    overlay()->addChild(m_tutorialText);
+    m_tutorialText->doAutoFadeIn();
+}
+
+void ZoneUnlocks::guideToClose() {
+    m_shopButton->setEnabled(false);
+    const Rect box = worldBoxOf(m_closeButton);
+    blockAllBut(box);
+    overlay()->getBlocker()->setKeyboardEnabled(false);
+    showTutorialArrow(overlay()->getRightArrow(true), Vec2::ANCHOR_MIDDLE_RIGHT, {box.getMinX(), box.getMidY()});
+}
+
+void ZoneUnlocks::showTutorialArrow(Sprite* arrow, const Vec2& anchor, const Vec2& position) {
+    m_tutorialArrow = arrow;
+    arrow->setAnchorPoint(anchor);
+    arrow->setPosition(position);
+    arrow->setVisible(true);
+    arrow->runAction(overlay()->getHorizBounce());
+    overlay()->fadeInArrow(arrow, true);
+
+    const auto fadeInAgain = [this] {
+        if (m_awaitingChoice) {
+            overlay()->fadeInArrow(m_tutorialArrow, false);
+        }
+    };
+    runAction(Sequence::create(DelayTime::create(ARROW_REPEAT_DELAY), CallFunc::create(fadeInAgain)));
+}
+
+void ZoneUnlocks::buttonPressed(Ref* sender, ControlEvent /*event*/) {
+    if (!std::exchange(m_awaitingChoice, false)) {
+        return;
+    }
+    if (sender == m_shopButton) {
+        shopPressed();
+    } else {
+        closePressed();
+    }
+}
+
+void ZoneUnlocks::closePressed() {
+    RUReredManager::getInstance()->play("se_menu_collapse");
+    if (m_tutorialArrow && !ZVApp::playerData()->hasShopEnabled()) {
+        overlay()->fadeOutArrow(m_tutorialArrow, false);
+        m_tutorialArrow.reset();
+    }
+    report(closeCallback);
+}
+
+void ZoneUnlocks::shopPressed() {
+    RUReredManager::getInstance()->play("se_decide");
+    PlayerData* player = ZVApp::playerData();
+    if (player->inTutorialSequence(SHOP_SEQUENCE)) {
+        // The second is the walk to the shop, which a restart before the zone's end must still ask for.
+        player->completeCurrentTutorialSequence();
+        player->saveDataLocal();
+        player->completeCurrentTutorialSequence();
+    }
+    if (m_tutorialText) {
+        m_tutorialText->doAutoFadeOut(true);
+        m_tutorialText.reset();
+    }
+    report(shopCallback);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "map/panels/ZonePanel.h"
+
+class TutorialText;
+
+/// The last panel after a zone: what it has unlocked in the shop, and the spells and items that were won in it.
+class ZoneUnlocks : public ZonePanel {
+public:
+    static constexpr const char* TRANSITION_IN = "ZoneUnlocks_transitionIn";
+    static constexpr const char* TRANSITION_OUT = "ZoneUnlocks_transitionOut";
+
+    static ZoneUnlocks* create();
+
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
+
+    /// Shows the tiles, and waits for one press of either button.
+    void start();
+
+    std::function<void()> shopCallback;
+    std::function<void()> closeCallback;
+
+private:
+    void showTiles();
+    void guideToShop();
+    void guideToClose();
+    void showTutorialArrow(engine::Sprite* arrow, const engine::Vec2& anchor, const engine::Vec2& position);
+    void closePressed();
+    void shopPressed();
+
+    bool m_awaitingChoice = false;
+    engine::Handle<engine::Sprite> m_tutorialArrow;
+    engine::Handle<TutorialText> m_tutorialText;
+
+    GenericCCBData<ZVControlButton> m_closeButton{this, "m_closeButton"};
+    GenericCCBData<ZVControlButton> m_shopButton{this, "m_shopButton"};
+    GenericCCBData<engine::Label> m_header{this, "m_header"};
+    GenericCCBData<engine::Label> m_subHeader{this, "m_subHeader"};
+    GenericCCBData<engine::Label> m_footer{this, "m_footer"};
+    std::vector<GenericCCBData<engine::Node>> m_spots = numberedMembers<engine::Node>("m_itemSpot", 0, 5);
+};
