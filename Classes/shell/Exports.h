@@ -19,6 +19,8 @@ void Java_jp_dravik_zvkrealm_ZVKActivity_versionUtilOptionalUpgradeResponse(java
 void Java_jp_dravik_zvkrealm_ZVKActivity_versionUtilMandatoryUpgradeResponse(java::Env*, java::Object*,
                                                                              std::int32_t button);
 void Java_jp_dravik_zvkrealm_ZVKActivity_notifyDeviceIdToCPP(java::Env*, java::Object*, const std::string& id);
+void Java_jp_dravik_zvkrealm_ZVKActivity_movieDone(java::Env*, java::Object*);
+void Java_jp_dravik_zvkrealm_ZVKActivity_onHit(java::Env*, java::Object*);
 
 /// The text lasts for the life of the process.
 const char* Java_jp_dravik_zvkrealm_KontagentBridge_getApiKey(java::Env*, java::Object*);

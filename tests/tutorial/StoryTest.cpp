@@ -1,0 +1,87 @@
+#include "data/PlayerData.h"
+#include "drive/Session.h"
+#include "engine/io/FileUtils.h"
+#include "shell/Exports.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tutorial/story/StoryPlayer.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Stories : public testing::Test {
+protected:
+    static LayerManager& screens() { return *ZVApp::layerManager(); }
+
+    /// Puts one story of the test's own in place of the game's.
+    void author(const engine::ValueMap& entry) {
+        std::filesystem::create_directory(content.path() + "plist");
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->writeToFile({{"Own", engine::ValueVector{entry}}}, content.path() + "plist/story.plist");
+        files->addSearchPath(content.path(), true);
+    }
+
+    void untilStoryEnds() {
+        game.until([] { return !screens().isTopLayer(ZVLayerType::Story); }, "the story's end");
+        game.untilScreenSettles();
+    }
+
+    TemporaryFolder content;
+    drive::Session game{{.profile = drive::Profile::Middle}};
+};
+
+class EveryStory : public Stories, public testing::WithParamInterface<int> {};
+
+} // namespace
+
+TEST_P(EveryStory, PlaysToItsEndAndOpensTheRightScreen) {
+    const int index = GetParam();
+    const bool beforeBoss = std::set{3, 6, 8, 9, 11}.contains(index);
+    game.boot();
+    ZVApp::playerData()->setCurrentZone(5);
+    screens().replaceWithLayer(ZVLayerType::Story);
+    screens().loadStory(index, beforeBoss ? new CharacterData("plist/characters/boss_titan_forest.plist") : nullptr);
+
+    while (screens().isTopLayer(ZVLayerType::Story)) {
+        game.until("Tap to Continue");
+        index % 2 ? game.back() : game.tap("Tap to Continue");
+    }
+    EXPECT_EQ(screens().getTopLayerType(),
+              beforeBoss || index == Story::Intro ? ZVLayerType::Battle : ZVLayerType::ZoneMap);
+    EXPECT_GE(ZVApp::playerData()->getHighestVideoPlayed(), index);
+    EXPECT_FALSE(game.sees("caption"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, EveryStory, testing::Range<int>(Story::Intro, Story::PrizeMovie));
+
+TEST_F(Stories, APrizeMovieShowsEachPrizeInTurnAndGoesBack) {
+    game.boot();
+    const char* picture = "textures/story_hero.png";
+    screens().loadGacha("GachaNormal", {{picture, "Coins", 2500, 1}, {picture, "Sword", 1, 1}}, true);
+
+    game.until("2,500");
+    EXPECT_FALSE(game.sees("Sword"));
+    game.until("Sword");
+    untilStoryEnds();
+    EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::WorldMap);
+}
+
+TEST_F(Stories, ALoopingLastEntryEndsAfterItsPrizesAndLeavesNothingBehind) {
+    game.boot();
+    author({{"movie", "ChestOpens.mp4"}, {"loop", true}, {"tap_text_key", "btn_ok"}, {"tap_text_delay", 20000}});
+    screens().loadGacha("Own", {{"textures/story_hero.png", "Sword", 1, 1}}, true);
+    game.until("Sword");
+    game.wait(8);
+    ASSERT_TRUE(screens().isTopLayer(ZVLayerType::Story));
+
+    game.tap(engine::Vec2(320, 480));
+    untilStoryEnds();
+
+    Java_jp_dravik_zvkrealm_ZVKActivity_movieDone(nullptr, nullptr);
+    game.wait(25);
+    EXPECT_FALSE(game.sees("prompt"));
+    EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::WorldMap);
+}
