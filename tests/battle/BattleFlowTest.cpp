@@ -1,0 +1,265 @@
+#include "tests/battle/Duel.h"
+
+#include "battle/combatant/AggregateBattleStats.h"
+#include "battle/spells/ReplacementSpell.h"
+#include "battle/spells/SpellKinds.h"
+#include "battleui/BattleLayer.h"
+#include "data/content/ContentFile.h"
+#include "engine/io/JsonDictionary.h"
+#include "shell/LayerManager.h"
+#include "system/Files.h"
+
+#include <cmath>
+#include <gmock/gmock.h>
+#include <sstream>
+
+using drive::BattleBot;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int CENTER_CARDS = 9;
+
+struct HitCase {
+    const char* name;
+    BuffType ward;
+    const char* effect;
+    int monsterLoses;
+    int playerLoses;
+};
+
+class Hits : public Duel, public testing::WithParamInterface<HitCase> {};
+
+TEST_P(Hits, ReachBothSidesAsTheRulesSay) {
+    constexpr int SHIELD = 4;
+    const HitCase& hit = GetParam();
+    arm(*ZVApp::playerData(), HIT, hit.effect);
+    begin();
+    monster().getCharacterData()->setDefense(SHIELD);
+    const ReinforcementSpell ward({.behavior = SpellBehavior::Reinforcement}, hit.ward, BuffTargetType::Damage, {},
+                                  {0.5f}, true);
+    battle().addSpellToGlobal(&ward, Source::Player2);
+    ASSERT_TRUE(strike());
+    EXPECT_EQ(HEALTH - monster().getHealth(), hit.monsterLoses);
+    EXPECT_EQ(HEALTH - self().getHealth(), hit.playerLoses);
+    EXPECT_EQ(battle().getGlobalSpells().empty(), hit.ward != BuffType::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Hits,
+                         testing::Values(HitCase{"Plain", BuffType::None, "", 11, 0},
+                                         HitCase{"Penetrating", BuffType::None, "Penetrate", 15, 0},
+                                         HitCase{"Guarded", BuffType::Mitigation, "", 3, 0},
+                                         HitCase{"Reflected", BuffType::ReflectPartial, "", 4, 7},
+                                         HitCase{"Mirrored", BuffType::ReflectFull, "", 11, 15}),
+                         [](const auto& entry) { return entry.param.name; });
+
+TEST_F(Duel, EffectsAreBlockedInOrder) {
+    using Outcome = BattleManager::EffectOutcome;
+    arm(*ZVApp::playerData(), HIT, "Poison");
+    begin();
+    const auto outcome = [&] {
+        StatusEffectId id = StatusEffectId::None;
+        return battle().checkForStatusEffects(PokerHand::Flush, &self(), &monster(), id);
+    };
+    EXPECT_EQ(outcome(), Outcome::Attached);
+    EXPECT_EQ(outcome(), Outcome::AlreadyCarried);
+    monster().getShieldData()->setTemporarily(ShieldInfo{0, {{StatusEffectId::Poison, {true, "Poison"}}}});
+    EXPECT_EQ(outcome(), Outcome::BlockedByShield);
+    afflict(self(), "Forget");
+    EXPECT_EQ(outcome(), Outcome::BlockedByForget);
+    const CustomSpell cure({.behavior = SpellBehavior::Custom}, CustomSpellBehavior::Cure, {}, false);
+    battle().addSpellToGlobal(&cure, Source::Player2);
+    EXPECT_EQ(outcome(), Outcome::BlockedByCure);
+    EXPECT_EQ(self().getStats()->getRecord(BattleStats::Category::EffectsDealt).size(), 2u);
+}
+
+TEST_F(Duel, ParalysisSkipsATurnAndPoisonWaitsForTheRoundToEnd) {
+    begin();
+    const float poison = dynamic_cast<const PoisonEffect&>(afflict(monster(), "Poison")).getPoison();
+    for (int turn = 1; turn <= BattleManager::TURNS_PER_ROUND; ++turn) {
+        ASSERT_EQ(std::pair(battle().getRound(), battle().getTurn()), std::pair(1, turn));
+        ASSERT_EQ(monster().getHealth(), HEALTH);
+        ASSERT_EQ(cardsOnBoard(), CENTER_CARDS);
+        afflict(monster(), "Paralysis");
+        ASSERT_TRUE(pass());
+    }
+    EXPECT_EQ(battle().getRound(), 2);
+    EXPECT_EQ(monster().getHealth(), HEALTH - std::ceil(poison * HEALTH));
+    EXPECT_FALSE(monster().getCharacterData()->hasStatusEffects());
+}
+
+TEST_F(Duel, QuickKeepsTheTurnWhileTheMonsterBleeds) {
+    m_match.spells = {"Quick"};
+    begin();
+    const float bleed = dynamic_cast<const BleedEffect&>(afflict(monster(), "Bleed")).getBleed();
+    ASSERT_TRUE(cast());
+    ASSERT_TRUE(strike());
+    EXPECT_EQ(battle().getTurn(), 2);
+    EXPECT_EQ(cardsOnBoard(), CENTER_CARDS + 2);
+    EXPECT_EQ(monster().getHealth(), HEALTH - HIT - std::ceil(bleed * HEALTH));
+}
+
+TEST_F(Duel, CeaseFireMakesBothSidesPassOnce) {
+    m_match.spells = {"Cease Fire"};
+    begin();
+    dealJokers(Source::Player2);
+    ASSERT_TRUE(cast());
+    EXPECT_EQ(battle().getTurn(), 3);
+    EXPECT_EQ(cardsOnBoard(), CENTER_CARDS);
+}
+
+TEST_F(Duel, AForcedPassLeavesTheOtherSidesCardsOnTheBoard) {
+    begin();
+    const CustomSpell rest({.behavior = SpellBehavior::Custom}, CustomSpellBehavior::Rest, {}, false);
+    battle().addSpellToGlobal(&rest, Source::Player2);
+    ASSERT_TRUE(strike());
+    EXPECT_EQ(cardsOnBoard(), CENTER_CARDS + 2);
+    EXPECT_TRUE(monster().getDidPass());
+}
+
+TEST_F(Duel, ACastEndsItsPreview) {
+    m_match.spells = {"Royal Court"};
+    begin();
+    const auto& spell =
+        dynamic_cast<ReplacementSpell&>(*self().getCharacterData()->getActiveSpellForMode(SpellMode::Free));
+    ASSERT_TRUE(cast());
+    table().removePreview();
+    EXPECT_EQ(table().getCardAt(Source::Board, spell.getSrc()[0])->getPokerCard().id, spell.getDst()[0]);
+}
+
+TEST_F(Duel, TheMainLineOfABatchStaysEvenWithoutAPair) {
+    const auto batch = [](std::initializer_list<std::array<int, POKER_HAND_SIZE>> lines) {
+        std::vector<Card*> cards;
+        for (const auto& line : lines) {
+            std::ranges::transform(line, std::back_inserter(cards), [](int id) { return Card::create(PokerCard(id)); });
+        }
+        const bool combo = BattleManager::batchHandValidationCallback(&cards);
+        return std::pair<bool, int>(combo, cards.size() / POKER_HAND_SIZE);
+    };
+    constexpr std::array nothing = {2, 17, 32, 47, 13};
+    constexpr std::array pair = {2, 15, 32, 47, 13};
+    begin();
+    EXPECT_EQ(batch({nothing, nothing, pair}), std::pair(true, 2));
+    EXPECT_EQ(batch({nothing, nothing}), std::pair(false, 1));
+}
+
+TEST_F(Duel, ARandomShiftChangesItsDirection) {
+    m_match.mechanic = BattleSettings::MechanicsType::Shift;
+    m_match.direction = BattleSettings::MechanicsBehavior::Random;
+    begin();
+    std::set<int> firstCells;
+    for (int turn = 0; turn < 12 && firstCells.size() < 2; ++turn) {
+        firstCells.insert(m_game.find<BattleLayer>()->getBattleSettings().getBoardIndices().front());
+        ASSERT_TRUE(pass());
+    }
+    EXPECT_EQ(firstCells.size(), 2u);
+}
+
+class Endings : public Duel {
+protected:
+    /// The battle's analytics events, by name, and the data of the last.
+    std::vector<std::string> events() {
+        m_game.wait(2);
+        std::vector<std::string> names;
+        std::istringstream lines(sys::Files::read(m_game.dataFolder() + "analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            engine::JsonDictionary json;
+            json.parse(line);
+            const engine::ValueMap& event = json.getEntries();
+            if (event.getString("st1") == "Battle_Experience" || event.getString("data").find("arena") != line.npos) {
+                names.push_back(event.getString("name"));
+                m_lastEvent = event;
+            }
+        }
+        return names;
+    }
+
+    void lose() {
+        afflict(self(), "Bleed");
+        self().getCharacterData()->setHealth(1);
+        ASSERT_FALSE(pass());
+    }
+
+    engine::ValueMap m_lastEvent;
+};
+
+TEST_F(Endings, AVictoryIsBookedAndReported) {
+    m_match.spells = {"Quick"};
+    arm(*ZVApp::playerData(), HEALTH);
+    begin();
+    ASSERT_TRUE(cast());
+    ASSERT_FALSE(strike());
+    EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Won);
+
+    const PlayerData& profile = *ZVApp::playerData();
+    ASSERT_EQ(profile.getAggregateBattleStats()->getBattleSessionData().size(), 1u);
+    EXPECT_EQ(profile.getCurrentBattleId(), "");
+    EXPECT_GT(profile.getWildCardGaugeFill(), 0);
+    EXPECT_THAT(events(), ElementsAre("Win"));
+    EXPECT_EQ(m_lastEvent.getString("st2"), "First_Time_Play");
+    EXPECT_EQ(
+        m_lastEvent.getString("data"),
+        R"({"Magic_Used_HC":"", "Magic_Used_Free":"Quick", "Magic_Used_SC":"", "Revive_Used":"No", )"
+        R"("Weapon_Equipped":"Weapon0", "Shield_Equipped":"", "Bag_Equipped":"Bag0", "Pct_Health_At_Start":"100"})");
+}
+
+TEST_F(Endings, AReviveGivesHalfTheHealthAndTheTurnAndASecondLossEndsIt) {
+    ZVApp::playerData()->setTutorialReviveUsed(true);
+    begin();
+    lose();
+    m_game.tap("m_reviveButton");
+    m_game.until([&] { return !battle().isBattleOver(); }, "the revive");
+    const int turn = battle().getTurn();
+    ASSERT_TRUE(m_bot->awaitTurn());
+    EXPECT_EQ(battle().getTurn(), turn + 1);
+    EXPECT_EQ(self().getHealth(), HEALTH / 2);
+
+    lose();
+    EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Lost);
+    EXPECT_THAT(events(), ElementsAre("Lose_Battle", "Lose_Battle", "Confirm_Forfeit", "Accept_Loss", "Loss"));
+    EXPECT_THAT(m_lastEvent.getString("data"), HasSubstr(R"("Revive_Used":"Yes")"));
+    EXPECT_TRUE(ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap));
+}
+
+TEST_F(Endings, AForfeitWaitsForAnOpenTurnAndCanBeCancelled) {
+    begin();
+    m_bot->pass();
+    m_game.until([&] { return battle().getTurn() == 3; }, "the player's turn to start");
+    battle().forfeit();
+    ASSERT_TRUE(m_bot->awaitTurn());
+
+    m_bot->askToForfeit();
+    m_game.tap("m_cancelButton");
+    m_game.until([&] { return !battle().isBattleOver(); }, "the battle to go on");
+    ASSERT_TRUE(strike());
+
+    m_bot->askToForfeit();
+    EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Forfeited);
+    EXPECT_THAT(events(),
+                ElementsAre("Click_Forfeit", "Cancel_Forfeit", "Click_Forfeit", "Confirm_Forfeit", "Forfeit"));
+}
+
+TEST_F(Endings, ASkittishMonsterHoldsNoCardsAndLeavesAfterTenTurnsOfThePlayer) {
+    m_match.monster = "golden_hare_forest";
+    begin();
+    int turns = 1;
+    for (; pass(); ++turns) {
+        ASSERT_THAT(table().getHand(Source::Player2), testing::Each(nullptr));
+    }
+    EXPECT_EQ(turns, BattleManager::TURNS_PER_ROUND);
+    EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Won);
+}
+
+TEST_F(Duel, ABossOfAnUnknownRankOpensWithoutAnIntro) {
+    m_match.prepare = [](CharacterData& monster) {
+        engine::ValueMap fields = readContentFile(monster.getLoadedFilePath());
+        fields["npc"] = 5;
+        monster.loadConfiguration(fields);
+    };
+    drive::startBattle(m_game, m_match);
+    EXPECT_TRUE(m_bot.emplace(m_game).awaitTurn());
+    EXPECT_TRUE(monster().getCharacterData()->getIsBoss());
+}
+
+} // namespace
