@@ -8,13 +8,13 @@
 #include "engine/text/Label.h"
 #include "menus/StatusBookDelegate.h"
 #include "shell/scenes/GenericCCB.h"
+#include "tutorial/TutorialText.h"
 
 #include <functional>
 
 class CharacterData;
 class NotificationBubble;
 class PreBattleCenterContent;
-class TutorialText;
 
 /// The panel that shows an opponent or a chest, lets the player fill the magic slots, and spends the energy.
 /// It is centred on its origin. A host keeps one, and reuses it for each target.
@@ -128,11 +128,13 @@ private:
     void beginTutorial();
     void completeWalkToBattle();
     void clearTutorialTexts();
-    void clearTutorialArrow();
     void showStatusBookStep();
     void showMagicStep();
-    void showSlotStep(MagicStep step);
-    TutorialText* addBubble(TutorialText* bubble, engine::Vec2 position, int analyticsStep);
+    void showFreeSlotStep();
+    void showCoinSlotStep();
+    void showGemSlotStep();
+    TutorialText* bubbleWithNext(TutorialText::Variant variant, const std::string& text);
+    TutorialText* addBubble(TutorialText* bubble, engine::Vec2 position, const char* analyticsStep);
 
     CharacterData* m_targetData = nullptr;
     int m_result = NO_CHOICE;

@@ -174,7 +174,7 @@ def _literal(options):
 
 @kind(
     "insets", "skinned", "selector", "events", "enabled", "disabled",
-    "label", "text", "labelId", "style", "icon", "iconId", "title",
+    "label", "text", "labelId", "style", "icon", "iconId", "title", "titleSize",
 )  # fmt: skip
 def button(scene, node):
     name = node.value or "clear"
@@ -190,7 +190,8 @@ def button(scene, node):
         node.properties["enabled"] = bool(options["enabled"])
     if "title" in options:
         title = scene.string(options["title"], node.where) if options["title"] else ""
-        node.properties.update({"title|1": title, "titleTTF|1": TTF_FONT, "titleTTFSize|1": _TITLE_SIZE})
+        size = source.number(options.get("titleSize", _TITLE_SIZE), node.where)
+        node.properties.update({"title|1": title, "titleTTF|1": TTF_FONT, "titleTTFSize|1": size})
     if selector := options.get("selector", "buttonPressed"):
         node.extras["selectors"] = [{"name": selector, "events": _event_mask(options.get("events", "up"), node.where)}]
     node.children = _button_face(node, picture) + node.children

@@ -1,0 +1,73 @@
+#include "drive/Loadout.h"
+
+#include "battleui/loadout/PreBattleNode.h"
+#include "data/PlayerData.h"
+#include "data/PlayerSpellInventory.h"
+#include "drive/Gallery.h"
+#include "map/hud/HUDLayer.h"
+#include "map/session/ZoneSessionData.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+namespace drive {
+
+namespace {
+
+constexpr const char* MONSTER = "mob_wolf_forest";
+constexpr const char* BOSS = "boss_titan_forest";
+constexpr int ZONE = 6;
+
+void showPage(Session& game, const char* tab) {
+    PlayerData* player = ZVApp::playerData();
+    player->setCurrentZone(ZONE);
+    CharacterData* boss = characterNamed(BOSS);
+    boss->initializeForBattle();
+    StatusBook* book = ZVApp::layerManager()->getStatusBook();
+    book->setData(player->getStars(), boss, player);
+    book->setEnabledContent(true, true, true);
+    book->adjustToLayer(ZVLayerType::ZoneMap);
+    openStatusBook(game);
+    game.tap(tab);
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"loadout/before-magic", [](Session& game) { showPreBattle(game, characterNamed("chest_gold")); },
+            Profile::NewGuest},
+    Exhibit{"loadout/monster",
+            [](Session& game) {
+                ZVApp::playerData()->getSpellInventory()->awardSpell("Miracle", 2);
+                showPreBattle(game, characterNamed(MONSTER));
+            }},
+    Exhibit{"loadout/tower",
+            [](Session& game) {
+                ZVApp::playerData()->setSelectedMagicId(SpellMode::Free, "Berserk");
+                showPreBattle(game, characterNamed(BOSS), Battle::Type::Tower)
+                    ->setBoardMechanics(BoardEffects::Mechanics::Type::Shift, BoardEffects::Mechanics::Behavior::Down);
+            }},
+    Exhibit{"loadout/coin-slot",
+            [](Session& game) {
+                ZVApp::playerData()->setSelectedMagicId(SpellMode::Free, "Berserk");
+                showPreBattle(game, characterNamed(MONSTER));
+                game.tap("m_spellSlotButton1");
+            }},
+    Exhibit{"menus/book-player", openStatusBook},
+    Exhibit{"menus/book-opponent", [](Session& game) { showPage(game, "m_opponentStatsButton"); }},
+    Exhibit{"menus/book-stars", [](Session& game) { showPage(game, "m_starsButton"); }},
+    Exhibit{"menus/magic-list",
+            [](Session& game) {
+                openStatusBook(game);
+                game.tap("m_magicButton");
+            }},
+    Exhibit{"menus/magic-info",
+            [](Session& game) { showPopup(game, Popup::Type::MagicInfo, engine::Value("Berserk,Miracle")); }},
+    Exhibit{"menus/magic-unlocked",
+            [](Session& game) {
+                ZVApp::playerData()->getZoneSessionData()->rewardsQueue.push_back(
+                    {ZoneSession::RewardType::Magic, true, engine::Value("Berserk")});
+                showPopup(game, Popup::Type::MagicUnlocked);
+            }},
+};
+
+} // namespace
+
+} // namespace drive
