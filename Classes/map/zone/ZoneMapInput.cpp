@@ -139,6 +139,9 @@ void ZoneMap::stepWalk(float seconds) {
 void ZoneMap::updateStatusBook(CharacterData* opponent) {
     PlayerData* player = ZVApp::playerData();
     StatusBook* book = ZVApp::layerManager()->getStatusBook();
+    if (!book) {
+        return;
+    }
     if (opponent) {
         book->setData(player->getStars(), opponent, player);
         book->setEnabledContent(true, true, true);

@@ -83,7 +83,9 @@ void ZoneMapLayer::doTransitionIn() {
 
 void ZoneMapLayer::doTransitionOut() {
     HUDLayer* hud = ZVApp::layerManager()->getHUD();
-    hud->getStatusBook()->invalidateOpponentData();
+    if (StatusBook* book = hud->getStatusBook()) {
+        book->invalidateOpponentData();
+    }
     for (SharedUI* panel : std::initializer_list<SharedUI*>{hud->getMapUI(), hud->getZoneHealth()}) {
         if (panel && panel->isOpen()) {
             panel->close();
@@ -103,13 +105,14 @@ void ZoneMapLayer::doLayerResume() {
     player->getZoneData()->refreshStars();
 
     HUDLayer* hud = ZVApp::layerManager()->getHUD();
-    StatusBook* book = hud->getStatusBook();
-    book->setEnabledContent(true, book->getOpponentData() != nullptr, true);
-    book->setData(player->getStars(), book->getOpponentData(), player);
-    book->setContentDirtyForMode(StatusBook::ContentMode::Stars);
-    book->setContentDirtyForMode(StatusBook::ContentMode::Player);
-    book->updateContent(false);
-    book->forfeitCallback = guarded(this, &ZoneMapLayer::zoneForfeitBegan);
+    if (StatusBook* book = hud->getStatusBook()) {
+        book->setEnabledContent(true, book->getOpponentData() != nullptr, true);
+        book->setData(player->getStars(), book->getOpponentData(), player);
+        book->setContentDirtyForMode(StatusBook::ContentMode::Stars);
+        book->setContentDirtyForMode(StatusBook::ContentMode::Player);
+        book->updateContent(false);
+        book->forfeitCallback = guarded(this, &ZoneMapLayer::zoneForfeitBegan);
+    }
     setTouchEnabled(true);
 
     ShopManager* shop = ZVApp::getShopManager();

@@ -183,7 +183,7 @@ void ZoneMapLayer::openChest() {
     StatusBook* book = layers->getStatusBook();
     book->invalidateOpponentData();
     book->setContentDirtyForMode(StatusBook::ContentMode::Opponent);
-    book->setContentMode(StatusBook::ContentMode::Stars, 0);
+    book->setContentMode(StatusBook::ContentMode::Stars);
     book->setEnabledContent(true, false, true);
     layers->getHUD()->setLaunchButtonMode(StatusBook::ContentMode::Stars);
 

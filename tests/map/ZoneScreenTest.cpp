@@ -1,0 +1,257 @@
+#include "data/RewardRecordData.h"
+#include "data/content/ZoneData.h"
+#include "drive/Gallery.h"
+#include "liveops/popups/DailyBonusPickerCard.h"
+#include "map/hud/HUDLayer.h"
+#include "map/panels/PostZonePrize.h"
+#include "map/panels/ZoneTotals.h"
+#include "map/session/ZoneSessionData.h"
+#include "map/zone/CheckpointSpot.h"
+#include "map/zone/EnemySpot.h"
+#include "map/zone/ZoneMap.h"
+#include "map/zone/ZoneMapLayer.h"
+#include "shell/LayerManager.h"
+#include "tests/support/SmallWorld.h"
+#include "tutorial/TutorialLayer.h"
+
+#include <fstream>
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int ZONE = 4;
+constexpr int MAP_HEIGHT = 2000;
+constexpr int WALK_FRAMES = 65;
+enum Spot { WOLF, BOAR, CHEST };
+
+/// The game in a zone of the test's own, twice as high as the screen:
+///     start - wolf - fork - boar - bend - exit, and a chest off the fork
+class ZoneScreen : public testing::Test {
+protected:
+    ZoneScreen() {
+        m_game.boot();
+        engine::FileUtils::getInstance()->addSearchPath(m_content.path(), true);
+        create_directories(std::filesystem::path(m_content.path() + "plist/zones"));
+        writeMap();
+        write("plist/zones/zone4.plist", R"({"zoneId": 4, "uID": "1000004", "zoneName": "Test Wood", "nextZone": 5,
+            "tmxPath": "wood.tmx", "multipliers": {"completion": 100, "bronzeTreasure": 7, "oneTimeFullCompletion": 3}})");
+        std::string prizes = R"({"Prize": "500", "Probability": 100})";
+        for (int other = 1; other < PostZonePrize::CARD_COUNT; ++other) {
+            prizes = R"({"Prize": "11"},)" + prizes;
+        }
+        write("plist/zones/PostZoneDropTables.plist",
+              R"({"ZonePrizes": [{"MinZone": 2, "MaxZone": 2, "Prizes": [)" + prizes + "]}]}");
+        player().setCurrentZone(ZONE);
+        player().reloadZoneData();
+    }
+
+    static PlayerData& player() { return *ZVApp::playerData(); }
+    static ZoneMapLayer* screen() { return ZVApp::layerManager()->activeLayer<ZoneMapLayer*>(); }
+    static ZoneMap& map() { return *screen()->getZoneMap(); }
+    static Vec2 placeOf(const engine::Node* spot) { return spot->convertToWorldSpace({0, 20}); }
+
+    void enter() {
+        drive::showScreen(m_game, ZVLayerType::ZoneMap);
+        m_game.until([] { return !screen()->getIsInEntryFlow(); }, "the entry flow to end");
+        m_game.wait(1);
+    }
+
+    void enterAt(int node, std::initializer_list<int> cleared) {
+        player().addClearedNode(cleared);
+        player().setCurrentNode(node);
+        enter();
+    }
+
+    /// Scrolls it into view first.
+    void tap(const engine::Node* spot) {
+        map().setPosition(screen()->getOffsetForZoneMapCenteredOnTarget(spot->getPosition()));
+        m_game.tap(placeOf(spot));
+        m_game.step(WALK_FRAMES);
+    }
+    void tap(Spot spot) { tap(map().getEnemySpotById(spot)); }
+
+    void untilWorldMap() {
+        m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
+    }
+
+    TemporaryFolder m_content;
+    drive::Session m_game{{.profile = drive::Profile::Early}};
+
+private:
+    using Properties = std::map<std::string, std::string>;
+
+    void write(const std::string& path, const std::string& text) {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(json(text), m_content.path() + path));
+    }
+
+    void writeMap() {
+        const std::pair<Vec2, const char*> nodes[] = {{{320, 300}, "1"},    {{320, 550}, "0 2"},  {{320, 800}, "1 3 6"},
+                                                      {{320, 1100}, "2 4"}, {{320, 1350}, "3 5"}, {{320, 1600}, "4"},
+                                                      {{500, 800}, "2"}};
+        std::ofstream file(m_content.path() + "wood.tmx");
+        const auto object = [&](const std::string& name, int node, Properties properties) {
+            properties["accessPath"] = std::to_string(node);
+            file << "<object name='" << name << "' x='" << nodes[node].first.x << "' y='"
+                 << MAP_HEIGHT - nodes[node].first.y << "'><properties>";
+            for (const auto& [key, value] : properties) {
+                file << "<property name='" << key << "' value='" << value << "'/>";
+            }
+            file << "</properties></object>";
+        };
+        const auto enemy = [&](Spot spot, int node, const std::string& character) {
+            const std::string number = std::to_string(spot);
+            object("enemy_" + number, node,
+                   {{"spotID", number}, {"plist", character + ".plist"}, {"battleID", "300000400" + number}});
+        };
+
+        file << "<map orientation='orthogonal' width='8' height='25' tilewidth='80' tileheight='80'>"
+             << "<objectgroup name='enemy_spots'>";
+        enemy(WOLF, 1, "mob_wolf_forest");
+        enemy(BOAR, 3, "mob_boar_forest");
+        enemy(CHEST, 6, "chest_bronze");
+        file << "</objectgroup><objectgroup name='checkpoint_spots'>";
+        object("checkpoint_0", 0, {{"spotID", "-1"}, {"type", "start"}});
+        object("checkpoint_1", 5, {{"spotID", "1000"}, {"type", "goal"}});
+        file << "</objectgroup><objectgroup name='path_nodes'>";
+        for (int node = 0; node < std::ssize(nodes); ++node) {
+            object(std::to_string(node), node, {{"con", nodes[node].second}});
+        }
+        file << "</objectgroup></map>";
+    }
+};
+
+TEST_F(ZoneScreen, AWalkTowardTheExitStopsAtTheEnemyInTheWayAndTakesItsBattleId) {
+    enter();
+    EXPECT_EQ(player().getNextNodes(), std::vector<int>{WOLF});
+    EXPECT_EQ(player().getMaxBattles(), 2);
+
+    tap(map().getExitSpot());
+    EXPECT_EQ(player().getCurrentNode(), WOLF);
+    EXPECT_EQ(player().getCurrentBattleId(), "3000004000");
+    EXPECT_EQ(map().getPlayerIcon()->getPosition(), map().getEnemySpotPosById(WOLF));
+
+    tap(map().getStartSpot());
+    EXPECT_EQ(player().getCurrentNode(), ZoneMap::START_NODE);
+    EXPECT_EQ(player().getCurrentBattleId(), "");
+}
+
+TEST_F(ZoneScreen, DraggingScrollsWithinTheMapUnlessItBeginsOnASpot) {
+    enter();
+    m_game.drag(placeOf(map().getEnemySpotById(WOLF)), placeOf(map().getEnemySpotById(WOLF)) - Vec2(0, 30));
+    EXPECT_EQ(map().getPosition(), Vec2::ZERO);
+    for (int drags = 0; drags < 3; ++drags) {
+        m_game.drag({200, 800}, {180, 300});
+    }
+    EXPECT_EQ(map().getPosition(), Vec2(0, ZVApp::screenSize().height - MAP_HEIGHT));
+}
+
+TEST_F(ZoneScreen, ASecondTapOnAnEnemyLeadsToItsBattle) {
+    enter();
+    tap(WOLF);
+    tap(WOLF);
+    m_game.tap("m_closeButton");
+    m_game.until([] { return map().getTouchEnabled(); }, "the map to unlock");
+    tap(WOLF);
+    m_game.tap("m_startButton");
+    m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::Battle); }, "the battle");
+    m_game.wait(3);
+}
+
+TEST_F(ZoneScreen, AChestOpensOnTheSpotAndStaysOpenInLaterRuns) {
+    enterAt(WOLF, {WOLF});
+    EXPECT_EQ(player().getNextNodes(), (std::vector<int>{BOAR, CHEST}));
+    EXPECT_FALSE(map().getExitSpot()->getIndicator()->isVisible());
+    tap(CHEST);
+    tap(CHEST);
+    m_game.tap("m_startButton");
+    m_game.until("m_acceptButton");
+    while (ZVApp::layerManager()->isShowingPopup()) {
+        m_game.tap("m_acceptButton");
+        m_game.wait(1.5);
+    }
+    EXPECT_TRUE(map().getEnemySpotById(CHEST)->getCleared());
+    EXPECT_TRUE(map().getTouchEnabled());
+    EXPECT_TRUE(player().getZoneSessionData()->rewardsQueue.empty());
+
+    player().getRewardRecordData()->mergeTemp();
+    player().clearSessionDataOnLoss(true);
+    player().setCurrentZone(ZONE);
+    enter();
+    enter();
+    EXPECT_EQ(player().getClearedNodes(), std::vector<int>{CHEST});
+}
+
+TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
+    player().getZoneSessionData()->accrueMonsterDrop(40, ZoneSession::RewardSource::Battle);
+    player().getZoneSessionData()->accrueBronzeTreasure(2, ZoneSession::RewardSource::Battle);
+    player().getZoneSessionData()->accrueItemUnlocks(ZoneSessionData::GATE_KEY_ID, ZoneSession::RewardSource::Battle);
+    const int coins = player().getActualSoftCurrency();
+    const int gems = player().getActualHardCurrency();
+    enterAt(BOAR, {WOLF, BOAR, CHEST});
+    tap(map().getExitSpot());
+    tap(map().getExitSpot());
+    m_game.until("x 3");
+
+    // The goals' button stays enabled while its panel closes.
+    m_game.tap("m_button");
+    m_game.back();
+    m_game.until("m_zoneTotalValueLabelBM");
+    m_game.tap(Vec2(20, 500));
+    EXPECT_TRUE(m_game.sees("140"));
+    m_game.wait(6);
+    ASSERT_NE(m_game.find<ZoneTotals>(), nullptr);
+    EXPECT_TRUE(m_game.sees("14"));
+    m_game.tap("m_button");
+
+    m_game.until("pickACard");
+    m_game.tap("cardBack");
+    m_game.until("500 Coins");
+    m_game.tap("okButton");
+    m_game.until("Shop Key");
+    m_game.tap("m_closeButton");
+    m_game.back();
+    untilWorldMap();
+
+    EXPECT_EQ(player().getActualSoftCurrency(), coins + 140 + 14 + 500);
+    EXPECT_EQ(player().getActualHardCurrency(), gems + 3);
+    EXPECT_EQ(player().getMaxZone(), ZONE + 1);
+    EXPECT_EQ(player().getCurrentZone(), -1);
+}
+
+TEST_F(ZoneScreen, AForfeitAsksBeforeGainsAreLost) {
+    player().getZoneSessionData()->accrueMonsterDrop(40, ZoneSession::RewardSource::Battle);
+    const int coins = player().getActualSoftCurrency();
+    enterAt(WOLF, {WOLF});
+    screen()->zoneForfeitBegan();
+    m_game.tap("m_cancelButton");
+    m_game.wait(2);
+    tap(BOAR);
+    EXPECT_EQ(player().getCurrentNode(), BOAR);
+
+    screen()->zoneForfeitBegan();
+    m_game.tap("m_exitButton");
+    untilWorldMap();
+    EXPECT_FALSE(player().hasSessionData());
+    EXPECT_EQ(player().getActualSoftCurrency(), coins);
+    EXPECT_EQ(player().getMaxZone(), ZONE);
+}
+
+TEST_F(ZoneScreen, TheTutorialLetsOnlyItsMonsterBeTappedAlsoOnAScrolledMap) {
+    while (player().getCurrentTutorialSequence() > ZVTutorial::Sequence::WalkToSecondBattle) {
+        player().debug__PrevTutorialSequence();
+    }
+    enterAt(WOLF, {WOLF});
+    m_game.until("Tap the next monster");
+    ASSERT_NE(map().getPosition(), Vec2::ZERO);
+    m_game.tap(placeOf(map().getEnemySpotById(CHEST)));
+    EXPECT_EQ(player().getCurrentNode(), WOLF);
+
+    m_game.tap(placeOf(map().getEnemySpotById(BOAR)));
+    m_game.until("Tap the monster again");
+    m_game.wait(1);
+    m_game.tap(placeOf(map().getEnemySpotById(BOAR)));
+    EXPECT_TRUE(map().getEnemySpotById(BOAR)->getSelected());
+}
+
+} // namespace

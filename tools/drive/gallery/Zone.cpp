@@ -1,0 +1,110 @@
+#include "data/PlayerData.h"
+#include "data/content/MagicSpellCache.h"
+#include "drive/Gallery.h"
+#include "map/session/ZoneSessionData.h"
+#include "map/zone/ZoneMap.h"
+#include "map/zone/ZoneMapLayer.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "shop/ShopManager.h"
+
+namespace drive {
+namespace {
+
+using Show = std::function<void(Session&)>;
+
+constexpr int ZONE = 4;
+constexpr auto FROM_BATTLE = ZoneSession::RewardSource::Battle;
+
+/// The panels of a completed zone, in the order they come.
+enum class Panel { Gems, Goals, Totals, PrizesShown, PrizePicked, PrizeResult, Unlocks };
+
+ZoneMapLayer* enterZone(Session& game) {
+    ZVApp::playerData()->setCurrentZone(ZONE);
+    showScreen(game, ZVLayerType::ZoneMap);
+    auto* screen = game.find<ZoneMapLayer>();
+    game.until(
+        [&] {
+            if (ZVApp::layerManager()->isShowingPopup()) {
+                game.back();
+            }
+            return !screen->getIsInEntryFlow();
+        },
+        "the zone's notices to close");
+    return screen;
+}
+
+void gatherCoins() {
+    ZoneSessionData* session = ZVApp::playerData()->getZoneSessionData();
+    session->monsterDrop = 1240;
+    session->turnBonus = 85;
+    session->handBonus = 130;
+}
+
+void gatherTreasure() {
+    ZoneSessionData* session = ZVApp::playerData()->getZoneSessionData();
+    session->accrueGoldTreasure(1, FROM_BATTLE);
+    session->accrueBronzeTreasure(3, FROM_BATTLE);
+    session->accrueItemUnlocks(ZVApp::getShopManager()->getWeaponList().back().itemID, FROM_BATTLE);
+    const MagicSpellCache::Data& spell = MagicSpellCache::getInstance()->getLookup().begin()->second;
+    session->magicUnlocks.push_back({spell.id, spell.spriteFrameName});
+}
+
+Show rewards(bool withTreasure) {
+    return [=](Session& game) {
+        enterZone(game);
+        gatherCoins();
+        if (withTreasure) {
+            gatherTreasure();
+        }
+        showPopup(game, Popup::Type::ZoneRewards);
+    };
+}
+
+Show completion(Panel panel, bool withTreasure = true) {
+    return [=](Session& game) {
+        ZoneMapLayer* screen = enterZone(game);
+        gatherCoins();
+        if (withTreasure) {
+            gatherTreasure();
+        }
+        for (int spot = 0; spot < screen->getZoneMap()->getMaxEnemyCount(); ++spot) {
+            ZVApp::playerData()->addClearedNode(spot);
+        }
+        screen->showZoneComplete();
+
+        const auto goOn = [&](Panel next, const char* button, const char* sign) {
+            if (panel >= next) {
+                if (button) {
+                    game.tap(button);
+                }
+                game.until(sign);
+            }
+        };
+        goOn(Panel::Goals, nullptr, "m_goalName0");
+        goOn(Panel::Totals, "m_button", "m_buttonNode");
+        goOn(Panel::PrizesShown, "m_button", "headerLabel");
+        goOn(Panel::PrizePicked, nullptr, "pickACard");
+        goOn(Panel::PrizePicked, "cardBack", "pickACard");
+        goOn(Panel::PrizeResult, nullptr, "resultLabel");
+        goOn(Panel::Unlocks, "okButton", "m_shopButton");
+    };
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"zone/goals-before", [](Session& game) { game.tap("zone4"); }, Profile::Early},
+    Exhibit{"zone/screen", enterZone, Profile::Early},
+    Exhibit{"zone/rewards", rewards(false), Profile::Early},
+    Exhibit{"zone/rewards-items", rewards(true), Profile::Early},
+    Exhibit{"zone/complete-gems", completion(Panel::Gems), Profile::Early},
+    Exhibit{"zone/complete-goals", completion(Panel::Goals), Profile::Early, 2.5},
+    Exhibit{"zone/complete-totals", completion(Panel::Totals), Profile::Early},
+    Exhibit{"zone/complete-totals-short", completion(Panel::Totals, false), Profile::Early},
+    Exhibit{"zone/complete-prizes", completion(Panel::PrizesShown), Profile::Early},
+    Exhibit{"zone/complete-prize-picked", completion(Panel::PrizePicked), Profile::Early, 0.9},
+    Exhibit{"zone/complete-prize-result", completion(Panel::PrizeResult), Profile::Early},
+    Exhibit{"zone/complete-unlocks", completion(Panel::Unlocks), Profile::Early},
+};
+
+} // namespace
+} // namespace drive
