@@ -237,11 +237,6 @@ void BattleLossRevive::forfeit() {
     if (mustExitFloor()) {
         ResultPanels::resetTowerRun();
     }
-    // The back key gets past the tutorial's spotlight, which would then cover the next panel's buttons.
-    if (m_tutorialReviveActive) {
-        m_tutorialReviveActive = false;
-        cleanupReviveTutorial();
-    }
     answer(false);
 }
 

@@ -3,6 +3,7 @@
 #include "battleui/result/ResultPanels.h"
 #include "data/PlayerData.h"
 #include "data/content/ContentFile.h"
+#include "data/content/ZoneData.h"
 #include "engine/Engine.h"
 #include "map/panels/ZoneItem.h"
 #include "map/panels/ZoneTotals.h"
@@ -118,6 +119,8 @@ void ForfeitConfirmation::showZone(const ZoneSessionData& session) {
     m_goldLabel->setString(Utils::formatNumber(session.goldTreasureCount) + "x");
     m_silverLabel->setString(Utils::formatNumber(session.silverTreasureCount) + "x");
     m_bronzeLabel->setString(Utils::formatNumber(session.bronzeTreasureCount) + "x");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        ZVApp::playerData()->getZoneData()->getTreasurePlistPath());
     ZoneTotals::setTreasureSprites({m_goldTreasureNode, m_silverTreasureNode, m_bronzeTreasureNode});
 }
 

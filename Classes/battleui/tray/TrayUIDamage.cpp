@@ -186,6 +186,10 @@ void TrayUI::showOverkill(int overkill, const Color3B& color) {
         m_overkillLabel->setColor(color);
         m_overkillLabel->setPosition(window->getContentSize() / 2);
         window->addChild(m_overkillLabel, OVERKILL_Z);
+    } else {
+        // An earlier count that ended last would leave the old total standing.
+        m_overkillLabel->stopAllActions();
+        m_overkillLabel->setOpacity(OPAQUE);
     }
     auto* count = Spawn::create(ZVLabelUpdater::create(COUNT_TIME, m_overkillTotal, m_overkillTotal + overkill, "-"),
                                 Sequence::create(TintTo::create(HALF, Color3B::RED), TintTo::create(HALF, color)),

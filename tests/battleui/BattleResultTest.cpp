@@ -1,0 +1,113 @@
+#include "battleui/result/BattleResult.h"
+
+#include "battle/combatant/BattleSettings.h"
+#include "data/PlayerData.h"
+#include "drive/Arena.h"
+#include "drive/Session.h"
+#include "engine/Engine.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "shop/ShopManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using Reports = std::vector<bool>;
+
+class Result : public testing::Test {
+protected:
+    void SetUp() override {
+        game.boot();
+        player = ZVApp::playerData();
+        player->setTutorialReviveUsed(true);
+        ASSERT_TRUE(monster.loadConfiguration(drive::contentPath("characters", "mob_wolf_forest")));
+        monster.setRewards({.softCurrency = 1000});
+    }
+
+    BattleResult* open() {
+        constexpr int ABOVE_THE_MAP = 900;
+        BattleResult* result = BattleResult::create(&monster, &settings);
+        result->completionCallback = [this](bool stay) { reports.push_back(stay); };
+        ZVApp::layerManager()->getScene()->addChild(result, ABOVE_THE_MAP);
+        return result;
+    }
+
+    void press(const char* button) {
+        game.wait(1);
+        game.tap(button);
+        game.wait(1.5);
+    }
+
+    std::string text(const char* member) { return dynamic_cast<Label&>(*game.find(member)).getString(); }
+
+    drive::Session game{{.profile = drive::Profile::Early}};
+    PlayerData* player = nullptr;
+    CharacterData monster;
+    BattleSettings settings;
+    Reports reports;
+};
+
+TEST_F(Result, ATapSkipsTheTallyAndAcceptReportsOnceHoweverOftenItIsPressed) {
+    open()->showBattleWin(200, 34, false);
+    game.wait(0.7);
+    EXPECT_FALSE(game.sees("m_button"));
+    game.tap(ZVApp::screenCenter());
+    EXPECT_EQ(text("m_totalScore"), "1,234");
+    game.back();
+    game.back();
+    EXPECT_TRUE(reports.empty());
+    game.wait(2);
+    EXPECT_EQ(reports, Reports{false});
+}
+
+TEST_F(Result, AMonsterThatEscapedDropsNothing) {
+    open()->showBattleWin(200, 34, true);
+    game.until("m_button");
+    EXPECT_EQ(text("m_monsterDropScore"), "0");
+    EXPECT_EQ(text("m_totalScore"), "234");
+}
+
+TEST_F(Result, ACancelledForfeitReturnsToTheReviveWhichCostsItsPrice) {
+    const int gems = player->getDisplayedHardCurrency();
+    open()->showBattleLoss(true);
+    press("m_forfeitButton");
+    press("m_cancelButton");
+    EXPECT_TRUE(reports.empty());
+    press("m_reviveButton");
+    EXPECT_EQ(reports, Reports{true});
+    EXPECT_EQ(player->getDisplayedHardCurrency(), gems - ZVApp::getShopManager()->getReviveGemCost());
+}
+
+TEST_F(Result, TheFreeReviveTakesNoGemsAndIsOfferedOnce) {
+    const int gems = player->getDisplayedHardCurrency();
+    player->setTutorialReviveUsed(false);
+    ASSERT_TRUE(player->isTutorialReviveAvailable());
+    open()->showBattleLoss(true);
+    press("m_reviveButton");
+    EXPECT_EQ(reports, Reports{true});
+    EXPECT_EQ(player->getDisplayedHardCurrency(), gems);
+    EXPECT_FALSE(player->isTutorialReviveAvailable());
+}
+
+TEST_F(Result, TheForfeitQuestionCanBeAskedAgain) {
+    BattleResult* result = open();
+    result->showBattleForfeit();
+    press("m_cancelButton");
+    result->showBattleForfeit();
+    press("m_exitButton");
+    EXPECT_EQ(reports, (Reports{true, false}));
+}
+
+TEST_F(Result, ATowerWithoutRevivesEndsTheRunWithoutAskingAgain) {
+    settings = {Battle::Type::Tower, BattleSettings::MechanicsType::None, BattleSettings::MechanicsBehavior::Down, 0,
+                ""};
+    player->setHealth(0);
+    open()->showBattleLoss(true);
+    press("m_reviveButton");
+    EXPECT_EQ(reports, Reports{false});
+    EXPECT_EQ(player->getHealth(), player->getMaxHealth());
+}
+
+} // namespace

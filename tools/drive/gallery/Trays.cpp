@@ -1,0 +1,148 @@
+#include "battle/combatant/BattleSettings.h"
+#include "battle/spells/StatusEffect.h"
+#include "battleui/BattleLayer.h"
+#include "battleui/BossIntro.h"
+#include "battleui/MonsterAbility.h"
+#include "battleui/result/BattleResult.h"
+#include "battleui/tray/CharacterTray.h"
+#include "battleui/tray/EffectsPopup.h"
+#include "battleui/tray/TrayUI.h"
+#include "data/PlayerData.h"
+#include "data/content/ZVLookup.h"
+#include "drive/Arena.h"
+#include "drive/Gallery.h"
+#include "engine/Engine.h"
+#include "map/session/ZoneSessionData.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr int ABOVE_BATTLE = 5000;
+constexpr double OPENING_SECONDS = 10;
+constexpr const char* MONSTER = "mob_wolf_forest";
+
+BattleLayer* openBattle(Session& game, const Match& match = {.monster = MONSTER}) {
+    startBattle(game, match);
+    game.wait(OPENING_SECONDS);
+    return game.find<BattleLayer>();
+}
+
+void hit(CharacterTray* tray, float amount) {
+    int health = 0;
+    int shield = 0;
+    int overkill = 0;
+    tray->takeDamage(static_cast<int>(amount), false, Color3B::YELLOW, health, shield, overkill);
+}
+
+void showHits(Session& game) {
+    const BattleLayer* battle = openBattle(game);
+    for (CharacterTray* tray : {battle->getPlayerTray(), battle->getOpponentTray()}) {
+        hit(tray, tray->getCharacterData()->getDefense() + tray->getCharacterData()->getHealth() / 2);
+    }
+}
+
+void showStatusEffects(Session& game) {
+    const BattleLayer* battle = openBattle(game, {.monster = MONSTER, .bonusCards = 3, .world = "water"});
+    for (CharacterTray* tray : {battle->getPlayerTray(), battle->getOpponentTray()}) {
+        for (const char* name : {"Burn", "Poison", "Paralysis"}) {
+            const auto effect = StatusEffect::parse(ZVApp::getPathForType(name, ZVLookup::Type::Effects));
+            tray->getCharacterData()->addStatusEffect(effect.get());
+        }
+        tray->synchronizeStatusEffects();
+    }
+}
+
+void showMitigations(Session& game) {
+    const BattleLayer* battle = openBattle(game);
+    battle->getOpponentTray()->playEffectMitigationFromAbility(StatusEffectId::Burn, nullptr, nullptr);
+    battle->getPlayerTray()->playEffectMitigationFromDebuff(StatusEffectId::Poison, nullptr, nullptr);
+}
+
+void showBossIntro(Session& game) {
+    for (const std::string& id : contentIds("characters")) {
+        if (id.starts_with("boss_")) {
+            startBattle(game, {.monster = id});
+            game.until(
+                [&] { return game.find<BossIntro>() && game.find<BossIntro>()->getChildren().back()->isVisible(); },
+                "the boss");
+            return;
+        }
+    }
+}
+
+void showTransformation(Session& game) {
+    startBattle(game, {.monster = "mob_mimic_forest"});
+    game.untilScreenSettles();
+    const Node* portrait = game.find<BattleLayer>()->getOpponentTray()->getTrayUI()->getPortrait();
+    game.until([&] { return portrait->getOpacity() == 0; }, "the transformation");
+}
+
+void showAbility(Session& game) {
+    BattleLayer* battle = openBattle(game);
+    MonsterAbility* banner = MonsterAbility::createCCB();
+    banner->setPosition(ZVApp::screenCenter());
+    battle->addChild(banner, ABOVE_BATTLE);
+    banner->show("Natural Healing", nullptr);
+}
+
+BattleResult* addResult(Session& game, const BattleSettings& settings = {}) {
+    static BattleSettings kept;
+    kept = settings;
+    BattleLayer* battle = openBattle(game);
+    BattleResult* result = BattleResult::create(battle->getOpponentTray()->getCharacterData(), &kept);
+    battle->addChild(result, ABOVE_BATTLE);
+    return result;
+}
+
+BattleSettings tower(int revives) {
+    return {Battle::Type::Tower, BattleSettings::MechanicsType::None, BattleSettings::MechanicsBehavior::Down, revives,
+            ""};
+}
+
+void showDefeat(Session& game, bool free) {
+    ZVApp::playerData()->setTutorialReviveUsed(!free);
+    addResult(game)->showBattleLoss(true);
+}
+
+void showRichForfeit(Session& game) {
+    BattleResult* result = addResult(game);
+    ZoneSessionData* session = ZVApp::playerData()->getZoneSessionData();
+    session->monsterDrop = 1250;
+    session->goldTreasureCount = 1;
+    session->bronzeTreasureCount = 12;
+    session->itemUnlocks = {"Weapon3"};
+    session->magicUnlocks = {{"", "icon_health.png"}};
+    result->showBattleForfeit();
+}
+
+void showEffectsList(Session&) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/weapon_effects.plist");
+    EffectsPopup* popup = EffectsPopup::createCCB();
+    ZVApp::layerManager()->peekTopLayer()->getParent()->addChild(popup, ABOVE_BATTLE);
+    popup->animateIn();
+}
+
+const Registered<Exhibit> exhibits[] = {
+    Exhibit{"trays/hits", showHits, Profile::Middle, 0.95},
+    Exhibit{"trays/status-effects", showStatusEffects, Profile::Middle, 2},
+    Exhibit{"trays/mitigations", showMitigations, Profile::Middle, 0.5},
+    Exhibit{"trays/boss-intro", showBossIntro, Profile::Middle, 0.8},
+    Exhibit{"trays/transformation", showTransformation, Profile::Middle, 0.45},
+    Exhibit{"trays/ability", showAbility, Profile::Middle, 0.6},
+    Exhibit{"trays/effects-list", showEffectsList},
+    Exhibit{"result/victory", [](Session& game) { addResult(game)->showBattleWin(1200, 35, false); }, Profile::Middle,
+            3},
+    Exhibit{"result/defeat", [](Session& game) { showDefeat(game, false); }},
+    Exhibit{"result/defeat-free", [](Session& game) { showDefeat(game, true); }, Profile::Early},
+    Exhibit{"result/defeat-tower", [](Session& game) { addResult(game, tower(2))->showBattleLoss(true); }},
+    Exhibit{"result/defeat-tower-last", [](Session& game) { addResult(game, tower(0))->showBattleLoss(true); }},
+    Exhibit{"result/forfeit", showRichForfeit},
+    Exhibit{"result/forfeit-tower", [](Session& game) { addResult(game, tower(2))->showBattleForfeit(); }},
+};
+
+} // namespace
+} // namespace drive
