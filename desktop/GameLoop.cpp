@@ -134,6 +134,8 @@ void GameLoop::handleKey(const SDL_KeyboardEvent& event) {
         return;
     else if (key == SDLK_ESCAPE)
         m_host.pressBack();
+    else if (key == SDLK_TAB)
+        engine::host::typeText("\t");
     else if (key == SDLK_F11)
         m_window.toggleFullscreen();
     else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)

@@ -76,9 +76,9 @@ void SocialServices::linkAnswered(const LinkResult& link) {
     };
     if (link.result == LinkResult::ACCOUNT_HAS_ANOTHER_ID)
         explain(LinkDialog::DialogState::WrongGCForZvK, AccountManager::getInstance()->getDisplayName(),
-                link.zvkDisplayName);
+                link.linkedName);
     else if (link.result == LinkResult::ID_HAS_ANOTHER_ACCOUNT)
-        explain(LinkDialog::DialogState::GCLinkedToDifferentZvK, link.linkedName, sayMyName());
+        explain(LinkDialog::DialogState::GCLinkedToDifferentZvK, link.zvkDisplayName, sayMyName());
     else
         gcLinkCheck(link.isLinked());
 }

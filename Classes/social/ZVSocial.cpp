@@ -29,8 +29,8 @@ void answer(const ZVSocial::Callback& callback, bool result) {
 engine::Value conflictAttributes(const LinkResult& link, const std::string& userId) {
     const AccountData account = AccountManager::getInstance()->getData();
     if (link.result == LinkResult::ID_HAS_ANOTHER_ACCOUNT)
-        return LinkDialog::makeAttributesForFB(LinkDialog::DialogState::FBLinkedToDifferentZvK, link.linkedName, userId,
-                                               !account.facebookId.empty(), true);
+        return LinkDialog::makeAttributesForFB(LinkDialog::DialogState::FBLinkedToDifferentZvK, link.zvkDisplayName,
+                                               userId, !account.facebookId.empty(), true);
     return LinkDialog::makeAttributesForFB(LinkDialog::DialogState::WrongFBForZvK, account.displayName,
                                            account.facebookId, true, true);
 }

@@ -1,8 +1,6 @@
 #include "account/AccountManager.h"
 #include "account/dialogs/LinkDialog.h"
-#include "account/screens/AccountInfoMenu.h"
 #include "drive/Gallery.h"
-#include "map/hud/HUDLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
@@ -42,17 +40,16 @@ const Registered<Exhibit> exhibits[] = {
                 game.tap("m_optionButton");
                 game.until("Welcome");
             },
-            Profile::None},
+            Profile::None, 0.6},
     Exhibit{"account/create", [](Session& game) { game.tap("Create Account"); }, Profile::None},
     Exhibit{"account/sign-in",
             [](Session& game) {
                 game.tap("Sign In");
-                game.type("Mirela\tsecret");
+                for (const char* typed : {"Mirela", "\t", "secret"})
+                    game.type(typed);
                 game.tap("doneButton");
             },
             Profile::None},
-    Exhibit{"account/info",
-            [](Session&) { ZVApp::layerManager()->getHUD()->addChild(AccountInfoMenu::create({}, {})); }},
     Exhibit{"account/login-alert", [](Session& game) { showPopup(game, Popup::Type::LoginAlert); }, Profile::None},
     Exhibit{"account/guest-resume", openGuestPopup},
     Exhibit{"account/guest-new-game",

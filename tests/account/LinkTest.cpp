@@ -1,0 +1,172 @@
+#include "shell/LoadingLayer.h"
+#include "social/SocialServices.h"
+#include "social/ZVSocial.h"
+#include "system/Files.h"
+#include "tests/account/AccountSteps.h"
+
+using drive::Profile;
+
+namespace {
+
+class Linking : public testing::Test {
+protected:
+    Linking() { m_game.boot(); }
+
+    void tap(std::initializer_list<const char*> targets) {
+        for (const char* target : targets)
+            m_game.tap(target);
+    }
+
+    void secureWithFacebook(const char* profile) {
+        drive::showPopup(m_game, Popup::Type::SecureGuestAccount);
+        tap({"m_loginButton", profile});
+    }
+
+    void untilNoPopup() {
+        m_game.until([] { return !ZVApp::layerManager()->isShowingPopup(); }, "the popup to close");
+    }
+
+    /// Puts a second guest in the place of the active account, without leaving the world map.
+    void changeToNewGuest() {
+        std::string id;
+        AccountSystem::createGuest([&id](bool, const AccountData& account, auto) { id = account.accountId; });
+        m_game.until([&id] { return !id.empty(); }, "a new guest");
+        ASSERT_TRUE(AccountSystem::setActive(id, true));
+        ZVSocial::getInstance()->logout();
+        SocialServices::getInstance()->logout();
+        SocialServices::getInstance()->setAccountLinked(false);
+    }
+
+    void acknowledge(const char* disclaimerKey) {
+        m_game.until(ZVApp::stringForKey(disclaimerKey));
+        m_game.tap("m_okayButton");
+    }
+
+    drive::Session m_game{{.profile = Profile::Early}};
+};
+
+TEST_F(Linking, APasswordSecuresTheGuestOnceItIsTypedTwice) {
+    drive::showPopup(m_game, Popup::Type::SecureGuestAccount);
+    m_game.tap("m_displayNameContainer");
+    fillIn(m_game, {"Mirela", "tulip-42", "tulip-43"});
+    m_game.tap("m_updateButton");
+    m_game.until(ZVApp::stringForKey("account_password_mismatch"));
+    EXPECT_TRUE(AccountSystem::doesGuestAccountExist());
+
+    m_game.tap("m_passwordConfirmContainer");
+    fillIn(m_game, {"tulip-42"});
+    m_game.tap("m_updateButton");
+    untilNoPopup();
+    EXPECT_FALSE(AccountSystem::doesGuestAccountExist());
+    EXPECT_EQ(AccountSystem::getAccountData(AccountSystem::getActiveAccountId()).displayName, "Mirela");
+}
+
+TEST_F(Linking, DecliningForGoodEndsTheAsking) {
+    constexpr int TWO_DAYS = 2 * 86400;
+    for (const bool forGood : {false, true}) {
+        drive::showPopup(m_game, Popup::Type::SecureGuestAccount);
+        if (forGood)
+            m_game.tap("m_checkboxText");
+        m_game.back();
+        untilNoPopup();
+        m_game.skip(TWO_DAYS);
+        EXPECT_EQ(ZVApp::playerData()->canShowSecureGuestAccountPopup(), !forGood);
+    }
+}
+
+TEST_F(Linking, FacebookSecuresTheGuestAndLeadsBackToIt) {
+    const std::string account = AccountSystem::getActiveAccountId();
+    secureWithFacebook("New profile");
+    untilNoPopup();
+    EXPECT_FALSE(AccountSystem::doesGuestAccountExist());
+    m_game.until([] { return !ZVSocial::getInstance()->getAppFriends().empty(); }, "the practice friends");
+    const std::string token = ZVSocial::getInstance()->getAccessToken();
+    EXPECT_EQ(sys::Files::read(m_game.dataFolder() + "social.json").value().find(token), std::string::npos);
+
+    logOut(m_game);
+    tap({"m_fbButton", "Local profile 1"});
+    m_game.until([&] { return m_game.sees("Welcome") || m_game.sees("m_continueButton"); }, "the server's answer");
+    if (m_game.sees("m_continueButton"))
+        m_game.tap("m_continueButton");
+    untilInGame(m_game);
+    EXPECT_EQ(AccountSystem::getActiveAccountId(), account);
+}
+
+TEST_F(Linking, APairedAccountIsEnteredEvenWithTheWrongUserOrNone) {
+    secureWithFacebook("New profile");
+    untilNoPopup();
+    for (const bool cancel : {false, true}) {
+        logOut(m_game);
+        tap({"m_optionButton", cancel ? "Cancel" : "New profile"});
+        if (cancel) {
+            m_game.until("FACEBOOK LOGIN ERROR");
+            m_game.back();
+        }
+        acknowledge("link_disclaimer_fb_req_paired");
+        untilInGame(m_game);
+        EXPECT_FALSE(ZVSocial::getInstance()->isLoggedIn());
+    }
+}
+
+TEST_F(Linking, RenewingATokenAsTheWrongUserLeavesThePageUsable) {
+    secureWithFacebook("New profile");
+    untilNoPopup();
+    AccountManager::getInstance()->handleInvalidDeviceToken();
+    m_game.tap("OK");
+    untilLandingPage(m_game);
+
+    tap({"m_optionButton", "m_continueButton", "New profile"});
+    m_game.until("m_disclaimer");
+    m_game.wait(1);
+    EXPECT_FALSE(ZVApp::layerManager()->getLoadingLayer()->isActive());
+    acknowledge("link_disclaimer_fb_req_paired_for_auth");
+
+    tap({"m_optionButton", "m_continueButton", "Local profile 1"});
+    untilInGame(m_game);
+    EXPECT_TRUE(ZVSocial::getInstance()->isLoggedIn());
+}
+
+TEST_F(Linking, BothFacebookConflictsAreExplained) {
+    const std::string owner = AccountManager::getInstance()->getDisplayName();
+    secureWithFacebook("New profile");
+    untilNoPopup();
+    ZVSocial::getInstance()->logout();
+    drive::showPopup(m_game, Popup::Type::Settings);
+    tap({"accountButton", "fbButton", "New profile"});
+    m_game.until(ZVApp::stringForKey("link_label1_fb_to_zvk"));
+    acknowledge("link_disclaimer_fb_req_paired");
+    tap({"backButton3", "closeBtn"});
+    untilNoPopup();
+
+    changeToNewGuest();
+    secureWithFacebook("Local profile 1");
+    m_game.until(owner);
+    acknowledge("link_disclaimer_fb_req_unpaired");
+    m_game.tap("m_cancelButton");
+    EXPECT_TRUE(AccountSystem::doesGuestAccountExist());
+    EXPECT_FALSE(ZVSocial::getInstance()->isLoggedIn());
+}
+
+TEST_F(Linking, APlayGamesPlayerIsPairedOnceAndBothConflictsAreExplained) {
+    const std::string owner = AccountManager::getInstance()->getDisplayName();
+    drive::showPopup(m_game, Popup::Type::Settings);
+    tap({"iconGooglePlayGames", "New profile", "okayButton"});
+    m_game.until("now paired");
+    tap({"okayButton", "iconGooglePlayGames"});
+    m_game.until("of 40 unlocked");
+    EXPECT_FALSE(m_game.sees("0 of 40 unlocked"));
+
+    tap({"Close", "accountButton", "gpgsButton", "backButton3", "iconGooglePlayGames", "New profile"});
+    m_game.until(ZVApp::stringForKey("link_label2_zvk_to_gpgs"));
+    acknowledge("link_disclaimer_gpgs_req_paired");
+    EXPECT_FALSE(SocialServices::getInstance()->isLoggedIn());
+
+    changeToNewGuest();
+    tap({"iconGooglePlayGames", "Local profile 1", "okayButton"});
+    m_game.until(owner);
+    acknowledge("link_disclaimer_gpgs_req_unpaired");
+    m_game.tap("closeBtn");
+    untilNoPopup();
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "BuildSettings.h"
+#include "shell/VersionUtil.h"
+#include "system/Files.h"
+#include "tests/account/AccountSteps.h"
+#include "tests/support/PlayOnce.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <filesystem>
+
+using desktop::HttpClient;
+using drive::Profile;
+using drive::Session;
+
+namespace {
+
+constexpr const char* PASSWORD = "tulip-42";
+constexpr int RICHES = 777000;
+
+/// Two data folders whose games, played in turn, use one server.
+struct TwoDevices {
+    TwoDevices() {
+        std::filesystem::create_directory(first.path() + "server");
+        std::filesystem::create_directory_symlink(first.path() + "server", second.path() + "server");
+    }
+
+    TemporaryFolder first;
+    TemporaryFolder second;
+};
+
+void expectNoFileHolds(const std::string& folder, const std::string& secret) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        EXPECT_EQ(sys::Files::read(entry.path()).value_or("").find(secret), std::string::npos) << entry.path();
+}
+
+TEST(Landing, AGuestStartsAndIsStillThereAfterARestart) {
+    TemporaryFolder folder;
+    playOnce({.dataFolder = folder.path()}, [](Session& game) {
+        game.tap(engine::Vec2(388, 948));
+        game.tap(engine::Vec2(547, 948));
+        EXPECT_EQ(game.openedUrls(), (std::vector<std::string>{settings::TERMS_URL, settings::PRIVACY_URL}));
+        game.tap("Play as Guest");
+        untilInGame(game);
+    });
+    playOnce({.dataFolder = folder.path()}, [](Session& game) {
+        EXPECT_FALSE(game.find<AccountLayer>());
+        EXPECT_TRUE(AccountSystem::isLastActiveAccountGuest());
+        EXPECT_NE(AccountManager::getAccountToken(), "");
+    });
+}
+
+TEST(Landing, AGuestIsResumedOrReplacedOnlyAfterConfirming) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    const std::string guest = AccountSystem::getGuestAccountId();
+    ZVApp::playerData()->addSoftCurrency(RICHES - coins());
+    ZVApp::playerData()->saveDataLocal();
+    logOut(game);
+
+    game.tap("Play as Guest");
+    game.until("777,000");
+    game.tap("closeBtn");
+    for (const char* target : {"Play as Guest", "newGameBtn", "backBtn", "continueBtn"})
+        game.tap(target);
+    untilInGame(game);
+    EXPECT_EQ(coins(), RICHES);
+
+    logOut(game);
+    for (const char* target : {"Play as Guest", "newGameBtn", "confirmBtn"})
+        game.tap(target);
+    untilInGame(game);
+    EXPECT_NE(AccountSystem::getGuestAccountId(), guest);
+    EXPECT_NE(coins(), RICHES);
+}
+
+TEST(Landing, TheCreateFormRefusesBadInputAndKeepsTwoAccountsApart) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    nameTheGuest("Mirela", PASSWORD);
+    ZVApp::playerData()->addSoftCurrency(RICHES - coins());
+    logOut(game);
+
+    const struct {
+        std::string name, password, confirmation, message;
+    } attempts[] = {{"", "short", "other", "The user name is required."},
+                    {"Ad-min", PASSWORD, PASSWORD, "That user name is restricted."},
+                    {"Pavo", "12345", "12345", "Password must be at least 6 characters long."},
+                    {"Pavo", PASSWORD, "tulip-43", "Passwords do not match."},
+                    {"Mirela", PASSWORD, PASSWORD, ZVApp::stringForKey("account_displayname_in_use")}};
+    for (const auto& attempt : attempts) {
+        game.tap("Create Account");
+        fillIn(game, {attempt.name, attempt.password, attempt.confirmation});
+        game.tap("doneButton");
+        game.until(attempt.message);
+        game.back();
+    }
+    EXPECT_FALSE(AccountSystem::isActiveAccountSet());
+
+    createAccount(game, "Pavo", PASSWORD);
+    untilInGame(game);
+    EXPECT_EQ(AccountManager::getInstance()->getDisplayName(), "Pavo");
+    EXPECT_NE(coins(), RICHES);
+
+    AccountManager::getInstance()->logout();
+    ZVApp::layerManager()->switchToAccountLogin();
+    untilLandingPage(game);
+    signIn(game, "Mirela", PASSWORD);
+    game.until([&] { return game.sees("Welcome") || game.sees("m_continueButton"); }, "the server's answer");
+    if (game.sees("m_continueButton"))
+        game.tap("m_continueButton");
+    untilInGame(game);
+    EXPECT_EQ(coins(), RICHES);
+    expectNoFileHolds(game.dataFolder(), PASSWORD);
+}
+
+// The coins are never saved before the logout, so only its backup can carry them.
+TEST(Landing, ProgressFollowsTheAccountToASecondDeviceAndTheFirstSignsInAgain) {
+    TwoDevices devices;
+    playOnce({.profile = Profile::Early, .dataFolder = devices.first.path()}, [](Session& game) {
+        nameTheGuest("Mirela", PASSWORD);
+        ZVApp::playerData()->addSoftCurrency(RICHES - coins());
+        logOut(game);
+    });
+    playOnce({.dataFolder = devices.second.path()}, [](Session& game) {
+        signIn(game, "Mirela", "not-hers");
+        game.until("Your account was not found");
+        game.back();
+        signIn(game, "Mirela", PASSWORD);
+        game.tap("m_cancelButton");
+        EXPECT_FALSE(AccountSystem::isActiveAccountSet());
+        signIn(game, "Mirela", PASSWORD);
+        game.tap("m_continueButton");
+        untilInGame(game);
+        EXPECT_EQ(coins(), RICHES);
+        ZVApp::playerData()->addSoftCurrency(RICHES);
+        logOut(game);
+    });
+    playOnce({.dataFolder = devices.first.path()}, [](Session& game) {
+        for (const char* target : {"m_optionButton", "m_checkboxButton", "m_continueButton"})
+            game.tap(target);
+        untilInGame(game);
+        EXPECT_GE(coins(), 2 * RICHES); // The daily bonus may have added some.
+        EXPECT_TRUE(VersionUtil::getNoLoginAlert());
+    });
+}
+
+class RejectedToken : public testing::TestWithParam<std::string AccountData::*> {};
+
+TEST_P(RejectedToken, EndsTheSessionAndTheStoredHashRenewsIt) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    nameTheGuest("Mirela", PASSWORD);
+    AccountData spoilt = AccountManager::getInstance()->getData();
+    spoilt.*GetParam() = "stale";
+    AccountManager::setAccountTokenFromData(spoilt);
+    ServerAPI::Account().getLinkedFacebookIdAsync({});
+
+    game.until("session is no longer active");
+    game.tap("OK");
+    untilLandingPage(game);
+    EXPECT_EQ(AccountManager::getAccountToken(AccountSystem::getAccountData(spoilt.accountId)), "");
+    game.tap("m_optionButton");
+    game.tap("m_continueButton");
+    untilInGame(game);
+    EXPECT_EQ(AccountSystem::getActiveAccountId(), spoilt.accountId);
+    EXPECT_NE(AccountManager::getAccountToken(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Landing, RejectedToken, testing::Values(&AccountData::accessToken, &AccountData::deviceToken),
+                         [](const auto& info) { return info.index == 0 ? "Access" : "Device"; });
+
+TEST(Landing, WithoutAServerEveryWayInExplainsItselfAndCanBeTriedAgain) {
+    Session game;
+    game.boot();
+    HttpClient::setOffline(true);
+    const auto dismiss = [&](const std::string& message) {
+        game.until(message);
+        game.back();
+        game.untilGone(message);
+    };
+    signIn(game, "Mirela", PASSWORD);
+    dismiss("Your account was not found");
+    game.tap("m_fbButton");
+    game.tap("New profile");
+    dismiss("FACEBOOK LOGIN ERROR");
+    game.tap("Create Account");
+    game.tap("Play as Guest");
+    dismiss(ZVApp::stringForKey("account_create_guest_error_body"));
+    createAccount(game, "Mirela", PASSWORD);
+    game.until(ZVApp::stringForKey("account_create_failure_general"));
+
+    HttpClient::setOffline(false);
+    game.tap("doneButton");
+    untilInGame(game);
+}
+
+TEST(Landing, AnAccountThatCannotBeActivatedDoesNotEnterTheGame) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    logOut(game);
+    std::filesystem::remove_all(AccountSystem::getDirectoryPathForAccount(AccountSystem::getGuestAccountId()));
+    game.tap("m_optionButton");
+    game.until("ACCOUNT LOGIN FAILED");
+    game.back();
+    game.tap("Sign In");
+    game.until("doneButton");
+    EXPECT_FALSE(AccountSystem::isActiveAccountSet());
+}
+
+} // namespace

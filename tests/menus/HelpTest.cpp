@@ -1,0 +1,39 @@
+#include "drive/Gallery.h"
+#include "map/hud/HUDLayer.h"
+#include "menus/HelpPopup.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
+    drive::Session game({.profile = drive::Profile::Early});
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showHelpPopup();
+    game.wait(1);
+    auto* help = game.find<HelpPopup>();
+    const auto* view = game.find<VirtualScrollView>();
+    const float closedHeight = view->getContentSize().height;
+
+    game.tap("Poker Hands Rules");
+    EXPECT_TRUE(game.sees("m_handnode"));
+    const int heights[] = {1400, 1550, 2240, 1080, 500, 660, 1080};
+    for (int topic = 1; topic < std::ssize(heights); ++topic) {
+        help->activateItem(topic);
+        EXPECT_EQ(view->getContentSize().height, closedHeight + heights[topic]);
+        const float offset = view->getContentOffset().y;
+        game.drag({320, 300}, {320, 360});
+        EXPECT_GT(view->getContentOffset().y, offset) << topic;
+    }
+    EXPECT_FALSE(game.sees("m_handnode"));
+
+    // A line that has scrolled away now lies under the close button.
+    game.tap("m_closeButton");
+    game.untilGone("m_helpBox");
+    help->activateItem(6);
+    EXPECT_EQ(view->getContentSize().height, closedHeight);
+}
+
+} // namespace

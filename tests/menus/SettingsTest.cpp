@@ -1,0 +1,100 @@
+#include "data/SettingValues.h"
+#include "menus/SettingPopup.h"
+#include "rurered/RUReredManager.h"
+#include "social/ZVSocial.h"
+#include "tests/account/AccountSteps.h"
+#include "tests/support/PlayOnce.h"
+#include "tests/support/TemporaryFolder.h"
+
+using drive::Profile;
+using drive::Session;
+
+namespace {
+
+void dragThumb(Session& game, const char* slider, float from, float to) {
+    const engine::Node* node = game.find(slider);
+    game.drag(node->convertToWorldSpace({from, 0}), node->convertToWorldSpace({to, 0}));
+}
+
+void expectChosenSettings() {
+    EXPECT_NEAR(RUReredManager::getInstance()->getMasterVolume(SoundMaster::Music), 113 / 300.0, 0.001);
+    EXPECT_EQ(RUReredManager::getInstance()->getMasterVolume(SoundMaster::Effects), 0);
+    const ISettingValues* settings = ZVApp::getSettingValues();
+    EXPECT_FALSE(settings->getAllNotificationsVal());
+    EXPECT_FALSE(settings->getGiftsNotificationVal());
+    EXPECT_TRUE(settings->getDailyBonusNotificationVal());
+}
+
+TEST(Settings, SlidersAndSwitchesActAndLastAcrossARestart) {
+    TemporaryFolder folder;
+    const drive::SessionOptions options{.profile = Profile::Early, .dataFolder = folder.path()};
+    playOnce(options, [](Session& game) {
+        drive::showPopup(game, Popup::Type::Settings);
+        dragThumb(game, "musicSlider", 150, -37.8f);
+        dragThumb(game, "musicSlider", 100, 140);
+        dragThumb(game, "soundSlider", 150, -200);
+        for (const char* target : {"notificationButton", "allNotificationsSwitch", "dailyBonusSwitch"})
+            game.tap(target);
+        expectChosenSettings();
+    });
+    playOnce(options, [](Session& game) {
+        expectChosenSettings();
+        drive::showPopup(game, Popup::Type::Settings);
+        EXPECT_NEAR(game.find("musicSlider")->getChildren().back()->getPositionX(), -37, 0.1);
+    });
+}
+
+TEST(Settings, TheBackKeyLeavesEachPageAndThenThePopup) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    for (const auto& [button, content] : {std::pair{"accountButton", "restoreButton"},
+                                          {"notificationButton", "giftsSwitch"},
+                                          {"aboutButton", "GAME ICONS"},
+                                          {"creditsButton", "The Zavrelik team"}}) {
+        game.tap(button);
+        EXPECT_TRUE(game.sees(content)) << content;
+        game.back();
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees(content)) << content;
+        EXPECT_TRUE(game.sees("musicSlider"));
+    }
+    game.back();
+    game.untilGone("musicSlider");
+}
+
+TEST(Settings, TheDetailsFormSurvivesATakenNameAndRenamesTheAccount) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+    game.tap("detailsButton");
+    const auto update = [&](const std::string& shownName, const std::string& name) {
+        game.tap(shownName);
+        fillIn(game, {name, "tulip-42", "tulip-42"});
+        game.tap("doneButton");
+    };
+    update(AccountManager::getInstance()->getDisplayName(), "Practice Fenn");
+    game.until("NAME ALREADY IN USE");
+    game.back();
+    update("Practice Fenn", "Mirela");
+    game.untilGone("ACCOUNT INFO");
+    EXPECT_EQ(AccountManager::getInstance()->getDisplayName(), "Mirela");
+}
+
+TEST(Settings, AFacebookAnswerMayComeAfterThePopupHasGone) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    const engine::WeakHandle<SettingPopup> popup = game.find<SettingPopup>();
+    game.tap("accountButton");
+    game.tap("fbButton");
+    popup->doCallback();
+    game.until([&] { return !popup; }, "the popup to be freed");
+    game.tap("New profile");
+    game.until([] { return !AccountManager::getInstance()->getFacebookId().empty(); }, "the pairing");
+    game.wait(1);
+    EXPECT_FALSE(ZVApp::layerManager()->isShowingPopup());
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "drive/Gallery.h"
+#include "map/hud/HUDLayer.h"
+#include "menus/HelpPopup.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+namespace drive {
+namespace {
+
+/// The settings popup after those taps.
+Exhibit settings(const std::string& name, const std::vector<std::string>& taps) {
+    return {name, [taps](Session& game) {
+                showPopup(game, Popup::Type::Settings);
+                for (const std::string& target : taps)
+                    game.tap(target);
+            }};
+}
+
+Exhibit help(const std::string& name, const std::string& topic, int pagesDown = 0) {
+    return {name, [topic, pagesDown](Session& game) {
+                ZVApp::layerManager()->getHUD()->showHelpPopup();
+                game.wait(1);
+                game.find<HelpPopup>()->activateTitle(topic);
+                for (int page = 0; page < pagesDown; ++page)
+                    game.drag(ZVApp::screenCenter() - engine::Vec2(0, 300),
+                              ZVApp::screenCenter() + engine::Vec2(0, 350));
+            }};
+}
+
+const Registered<Exhibit> exhibits[] = {
+    settings("settings/main", {}),
+    settings("settings/account", {"accountButton"}),
+    settings("settings/account-details", {"accountButton", "detailsButton"}),
+    settings("settings/notifications", {"notificationButton", "giftsSwitch"}),
+    settings("settings/about", {"aboutButton"}),
+    settings("settings/credits", {"creditsButton"}),
+    settings("settings/play-games-stand-in", {"iconGooglePlayGames"}),
+    settings("settings/pair-player", {"iconGooglePlayGames", "New profile"}),
+    Exhibit{"settings/achievements",
+            [](Session& game) {
+                showPopup(game, Popup::Type::Settings);
+                for (const char* target : {"iconGooglePlayGames", "New profile", "okayButton"})
+                    game.tap(target);
+                game.until("now paired");
+                game.tap("okayButton");
+                game.tap("iconGooglePlayGames");
+            }},
+    help("help/topics", ""),
+    help("help/hands", "Poker Hands Rules"),
+    help("help/hands-end", "Poker Hands Rules", 2),
+    help("help/basic-combat", "Basic Combat"),
+    help("help/advanced-combat", "Advanced Combat"),
+    help("help/zones", "Zones"),
+    help("help/world-map", "World Map"),
+    help("help/shop", "Shop"),
+    help("help/game-modes", "Game Modes"),
+    Exhibit{"help/mode-shift", [](Session& game) { showPopup(game, Popup::Type::GameModeHelp, "SHIFT"); }},
+    Exhibit{"help/mode-transform", [](Session& game) { showPopup(game, Popup::Type::GameModeHelp, "TRANSFORM"); }},
+};
+
+} // namespace
+} // namespace drive
