@@ -2,7 +2,10 @@
 
 #include "battle/combatant/CharacterData.h"
 #include "battleui/loadout/PreBattleNode.h"
+#include "data/PlayerData.h"
+#include "drive/Arena.h"
 #include "map/hud/HUDLayer.h"
+#include "map/hud/MapUI.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
@@ -20,8 +23,8 @@ constexpr double OPENING_SECONDS = 0.6;
 } // namespace
 
 CharacterData* characterNamed(const std::string& id) {
-    static auto* characters = new std::list<CharacterData>;
-    return &characters->emplace_back("plist/characters/" + id + ".plist");
+    static std::list<CharacterData> characters;
+    return &characters.emplace_back(contentPath("characters", id));
 }
 
 PreBattleNode* showPreBattle(Session& game, CharacterData* target, Battle::Type type) {
@@ -35,9 +38,19 @@ PreBattleNode* showPreBattle(Session& game, CharacterData* target, Battle::Type 
     engine::Node* screen = ZVApp::layerManager()->peekTopLayer();
     screen->addChild(shade, PANEL_Z);
     screen->addChild(panel, PANEL_Z);
+    ZVApp::layerManager()->getHUD()->getMapUI()->setBlocked(true, false);
     panel->doOpen();
     game.wait(OPENING_SECONDS);
     return panel;
+}
+
+void rewindTutorialTo(ZVTutorial::Sequence sequence) {
+    while (ZVApp::playerData()->getCurrentTutorialSequence() > sequence) {
+        ZVApp::playerData()->debug__PrevTutorialSequence();
+    }
+    if (const auto place = ZVTutorial::SEQUENCE_DATA.find(sequence); place != ZVTutorial::SEQUENCE_DATA.end()) {
+        ZVApp::playerData()->setCurrentBattleId(place->second.battleId);
+    }
 }
 
 void openStatusBook(Session& game) {

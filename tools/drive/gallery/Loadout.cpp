@@ -30,9 +30,38 @@ void showPage(Session& game, const char* tab) {
     game.tap(tab);
 }
 
+/// The magic lesson, after that many presses of "Next".
+void showLesson(Session& game, int presses) {
+    rewindTutorialTo(ZVTutorial::Sequence::MagicPreBattle);
+    showPreBattle(game, characterNamed(MONSTER));
+    for (int press = 0; press < presses; ++press) {
+        game.wait(1);
+        game.tap("Next");
+    }
+}
+
+void showLessonSpell(Session& game) {
+    showLesson(game, 4);
+    game.tap("m_spellSlotButton2");
+    game.until("This magic is called");
+}
+
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"loadout/before-magic", [](Session& game) { showPreBattle(game, characterNamed("chest_gold")); },
-            Profile::NewGuest},
+    Exhibit{"loadout/lesson-slots", [](Session& game) { showLesson(game, 0); }},
+    Exhibit{"loadout/lesson-free", [](Session& game) { showLesson(game, 2); }},
+    Exhibit{"loadout/lesson-coins", [](Session& game) { showLesson(game, 3); }},
+    Exhibit{"loadout/lesson-gems", [](Session& game) { showLesson(game, 4); }},
+    Exhibit{"loadout/lesson-spell", showLessonSpell},
+    Exhibit{"loadout/lesson-purchase",
+            [](Session& game) {
+                showLessonSpell(game);
+                game.tap("Next");
+            }},
+    Exhibit{"loadout/before-magic",
+            [](Session& game) {
+                rewindTutorialTo(ZVTutorial::Sequence::FirstFreeBattle);
+                showPreBattle(game, characterNamed("chest_gold"));
+            }},
     Exhibit{"loadout/monster",
             [](Session& game) {
                 ZVApp::playerData()->getSpellInventory()->awardSpell("Miracle", 2);

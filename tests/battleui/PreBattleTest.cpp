@@ -1,0 +1,250 @@
+#include "battleui/loadout/PreBattleCenterContent.h"
+#include "battleui/loadout/PreBattleNode.h"
+#include "data/PlayerData.h"
+#include "data/PlayerSpellInventory.h"
+#include "drive/Loadout.h"
+#include "shell/LayerManager.h"
+#include "shell/Settings.h"
+#include "shell/ZVApp.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using Spells = std::map<std::string, MagicSpellCache::Data>;
+
+class PreBattle : public testing::Test {
+protected:
+    void SetUp() override {
+        game.boot();
+        player = ZVApp::playerData();
+    }
+
+    void open(const std::string& id = "mob_wolf_forest", Battle::Type type = Battle::Type::Zone) {
+        target = drive::characterNamed(id);
+        panel = drive::showPreBattle(game, target, type);
+        panel->completionCallback = [this](int result) { results.push_back(result); };
+    }
+
+    void edit(SpellMode mode) {
+        game.tap("m_spellSlotButton" + std::to_string(slotOf(mode)));
+        game.wait(1);
+    }
+
+    void act() {
+        game.tap("m_actionButton");
+        game.wait(1);
+    }
+
+    std::string textOf(const std::string& member) {
+        return dynamic_cast<engine::Label*>(game.find(member))->getString();
+    }
+
+    MagicSpellCache::Data shownSpell() {
+        for (const auto& [id, spell] : catalogue()) {
+            if (spell.listed && spell.name == textOf("m_spellNameLabel")) {
+                return spell;
+            }
+        }
+        return {};
+    }
+
+    static Spells& catalogue() { return const_cast<Spells&>(MagicSpellCache::getInstance()->getLookup()); }
+
+    /// Drags the strip to the left by that many cards.
+    void scroll(float cards) {
+        const auto* strip = game.find<SpellHorizontalScroller>();
+        const engine::Vec2 middle = strip->convertToWorldSpaceAR(engine::Vec2::ZERO);
+        const float pitch = strip->getNodeContentSize().width + strip->getTotalNodePadding();
+        game.drag(middle, middle - engine::Vec2(cards * pitch, 0));
+        game.wait(1);
+    }
+
+    void untilClosed() {
+        game.until([this] { return !results.empty(); }, "the panel's result");
+        game.wait(1);
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle}};
+    PlayerData* player = nullptr;
+    CharacterData* target = nullptr;
+    PreBattleNode* panel = nullptr;
+    std::vector<int> results;
+};
+
+TEST_F(PreBattle, LaunchesWithTheFreeSpellAndSpendsTheLastEnergyOnce) {
+    open();
+    player->consumeEnergyCount(player->getEnergyCount() - target->getCost());
+    const int coins = player->getActualSoftCurrency();
+    edit(SpellMode::Free);
+    const std::string id = shownSpell().id;
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::Free), id);
+
+    game.tap("m_startButton");
+    untilClosed();
+    EXPECT_THAT(results, ElementsAre(PreBattleNode::LAUNCH));
+    EXPECT_EQ(player->getEnergyCount(), 0);
+    EXPECT_EQ(player->getActualSoftCurrency(), coins);
+    EXPECT_NE(player->getActiveSpellForMode(SpellMode::Free), nullptr);
+}
+
+TEST_F(PreBattle, SpendsEnergyWithoutParticlesButNeverInATower) {
+    Settings::setParticlesEnabled(false);
+    open();
+    const int energy = player->getEnergyCount();
+    panel->prepareForBattle();
+    untilClosed();
+    EXPECT_EQ(player->getEnergyCount(), energy - target->getCost());
+
+    ZVApp::layerManager()->hideLoading();
+    player->consumeEnergyCount(player->getEnergyCount());
+    results.clear();
+    open("mob_wolf_forest", Battle::Type::Tower);
+    game.tap("m_startButton");
+    untilClosed();
+    EXPECT_THAT(results, ElementsAre(PreBattleNode::LAUNCH));
+}
+
+TEST_F(PreBattle, StaysOpenWithoutEnoughEnergy) {
+    open();
+    player->consumeEnergyCount(player->getEnergyCount());
+    game.tap("m_startButton");
+    game.wait(4);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(panel->getResult(), PreBattleNode::NO_CHOICE);
+}
+
+TEST_F(PreBattle, BackLeavesThePickerFirstAndThenThePanel) {
+    open();
+    edit(SpellMode::SoftCurrency);
+    game.back();
+    game.wait(2);
+    EXPECT_FALSE(game.sees("m_actionButton"));
+    EXPECT_TRUE(results.empty());
+    game.back();
+    untilClosed();
+    EXPECT_THAT(results, ElementsAre(PreBattleNode::BACK));
+}
+
+TEST_F(PreBattle, BuysRemovesAndEquipsAgainWithoutPayingTwice) {
+    open();
+    const int coins = player->getActualSoftCurrency();
+    edit(SpellMode::SoftCurrency);
+    const auto cheapest = shownSpell();
+    scroll(2.3f);
+    const auto spell = shownSpell();
+    ASSERT_NE(spell.id, cheapest.id);
+    EXPECT_GE(spell.softCurrencyCost, cheapest.softCurrencyCost);
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::SoftCurrency), spell.id);
+
+    // The chosen spell now stands first, just before the card in focus, and no other slot can take it.
+    edit(SpellMode::Free);
+    scroll(-1);
+    EXPECT_TRUE(game.sees("IN USE"));
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::Free), "");
+
+    edit(SpellMode::SoftCurrency);
+    scroll(-1);
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::SoftCurrency), "");
+
+    edit(SpellMode::SoftCurrency);
+    for (std::size_t tries = 0; tries < catalogue().size() && shownSpell().id != spell.id; ++tries) {
+        scroll(1);
+    }
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::SoftCurrency), spell.id);
+    EXPECT_EQ(player->getActualSoftCurrency(), coins - spell.softCurrencyCost);
+    EXPECT_EQ(player->getSpellInventory()->getCountForSpell(spell.id), 1);
+}
+
+TEST_F(PreBattle, KeepsTheSlotEmptyWhenThePlayerCannotPay) {
+    player->spendSoftCurrency(player->getActualSoftCurrency());
+    open();
+    edit(SpellMode::SoftCurrency);
+    const std::string id = shownSpell().id;
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::SoftCurrency), "");
+    EXPECT_EQ(player->getSpellInventory()->getCountForSpell(id), 0);
+}
+
+TEST_F(PreBattle, ALoneSpellWithTwoPricesSnapsBackAndCostsTheSlotsCurrency) {
+    for (auto& [id, spell] : catalogue()) {
+        spell.softCurrencyCost = id == "Miracle" ? 7 : 0;
+    }
+    const int coins = player->getActualSoftCurrency();
+    const int gems = player->getActualHardCurrency();
+    open();
+    edit(SpellMode::HardCurrency);
+    edit(SpellMode::SoftCurrency);
+    scroll(1);
+    EXPECT_EQ(game.find("m_actionButton")->getOpacity(), engine::OPAQUE);
+    EXPECT_EQ(textOf("m_costLabel"), "7");
+    act();
+    EXPECT_EQ(player->getActualSoftCurrency(), coins - 7);
+    EXPECT_EQ(player->getActualHardCurrency(), gems);
+}
+
+TEST_F(PreBattle, ASlotWithoutSpellsOnlyShowsANotice) {
+    for (auto& [id, spell] : catalogue()) {
+        spell.softCurrencyCost = 0;
+    }
+    open();
+    edit(SpellMode::Free);
+    EXPECT_TRUE(game.sees("no magic for this slot"));
+    game.untilGone("no magic for this slot");
+    edit(SpellMode::HardCurrency);
+    EXPECT_TRUE(game.sees("m_actionButton"));
+}
+
+TEST_F(PreBattle, AMimicPassesForAChest) {
+    open("mob_mimic_forest");
+    EXPECT_EQ(textOf("m_name"), ZVApp::stringForKey("fake_chest_name"));
+    EXPECT_EQ(panel->getStartButton()->getTitleForState(), ZVApp::stringForKey("btn_open"));
+    EXPECT_FALSE(game.sees("m_cost"));
+}
+
+TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
+    drive::rewindTutorialTo(ZVTutorial::Sequence::MagicPreBattle);
+    const int gems = player->getActualHardCurrency();
+    open();
+    for (const char* text : {"Players can equip", "must be unlocked", "one FREE magic", "with COINS"}) {
+        game.until(text);
+        game.wait(1);
+        game.tap("Next");
+    }
+    game.until("with GEMS");
+    game.tap("m_spellSlotButton2");
+    game.until("This magic is called");
+    EXPECT_EQ(shownSpell().id, "Miracle");
+    game.tap("Next");
+    game.until("Here's 20 GEMS");
+    EXPECT_EQ(textOf("m_hardCurrencyLabel"), std::to_string(gems + 20));
+    act();
+    EXPECT_EQ(player->getSelectedMagicId(SpellMode::HardCurrency), "Miracle");
+    EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::LaunchMagicBattle);
+
+    game.tap("m_startButton");
+    untilClosed();
+    EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::MagicBattle);
+    EXPECT_EQ(player->getActualHardCurrency(), gems);
+}
+
+TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
+    drive::rewindTutorialTo(ZVTutorial::Sequence::StatusBook);
+    open();
+    game.until("size up your opponent");
+    drive::openStatusBook(game);
+    EXPECT_FALSE(game.sees("m_magicButton"));
+    game.tap("m_opponentStatsButton");
+    game.wait(1);
+    EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::FirstFreeBattle);
+    EXPECT_TRUE(game.sees("m_magicButton"));
+    EXPECT_EQ(game.find("m_charNameLabel")->getDisplayedOpacity(), engine::OPAQUE);
+}
+
+} // namespace
