@@ -12,6 +12,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
