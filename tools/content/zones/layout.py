@@ -10,13 +10,14 @@ from pipeline.errors import ContentError
 WIDTH = 640
 TILE = 80
 _COLUMNS = "abcdefg"
-_ORIGIN = (80, 210)
-_PITCH = (80, 100)
+# The first column stands clear of the buttons along the left edge of the screen.
+_ORIGIN = (152, 210)
+_PITCH = (70, 100)
 # Room for the exit's marker under the top bar. A map is never lower than the tallest screen.
 _HEADROOM = 270
 _LEAST_HEIGHT = 1200
-_SPOT_SPACING = 150
-_TRAIL_SPACING = 76
+_SPOT_SPACING = 135
+_TRAIL_SPACING = 64
 # Nodes are laid this far apart along a curve, since the player walks straight from one to the next.
 _NODE_STEP = 45
 _CURVE_STEPS = 8

@@ -74,7 +74,7 @@ class Painter:
     def _place_landmark(self, image):
         """In the widest gap that is clear of the bars at the screen's top and bottom."""
         width, height = self._scene.size
-        candidates = [(self._chance.uniform(85, width - 85), self._chance.uniform(200, height - 200)) for _ in range(300)]
+        candidates = [(self._chance.uniform(130, width - 85), self._chance.uniform(200, height - 200)) for _ in range(300)]
         site = max(candidates, key=self._room_at)
         size = max(110, min(_LANDMARK_SIZE, 2.1 * self._room_at(site)))
         self._taken.append((site, size * 0.52))
