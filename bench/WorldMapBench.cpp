@@ -1,5 +1,7 @@
 #include "SharedGame.h"
 
+#include "data/PlayerData.h"
+#include "data/ProgressData.h"
 #include "drive/Gallery.h"
 #include "engine/Engine.h"
 #include "engine/Host.h"
@@ -15,12 +17,14 @@ using namespace engine;
 constexpr Vec2 FINGER_START{630, 480};
 constexpr float FINGER_SPEED = 20;
 constexpr int FRAMES_EACH_WAY = 300;
+constexpr int ZONE = 5;
 
-/// One frame's update and batching while a finger drags the map from end to end; sections load and unload on the way.
-void worldMapScroll(benchmark::State& state) {
+/// One frame's update and batching while a finger drags a map from end to end.
+void scroll(benchmark::State& state, ZVLayerType type) {
     drive::Session& game = sharedGame();
     game.untilScreenSettles();
-    drive::showScreen(game, ZVLayerType::WorldMap);
+    ZVApp::playerData()->setCurrentZone(type == ZVLayerType::ZoneMap ? ZONE : ProgressData::NO_ZONE);
+    drive::showScreen(game, type);
     game.wait(1);
     const Size screen = ZVApp::screenSize();
     const Handle<RenderTexture> canvas = RenderTexture::create(screen.width, screen.height);
@@ -40,6 +44,17 @@ void worldMapScroll(benchmark::State& state) {
     }
     game.release();
 }
+
+/// Sections load and unload on the way.
+void worldMapScroll(benchmark::State& state) {
+    scroll(state, ZVLayerType::WorldMap);
+}
+
+void zoneScroll(benchmark::State& state) {
+    scroll(state, ZVLayerType::ZoneMap);
+}
+
+BENCHMARK(zoneScroll)->Iterations(4 * FRAMES_EACH_WAY)->Unit(benchmark::kMillisecond);
 BENCHMARK(worldMapScroll)->Iterations(4 * FRAMES_EACH_WAY)->Unit(benchmark::kMillisecond);
 
 } // namespace

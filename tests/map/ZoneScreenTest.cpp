@@ -1,8 +1,6 @@
 #include "data/RewardRecordData.h"
 #include "data/content/ZoneData.h"
 #include "drive/Gallery.h"
-#include "liveops/popups/DailyBonusPickerCard.h"
-#include "map/hud/HUDLayer.h"
 #include "map/panels/PostZonePrize.h"
 #include "map/panels/ZoneTotals.h"
 #include "map/session/ZoneSessionData.h"
@@ -10,9 +8,9 @@
 #include "map/zone/EnemySpot.h"
 #include "map/zone/ZoneMap.h"
 #include "map/zone/ZoneMapLayer.h"
+#include "server/ServerAPI.h"
 #include "shell/LayerManager.h"
 #include "tests/support/SmallWorld.h"
-#include "tutorial/TutorialLayer.h"
 
 #include <fstream>
 
@@ -185,7 +183,7 @@ TEST_F(ZoneScreen, AChestOpensOnTheSpotAndStaysOpenInLaterRuns) {
 TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     player().getZoneSessionData()->accrueMonsterDrop(40, ZoneSession::RewardSource::Battle);
     player().getZoneSessionData()->accrueBronzeTreasure(2, ZoneSession::RewardSource::Battle);
-    player().getZoneSessionData()->accrueItemUnlocks(ZoneSessionData::GATE_KEY_ID, ZoneSession::RewardSource::Battle);
+    player().getZoneSessionData()->itemUnlocks.push_back(ZoneSessionData::GATE_KEY_ID);
     const int coins = player().getActualSoftCurrency();
     const int gems = player().getActualHardCurrency();
     enterAt(BOAR, {WOLF, BOAR, CHEST});
@@ -217,6 +215,10 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     EXPECT_EQ(player().getActualHardCurrency(), gems + 3);
     EXPECT_EQ(player().getMaxZone(), ZONE + 1);
     EXPECT_EQ(player().getCurrentZone(), -1);
+
+    m_game.step();
+    const auto ranks = ServerAPI::Zone().getRankedScoreData(ZONE, {"1"});
+    EXPECT_EQ(std::ranges::count(ranks, 140, &ServerAPI::Zone::RankScore::points), 1);
 }
 
 TEST_F(ZoneScreen, AForfeitAsksBeforeGainsAreLost) {

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* FONT = "fonts/Zerudar-Bold.ttf";
 constexpr float START_FONT_SIZE = 40;
-constexpr Color4B SHADE_COLOR{0, 0, 0, 127};
+constexpr std::uint8_t SHADE_OPACITY = 127;
 constexpr float TRANSITION_SECONDS = 0.5f;
 /// Leaves room for the friend bar.
 constexpr float CONTENT_Y = 75;
@@ -85,7 +85,7 @@ PreZoneGoals* PreZoneGoals::create() {
 
 bool PreZoneGoals::init() {
     const Size screen = ZVApp::screenSize();
-    m_blocker = LayerBlocker::create(SHADE_COLOR, screen.width, screen.height);
+    m_blocker = LayerBlocker::create(Color4B::BLACK, screen.width, screen.height);
     m_blocker->setName("PreZoneGoals");
     m_blocker->setPosition(-ZVApp::screenCenter());
     m_blocker->setOpacity(0);
@@ -132,8 +132,8 @@ void PreZoneGoals::startWithId(int zoneId) {
 
 void PreZoneGoals::showGoals() {
     const ValueMap zone = readContentFile(ZVPrint::stringWithFormat("plist/zones/zone%d.plist", m_zoneId));
-    const std::string header =
-        ZVPrint::stringWithFormat(ZVApp::stringForKey("pre_zone_header_fmt").c_str(), zone.getString("zoneName").c_str());
+    const std::string header = ZVPrint::stringWithFormat(ZVApp::stringForKey("pre_zone_header_fmt").c_str(),
+                                                         zone.getString("zoneName").c_str());
     StarsContent::setData(goalsOf(zone), header, m_goals, false);
 }
 
@@ -233,7 +233,7 @@ void PreZoneGoals::transitionIn() {
                          CallFunc::create(this, &PreZoneGoals::completedAnimationSequenceNamed, TRANSITION_IN)));
 
     m_blocker->setVisible(true);
-    m_blocker->runAction(Sequence::create(EaseBackOut::create(FadeTo::create(TRANSITION_SECONDS, SHADE_COLOR.a)),
+    m_blocker->runAction(Sequence::create(EaseBackOut::create(FadeTo::create(TRANSITION_SECONDS, SHADE_OPACITY)),
                                           CallFunc::create(m_blocker.get(), &LayerBlocker::setEnabled, true)));
 }
 

@@ -3,6 +3,7 @@
 #include "battleui/loadout/PreBattleNode.h"
 #include "data/PlayerData.h"
 #include "data/content/ZoneData.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "map/hud/HUDLayer.h"
 #include "map/hud/MapUI.h"
 #include "map/hud/ZoneHealth.h"
@@ -60,6 +61,8 @@ bool ZoneMapLayer::init() {
     }
 
     const ZoneData* zone = player->getZoneData();
+    // Loading a zone that keeps the default treasure does not load its sheet.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(zone->getTreasurePlistPath());
     m_zoneMap = ZoneMap::create(zone->getTmxPath(), zone->getZoneId());
     if (!m_zoneMap) {
         return false;

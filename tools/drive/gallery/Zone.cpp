@@ -13,14 +13,15 @@ namespace {
 
 using Show = std::function<void(Session&)>;
 
+constexpr int VILLAGE = 0;
 constexpr int ZONE = 4;
 constexpr auto FROM_BATTLE = ZoneSession::RewardSource::Battle;
 
 /// The panels of a completed zone, in the order they come.
 enum class Panel { Gems, Goals, Totals, PrizesShown, PrizePicked, PrizeResult, Unlocks };
 
-ZoneMapLayer* enterZone(Session& game) {
-    ZVApp::playerData()->setCurrentZone(ZONE);
+ZoneMapLayer* enterZone(Session& game, int zone = ZONE) {
+    ZVApp::playerData()->setCurrentZone(zone);
     showScreen(game, ZVLayerType::ZoneMap);
     auto* screen = game.find<ZoneMapLayer>();
     game.until(
@@ -32,6 +33,22 @@ ZoneMapLayer* enterZone(Session& game) {
         },
         "the zone's notices to close");
     return screen;
+}
+
+/// The tutorial's village, on the last of the monsters that were beaten.
+Show village(ZVTutorial::Sequence sequence, int beaten) {
+    return [=](Session& game) {
+        PlayerData* player = ZVApp::playerData();
+        while (player->getCurrentTutorialSequence() > sequence) {
+            player->debug__PrevTutorialSequence();
+        }
+        player->setCurrentZone(VILLAGE);
+        for (int spot = 0; spot < beaten; ++spot) {
+            player->addClearedNode(spot);
+            player->setCurrentNode(spot);
+        }
+        enterZone(game, VILLAGE);
+    };
 }
 
 void gatherCoins() {
@@ -93,7 +110,9 @@ Show completion(Panel panel, bool withTreasure = true) {
 
 const Registered<Exhibit> exhibits[] = {
     Exhibit{"zone/goals-before", [](Session& game) { game.tap("zone4"); }, Profile::Early},
-    Exhibit{"zone/screen", enterZone, Profile::Early},
+    Exhibit{"zone/screen", [](Session& game) { enterZone(game); }, Profile::Early},
+    Exhibit{"zone/village-monster", village(ZVTutorial::Sequence::WalkToSecondBattle, 1), Profile::Early},
+    Exhibit{"zone/village-exit", village(ZVTutorial::Sequence::LeaveVillage, 3), Profile::Early},
     Exhibit{"zone/rewards", rewards(false), Profile::Early},
     Exhibit{"zone/rewards-items", rewards(true), Profile::Early},
     Exhibit{"zone/complete-gems", completion(Panel::Gems), Profile::Early},
@@ -101,7 +120,7 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"zone/complete-totals", completion(Panel::Totals), Profile::Early},
     Exhibit{"zone/complete-totals-short", completion(Panel::Totals, false), Profile::Early},
     Exhibit{"zone/complete-prizes", completion(Panel::PrizesShown), Profile::Early},
-    Exhibit{"zone/complete-prize-picked", completion(Panel::PrizePicked), Profile::Early, 0.9},
+    Exhibit{"zone/complete-prize-picked", completion(Panel::PrizePicked), Profile::Early, 2.5},
     Exhibit{"zone/complete-prize-result", completion(Panel::PrizeResult), Profile::Early},
     Exhibit{"zone/complete-unlocks", completion(Panel::Unlocks), Profile::Early},
 };
