@@ -65,7 +65,9 @@ void HelpLine::setEnabled(const bool& enabled) {
         m_listener = TouchListener::create();
         m_listener->setSwallowTouches(true);
         m_listener->onTouchBegan = std::bind_front(&HelpLine::touchBegan, this);
+        m_listener->onTouchMoved = std::bind_front(&HelpLine::touchMove, this);
         m_listener->onTouchEnded = std::bind_front(&HelpLine::touchEnded, this);
+        m_listener->onTouchCancelled = std::bind_front(&HelpLine::touchCancelled, this);
         getEventDispatcher()->addListener(m_listener, this);
     } else if (!enabled && m_listener) {
         getEventDispatcher()->removeListener(m_listener);

@@ -28,7 +28,9 @@ public:
     void setDataVisibilityGameMode(bool show);
 
     bool touchBegan(engine::Touch* touch, engine::Event* event);
+    void touchMove(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
     void touchEnded(engine::Touch* touch, engine::Event* event);
+    void touchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
 
 private:
     bool isOnBox(const engine::Touch* touch) const;

@@ -6,6 +6,8 @@
 #include "shell/scenes/GenericCCBLoader.h"
 #include "social/SocialServices.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

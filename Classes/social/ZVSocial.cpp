@@ -105,6 +105,7 @@ void ZVSocial::linkAnswered(const LinkResult& link, LoginOptions options, const 
     logoutFromFacebook();
     if (link.result != LinkResult::ID_HAS_ANOTHER_ACCOUNT && link.result != LinkResult::ACCOUNT_HAS_ANOTHER_ID)
         return facebookLoginResponse(false, options, callback);
+    ZVApp::layerManager()->hideLoading();
     ZVApp::layerManager()->showPopupNotification(
         this, Popup::Type::Link, [callback](int result) { answer(callback, result != 0); },
         conflictAttributes(link, userId));

@@ -141,6 +141,7 @@ TEST_F(Linking, BothFacebookConflictsAreExplained) {
     changeToNewGuest();
     secureWithFacebook("Local profile 1");
     m_game.until(owner);
+    EXPECT_FALSE(ZVApp::layerManager()->getLoadingLayer()->isActive());
     acknowledge("link_disclaimer_fb_req_unpaired");
     m_game.tap("m_cancelButton");
     EXPECT_TRUE(AccountSystem::doesGuestAccountExist());
@@ -152,12 +153,14 @@ TEST_F(Linking, APlayGamesPlayerIsPairedOnceAndBothConflictsAreExplained) {
     drive::showPopup(m_game, Popup::Type::Settings);
     tap({"iconGooglePlayGames", "New profile", "okayButton"});
     m_game.until("now paired");
+    const std::string player = SocialServices::getInstance()->sayMyName();
     tap({"okayButton", "iconGooglePlayGames"});
     m_game.until("of 40 unlocked");
     EXPECT_FALSE(m_game.sees("0 of 40 unlocked"));
 
     tap({"Close", "accountButton", "gpgsButton", "backButton3", "iconGooglePlayGames", "New profile"});
     m_game.until(ZVApp::stringForKey("link_label2_zvk_to_gpgs"));
+    EXPECT_TRUE(m_game.sees(player));
     acknowledge("link_disclaimer_gpgs_req_paired");
     EXPECT_FALSE(SocialServices::getInstance()->isLoggedIn());
 

@@ -35,6 +35,7 @@ void expectNoFileHolds(const std::string& folder, const std::string& secret) {
 TEST(Landing, AGuestStartsAndIsStillThereAfterARestart) {
     TemporaryFolder folder;
     playOnce({.dataFolder = folder.path()}, [](Session& game) {
+        game.wait(1);
         game.tap(engine::Vec2(388, 948));
         game.tap(engine::Vec2(547, 948));
         EXPECT_EQ(game.openedUrls(), (std::vector<std::string>{settings::TERMS_URL, settings::PRIVACY_URL}));
@@ -46,6 +47,17 @@ TEST(Landing, AGuestStartsAndIsStillThereAfterARestart) {
         EXPECT_TRUE(AccountSystem::isLastActiveAccountGuest());
         EXPECT_NE(AccountManager::getAccountToken(), "");
     });
+}
+
+TEST(Landing, AnUnknownFacebookUserGetsAnAccountAndTheReward) {
+    Session game;
+    game.boot();
+    game.tap("m_fbButton");
+    game.tap("New profile");
+    untilInGame(game);
+    EXPECT_NE(AccountManager::getInstance()->getFacebookId(), "");
+    EXPECT_FALSE(AccountSystem::doesGuestAccountExist());
+    EXPECT_NE(ZVApp::playerData()->getFBLoginRewarded(), PlayerData::LoginRewardNone);
 }
 
 TEST(Landing, AGuestIsResumedOrReplacedOnlyAfterConfirming) {

@@ -6,6 +6,8 @@
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <thread>
+
 using drive::Profile;
 using drive::Session;
 
@@ -16,9 +18,20 @@ void dragThumb(Session& game, const char* slider, float from, float to) {
     game.drag(node->convertToWorldSpace({from, 0}), node->convertToWorldSpace({to, 0}));
 }
 
+/// The sound library takes a change over on its own thread, in real time.
+bool volumeBecomes(const char* master, float expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::abs(RUReredManager::getInstance()->getMasterVolume(master) - expected) > 0.001f) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 void expectChosenSettings() {
-    EXPECT_NEAR(RUReredManager::getInstance()->getMasterVolume(SoundMaster::Music), 113 / 300.0, 0.001);
-    EXPECT_EQ(RUReredManager::getInstance()->getMasterVolume(SoundMaster::Effects), 0);
+    EXPECT_TRUE(volumeBecomes(SoundMaster::Music, 113 / 300.0f));
+    EXPECT_TRUE(volumeBecomes(SoundMaster::Effects, 0));
     const ISettingValues* settings = ZVApp::getSettingValues();
     EXPECT_FALSE(settings->getAllNotificationsVal());
     EXPECT_FALSE(settings->getGiftsNotificationVal());
