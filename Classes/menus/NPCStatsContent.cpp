@@ -4,6 +4,7 @@
 #include "battle/spells/Spell.h"
 #include "data/content/BagData.h"
 #include "data/content/ShieldData.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "map/hud/HUDLayer.h"
 #include "menus/OpponentPortrait.h"
 #include "shell/LayerManager.h"
@@ -85,6 +86,7 @@ void NPCStatsContent::showAbility() {
 }
 
 void NPCStatsContent::showMagic() {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/spells.plist");
     for (SpellMode mode : SPELL_MODES) {
         const Spell* spell = countsAsChest() ? nullptr : m_character->getActiveSpellForMode(mode);
         Sprite* icon = m_magicIcons[slotOf(mode)];

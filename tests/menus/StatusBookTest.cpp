@@ -109,6 +109,8 @@ TEST_F(Book, KeepsNothingOfAnEarlierOpponent) {
     book->updateNPCShieldData(false);
     EXPECT_EQ(textOf("m_shieldTotalLabel"), "42");
     EXPECT_EQ(resistancesShown(), 3);
+    ASSERT_TRUE(game.sees("m_magic0"));
+    EXPECT_GT(game.find("m_magic0")->getContentSize().width, 0);
 
     CharacterData* mimic = drive::characterNamed("mob_mimic_fire");
     book->invalidateOpponentData();

@@ -21,7 +21,6 @@ void showPage(Session& game, const char* tab) {
     PlayerData* player = ZVApp::playerData();
     player->setCurrentZone(ZONE);
     CharacterData* boss = characterNamed(BOSS);
-    boss->initializeForBattle();
     StatusBook* book = ZVApp::layerManager()->getStatusBook();
     book->setData(player->getStars(), boss, player);
     book->setEnabledContent(true, true, true);
