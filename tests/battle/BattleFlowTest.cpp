@@ -20,6 +20,8 @@ using testing::HasSubstr;
 namespace {
 
 constexpr int CENTER_CARDS = 9;
+const std::set<std::string> FUNNEL = {"Lose_Battle", "Accept_Loss", "Click_Forfeit", "Confirm_Forfeit",
+                                      "Cancel_Forfeit"};
 
 struct HitCase {
     const char* name;
@@ -167,7 +169,7 @@ protected:
             engine::JsonDictionary json;
             json.parse(line);
             const engine::ValueMap& event = json.getEntries();
-            if (event.getString("st1") == "Battle_Experience" || event.getString("data").find("arena") != line.npos) {
+            if (event.getString("st1") == "Battle_Experience" || FUNNEL.contains(event.getString("name"))) {
                 names.push_back(event.getString("name"));
                 m_lastEvent = event;
             }
@@ -186,6 +188,7 @@ protected:
 
 TEST_F(Endings, AVictoryIsBookedAndReported) {
     m_match.spells = {"Quick"};
+    ZVApp::playerData()->getWeaponData()->importDataFromPath(drive::contentPath("weapons", "Weapon0"));
     arm(*ZVApp::playerData(), HEALTH);
     begin();
     ASSERT_TRUE(cast());
@@ -208,16 +211,17 @@ TEST_F(Endings, AReviveGivesHalfTheHealthAndTheTurnAndASecondLossEndsIt) {
     ZVApp::playerData()->setTutorialReviveUsed(true);
     begin();
     lose();
+    const int turn = battle().getTurn();
     m_game.tap("m_reviveButton");
     m_game.until([&] { return !battle().isBattleOver(); }, "the revive");
-    const int turn = battle().getTurn();
     ASSERT_TRUE(m_bot->awaitTurn());
     EXPECT_EQ(battle().getTurn(), turn + 1);
     EXPECT_EQ(self().getHealth(), HEALTH / 2);
 
     lose();
     EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Lost);
-    EXPECT_THAT(events(), ElementsAre("Lose_Battle", "Lose_Battle", "Confirm_Forfeit", "Accept_Loss", "Loss"));
+    EXPECT_THAT(events(),
+                ElementsAre("Lose_Battle", "Lose_Battle", "Click_Forfeit", "Confirm_Forfeit", "Accept_Loss", "Loss"));
     EXPECT_THAT(m_lastEvent.getString("data"), HasSubstr(R"("Revive_Used":"Yes")"));
     EXPECT_TRUE(ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap));
 }

@@ -164,25 +164,13 @@ Skynet::Decision Skynet::searchAndDestroy() {
         m_threat = *std::ranges::max_element(threats, {}, [](const AIResult& play) { return play.readout.damage; });
     }
 
-    Plays plays = listPlays({m_table, m_own, m_opponent, nullptr});
+    evaluateOptions(listPlays({m_table, m_own, m_opponent, nullptr}));
     for (int slot = 0; slot < SLOT_COUNT && !m_swapShield; ++slot) {
-        addSpellPlays(slot, plays);
+        trySpell(slot);
     }
-    return evaluateOptions(plays);
-}
-
-Skynet::Decision Skynet::evaluateOptions(const Plays& plays) {
-    if (plays.empty()) {
+    if (m_chosen.line == PokerLine::None) {
         return Decision::Pass;
     }
-    const SkynetCompare isImprovedBy(m_own->getPersonalityData(), m_turn, m_own, m_opponent, m_threat);
-    const AIResult* best = &plays.front();
-    for (const AIResult& play : std::span(plays).subspan(1)) {
-        if (isImprovedBy(*best, play)) {
-            best = &play;
-        }
-    }
-    m_chosen = *best;
 
     for (int slot = 0; slot < SLOT_COUNT && m_swapShield; ++slot) {
         if (SpellKinds::asShieldExchange(usableSpell(slot))) {
@@ -191,4 +179,20 @@ Skynet::Decision Skynet::evaluateOptions(const Plays& plays) {
         }
     }
     return m_chosen.spellSlot == AI_NO_SPELL ? Decision::PlaceCards : Decision::CastSpell;
+}
+
+/// Holds each play in turn against the best so far. True when one of them is now the chosen play.
+bool Skynet::evaluateOptions(const Plays& plays) {
+    const SkynetCompare isImprovedBy(m_own->getPersonalityData(), m_turn, m_own, m_opponent, m_threat);
+    const AIResult* best = &m_chosen;
+    for (const AIResult& play : plays) {
+        if (best->line == PokerLine::None || isImprovedBy(*best, play)) {
+            best = &play;
+        }
+    }
+    if (best == &m_chosen) {
+        return false;
+    }
+    m_chosen = *best;
+    return true;
 }

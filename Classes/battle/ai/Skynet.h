@@ -84,9 +84,9 @@ private:
     bool shouldSwapShields(const Spell& spell) const;
     bool shouldQuicken(const Spell& spell) const;
     Decision searchAndDestroy();
-    void addSpellPlays(int slot, Plays& plays) const;
-    void addSwapPlays(const AIScenario& scenario, const Spell& spell, Plays& plays) const;
-    Decision evaluateOptions(const Plays& plays);
+    void trySpell(int slot);
+    void trySwaps(const AIScenario& scenario, const Spell& spell);
+    bool evaluateOptions(const Plays& plays);
 
     AIResult m_chosen;
     /// The strongest play if the opponent held this hand.

@@ -108,13 +108,11 @@ AIResult Skynet::makePlay(const Attack& attack, PokerLine line, const AICard& fi
 int Skynet::estimateDamage(const Attack& attack, PokerHand hand, const FiveCards& cards) const {
     const int base = attack.attacker->getWeaponData()->getDamageForHand(hand);
     int damage = base;
-    if (attack.spell && attack.spell->getSpellBehavior() == SpellBehavior::Reinforcement) {
-        if (const auto* bash = SpellKinds::asShieldBash(attack.spell)) {
-            const float bonus = bash->getModifier(static_cast<int>(attack.attacker->getDefense()));
-            damage = static_cast<int>(static_cast<float>(base) + bonus);
-        } else if (const auto* boost = SpellKinds::asBoost(attack.spell, BuffTargetType::Damage)) {
-            damage += scaled(base, boost->getModifier(cards));
-        }
+    if (const auto* bash = SpellKinds::asShieldBash(attack.spell)) {
+        const float bonus = bash->getModifier(static_cast<int>(attack.attacker->getDefense()));
+        damage = static_cast<int>(static_cast<float>(base) + bonus);
+    } else if (const auto* boost = SpellKinds::asBoost(attack.spell, BuffTargetType::Damage)) {
+        damage += scaled(base, boost->getModifier(cards));
     }
     for (const Spell* spell : m_spellsInPlay) {
         if (const auto* mitigation = asMitigationOf(spell, attack.scenario.otherSource)) {

@@ -69,7 +69,7 @@ AIScenario Skynet::createSpellScenarioFrom(const AIScenario& scenario, const Spe
     return result;
 }
 
-void Skynet::addSpellPlays(int slot, Plays& plays) const {
+void Skynet::trySpell(int slot) {
     const Spell* spell = usableSpell(slot);
     if (!spell) {
         return;
@@ -79,13 +79,13 @@ void Skynet::addSpellPlays(int slot, Plays& plays) const {
     if (!scenario.valid) {
         std::cout << "Ignoring spell because it didn't pass.\n";
     } else if (SpellKinds::asCustom(spell, CustomSpellBehavior::Swap)) {
-        addSwapPlays(scenario, *spell, plays);
+        trySwaps(scenario, *spell);
     } else {
-        std::ranges::move(listPlays({scenario, m_own, m_opponent, spell}), std::back_inserter(plays));
+        evaluateOptions(listPlays({scenario, m_own, m_opponent, spell}));
     }
 }
 
-void Skynet::addSwapPlays(const AIScenario& scenario, const Spell& spell, Plays& plays) const {
+void Skynet::trySwaps(const AIScenario& scenario, const Spell& spell) {
     for (const AICard& boardCard : scenario.board) {
         for (const AICard& handCard : scenario.activeHand) {
             if (!boardCard.isValid() || !handCard.isValid()) {
@@ -94,9 +94,8 @@ void Skynet::addSwapPlays(const AIScenario& scenario, const Spell& spell, Plays&
             AIScenario swapped = scenario;
             std::swap(swapped.board[boardCard.index], swapped.activeHand[handCard.index]);
             swapped.reorderIndices();
-            for (AIResult& play : listPlays({swapped, m_own, m_opponent, &spell})) {
-                play.swapData = {{{boardCard, handCard}, {handCard, boardCard}}};
-                plays.push_back(std::move(play));
+            if (evaluateOptions(listPlays({swapped, m_own, m_opponent, &spell}))) {
+                m_chosen.swapData = {{{boardCard, handCard}, {handCard, boardCard}}};
             }
         }
     }

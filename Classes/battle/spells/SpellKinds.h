@@ -7,13 +7,19 @@
 /// Each gives the spell as its own class when it is of that kind, and otherwise null.
 namespace SpellKinds {
 
+/// The behaviour is asked first, because the opponent's search asks thousands of times and a failing cast is slow.
+template <class Kind>
+const Kind* as(const Spell* spell, SpellBehavior behavior) {
+    return spell && spell->getSpellBehavior() == behavior ? dynamic_cast<const Kind*>(spell) : nullptr;
+}
+
 inline const CustomSpell* asCustom(const Spell* spell, CustomSpellBehavior behavior) {
-    const auto* custom = dynamic_cast<const CustomSpell*>(spell);
+    const auto* custom = as<CustomSpell>(spell, SpellBehavior::Custom);
     return custom && custom->getCustomSpellBehavior() == behavior ? custom : nullptr;
 }
 
 inline const ReinforcementSpell* asReinforcement(const Spell* spell, BuffType type) {
-    const auto* buff = dynamic_cast<const ReinforcementSpell*>(spell);
+    const auto* buff = as<ReinforcementSpell>(spell, SpellBehavior::Reinforcement);
     return buff && buff->getBuffType() == type ? buff : nullptr;
 }
 
@@ -46,7 +52,7 @@ inline const ReinforcementSpell* asProtection(const Spell* spell) {
 }
 
 inline const RestorationSpell* asHeal(const Spell* spell) {
-    const auto* heal = dynamic_cast<const RestorationSpell*>(spell);
+    const auto* heal = as<RestorationSpell>(spell, SpellBehavior::Restoration);
     const bool heals =
         heal && heal->getBuffType() == BuffType::Boost && heal->getBuffTargetType() == BuffTargetType::Health;
     return heals ? heal : nullptr;

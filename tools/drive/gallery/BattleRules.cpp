@@ -16,6 +16,7 @@ constexpr const char* GOBLIN = "mob_spades_a_forest";
 
 BattleBot openTurn(Session& game, std::vector<std::string> spells = {"Berserk", "Heal", "Miracle"}) {
     Match match;
+    match.weapon = "Weapon0";
     match.monster = GOBLIN;
     match.spells = std::move(spells);
     startBattle(game, match);
@@ -52,7 +53,7 @@ Exhibit casting(const std::string& name, const std::string& spell, double second
 void showHand(Session& game) {
     BattleBot bot = openTurn(game);
     strike(bot);
-    watch(game, 0.5);
+    watch(game, 0.2);
 }
 
 void showFireballs(Session& game) {
@@ -61,7 +62,7 @@ void showFireballs(Session& game) {
     bot.awaitTurn();
     strike(bot);
     game.untilGone("of a kind");
-    watch(game, 0.5);
+    watch(game, 0.6);
 }
 
 void showVictory(Session& game) {
