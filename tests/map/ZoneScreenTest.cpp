@@ -69,6 +69,12 @@ protected:
     }
     void tap(Spot spot) { tap(map().getEnemySpotById(spot)); }
 
+    static void rewindTutorialTo(ZVTutorial::Sequence sequence) {
+        while (player().getCurrentTutorialSequence() > sequence) {
+            player().debug__PrevTutorialSequence();
+        }
+    }
+
     void untilWorldMap() {
         m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
     }
@@ -240,9 +246,7 @@ TEST_F(ZoneScreen, AForfeitAsksBeforeGainsAreLost) {
 }
 
 TEST_F(ZoneScreen, TheTutorialLetsOnlyItsMonsterBeTappedAlsoOnAScrolledMap) {
-    while (player().getCurrentTutorialSequence() > ZVTutorial::Sequence::WalkToSecondBattle) {
-        player().debug__PrevTutorialSequence();
-    }
+    rewindTutorialTo(ZVTutorial::Sequence::WalkToSecondBattle);
     enterAt(WOLF, {WOLF});
     m_game.until("Tap the next monster");
     ASSERT_NE(map().getPosition(), Vec2::ZERO);
@@ -254,6 +258,39 @@ TEST_F(ZoneScreen, TheTutorialLetsOnlyItsMonsterBeTappedAlsoOnAScrolledMap) {
     m_game.wait(1);
     m_game.tap(placeOf(map().getEnemySpotById(BOAR)));
     EXPECT_TRUE(map().getEnemySpotById(BOAR)->getSelected());
+}
+
+TEST_F(ZoneScreen, TheTutorialLeadsOutOfTheVillage) {
+    rewindTutorialTo(ZVTutorial::Sequence::LeaveVillage);
+    player().setCurrentZone(0);
+    enterAt(2, {0, 1, 2});
+    for (int taps = 0; taps < 2; ++taps) {
+        m_game.tap(placeOf(map().getExitSpot()));
+        m_game.wait(1.5);
+    }
+    ZoneSessionData* session = player().getZoneSessionData();
+    session->coinShopUnlocks = {"Weapon1"};
+    session->gemShopUnlocks = {"Weapon1"};
+    m_game.tap("m_button");
+    m_game.until("m_itemName");
+    EXPECT_FALSE(m_game.sees("m_itemSpot1"));
+    m_game.tap("m_closeButton");
+    untilWorldMap();
+    EXPECT_TRUE(player().hasCompletedTutorialVillage1());
+}
+
+TEST_F(ZoneScreen, TheTutorialsSecondZoneEndsInTheShop) {
+    rewindTutorialTo(ZVTutorial::Sequence::CompleteSecondZone);
+    player().getZoneSessionData()->itemUnlocks.push_back(ZoneSessionData::GATE_KEY_ID);
+    enterAt(ZoneMap::EXIT_NODE, {WOLF, BOAR});
+    player().setPrizeWon(PlayerData::NO_PRIZE);
+    tap(map().getExitSpot());
+    m_game.tap("m_button");
+    m_game.until("m_buttonNode");
+    m_game.tap("m_button");
+    m_game.tap("m_shopButton");
+    m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::Shop); }, "the shop");
+    EXPECT_TRUE(player().hasCompletedTutorialSequence(ZVTutorial::Sequence::OpenSecondShop));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tutorial/TutorialText.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace engine;
 
@@ -48,9 +49,13 @@ bool addItem(std::vector<ItemInfoData>& entries, const std::string& id, bool won
 
 std::vector<ItemInfoData> gatherEntries(const ZoneSessionData& session) {
     std::vector<ItemInfoData> entries;
+    // An item may go on sale for coins and for gems at once.
+    std::set<std::string> listed;
     for (const auto* unlocks : {&session.coinShopUnlocks, &session.gemShopUnlocks}) {
         for (const std::string& id : *unlocks) {
-            addItem(entries, id, false);
+            if (listed.insert(id).second) {
+                addItem(entries, id, false);
+            }
         }
     }
     bool wonItem = false;
@@ -127,7 +132,8 @@ void ZoneUnlocks::showTiles() {
         if (spot == m_spots.end()) {
             break;
         }
-        if (ZoneItem* tile = ZoneItem::createWithData(look.type, look.picture, look.name, Size::ZERO, checkMark, true)) {
+        if (ZoneItem* tile =
+                ZoneItem::createWithData(look.type, look.picture, look.name, Size::ZERO, checkMark, true)) {
             tile->setWordWrappingEnabled(false);
             (*spot)->addChild(tile);
             (*spot)->setVisible(true);
