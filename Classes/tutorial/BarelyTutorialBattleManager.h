@@ -1,11 +1,44 @@
 #pragma once
 
 #include "battle/BattleManager.h"
+#include "tutorial/TutorialBattleSteps.h"
 
-/// The sequencer of the first village's battles.
+class TutorialCardManager;
+
+/// The sequencer of the first village's battles, which cannot be lost. It also keeps the arrow and the bubbles that a
+/// script's step has put on the tutorial's overlay.
 class BarelyTutorialBattleManager : public BattleManager {
 public:
+    using FirstBattleStep = ZVTutorial::TutorialVillage1Battle1Step;
+    using MagicBattleStep = ZVTutorial::MagicTutorialBattleStep;
+
     static BarelyTutorialBattleManager* create(BattleSettings* settings, CardManager* cardManager,
                                                CharacterTray* playerTray, CharacterTray* opponentTray,
                                                const FinishCallback& finished);
+    BarelyTutorialBattleManager(BattleSettings* settings, CardManager* cardManager, CharacterTray* playerTray,
+                                CharacterTray* opponentTray, const FinishCallback& finished);
+
+    FirstBattleStep getZ0B1Step() const { return m_z0B1Step; }
+    void setZ0B1Step(FirstBattleStep step) { m_z0B1Step = step; }
+    MagicBattleStep getZ2B1Step() const { return m_z2B1Step; }
+    void setZ2B1Step(MagicBattleStep step) { m_z2B1Step = step; }
+
+    /// Fades out the step's arrow and bubbles.
+    void cleanupTutorialShennanigans();
+    void tutorialButtonPressedForLoss(TutorialText* bubble);
+    void cleanupTutorialTutorialVillage1Battle2(TutorialText* bubble);
+
+protected:
+    bool doCustomPreEndBattleCompleteSequence() override;
+    TutorialText* showBubble(TutorialText* bubble, engine::Vec2 position,
+                             engine::Vec2 anchor = engine::Vec2::ANCHOR_MIDDLE);
+
+    engine::Handle<engine::Sprite> m_currentArrow;
+    /// Null when the battle has an ordinary table.
+    TutorialCardManager* m_tutorialCardManager;
+    FirstBattleStep m_z0B1Step = FirstBattleStep::None;
+    MagicBattleStep m_z2B1Step = MagicBattleStep::None;
+
+private:
+    std::vector<engine::Handle<TutorialText>> m_bubbles;
 };

@@ -13,13 +13,7 @@ namespace LessonOverlay {
 
 namespace {
 
-void setUpBlocker(bool enabled, TutorialLayerBlocker::ValidationFlags flags, bool showSpotlight) {
-    TutorialLayerBlocker* blocker = layer()->getBlocker();
-    blocker->setEnabled(enabled);
-    blocker->getBlockingTexture()->setVisible(false);
-    blocker->getSpriteHole()->setVisible(showSpotlight);
-    blocker->setValidationFlags(flags);
-}
+constexpr float SPOTLIGHT_GROWTH = 1.2f;
 
 } // namespace
 
@@ -40,18 +34,39 @@ Rect worldRectOf(const Node* node) {
     return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
 }
 
+Vec2 worldPositionOf(const Node* node) {
+    return node->convertToWorldSpaceAR(Vec2::ZERO);
+}
+
+Rect grownRectOf(const Node* node) {
+    return rectAround(worldPositionOf(node), node->getBoundingBox().size * SPOTLIGHT_GROWTH);
+}
+
+void setShade(Shade shade) {
+    layer()->getBlocker()->getBlockingTexture()->setVisible(shade == Shade::Full);
+    spotlight()->setVisible(shade == Shade::Spotlight);
+}
+
+void block(TutorialLayerBlocker::ValidationFlags flags, Shade shade) {
+    layer()->getBlocker()->setEnabled(true);
+    layer()->getBlocker()->setValidationFlags(flags);
+    setShade(shade);
+}
+
 void blockAllButRegions(bool showSpotlight) {
-    setUpBlocker(true, TutorialLayerBlocker::VALIDATE_TEXTURE, showSpotlight);
+    block(TutorialLayerBlocker::VALIDATE_TEXTURE, showSpotlight ? Shade::Spotlight : Shade::None);
     layer()->getBlocker()->setAlwaysCheckTexture(true);
 }
 
 void blockAllButSpotlight(const Rect& hole) {
-    setUpBlocker(true, TutorialLayerBlocker::VALIDATE_HOLE, true);
+    block(TutorialLayerBlocker::VALIDATE_HOLE, Shade::Spotlight);
     spotlight()->setHole(hole);
 }
 
 void releaseBlocker() {
-    setUpBlocker(false, TutorialLayerBlocker::VALIDATE_NONE, false);
+    layer()->getBlocker()->setEnabled(false);
+    layer()->getBlocker()->setValidationFlags(TutorialLayerBlocker::VALIDATE_NONE);
+    setShade(Shade::None);
 }
 
 void showBubble(TutorialText* bubble, Vec2 position) {

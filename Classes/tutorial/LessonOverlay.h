@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "tutorial/TutorialLayerBlocker.h"
 
 class TutorialLayer;
 class TutorialText;
-class ZVSpriteHole;
 
-/// What the lessons of the pre-battle screen and the status book do with the tutorial's overlay.
+/// What the lessons of several screens do with the tutorial's overlay.
 namespace LessonOverlay {
 
 /// Created if need be.
@@ -14,7 +14,16 @@ TutorialLayer* layer();
 ZVSpriteHole* spotlight();
 engine::Rect rectAround(engine::Vec2 center, engine::Size size);
 engine::Rect worldRectOf(const engine::Node* node);
+/// Where the node's anchor is.
+engine::Vec2 worldPositionOf(const engine::Node* node);
+/// The node's box about its anchor, a fifth larger: the usual spotlight.
+engine::Rect grownRectOf(const engine::Node* node);
 
+/// How the screen is dimmed: not at all, but for the spotlight, or all over.
+enum class Shade { None, Spotlight, Full };
+void setShade(Shade shade);
+/// Enables the blocker.
+void block(TutorialLayerBlocker::ValidationFlags flags, Shade shade);
 /// Blocks every touch outside the selectable regions.
 void blockAllButRegions(bool showSpotlight);
 /// Blocks every touch outside the spotlight.

@@ -1,0 +1,69 @@
+#include "tutorial/BarelyTutorialBattleManager.h"
+
+#include "battleui/tray/CharacterTray.h"
+#include "data/PlayerData.h"
+#include "shell/ZVApp.h"
+#include "tutorial/LessonOverlay.h"
+#include "tutorial/TutorialCardManager.h"
+#include "tutorial/TutorialText.h"
+
+using namespace engine;
+
+BarelyTutorialBattleManager* BarelyTutorialBattleManager::create(BattleSettings* settings, CardManager* cardManager,
+                                                                 CharacterTray* playerTray, CharacterTray* opponentTray,
+                                                                 const FinishCallback& finished) {
+    return createObject<BarelyTutorialBattleManager>(settings, cardManager, playerTray, opponentTray, finished);
+}
+
+BarelyTutorialBattleManager::BarelyTutorialBattleManager(BattleSettings* settings, CardManager* cardManager,
+                                                         CharacterTray* playerTray, CharacterTray* opponentTray,
+                                                         const FinishCallback& finished)
+    : BattleManager(settings, cardManager, playerTray, opponentTray, finished),
+      m_tutorialCardManager(dynamic_cast<TutorialCardManager*>(cardManager)) {
+    if (m_tutorialCardManager)
+        m_tutorialCardManager->setTutorialBattleManager(this);
+    if (ZVApp::playerData()->inTutorialSequence(ZVTutorial::Sequence::FirstBattle))
+        m_z0B1Step = FirstBattleStep::Start;
+    else if (ZVApp::playerData()->inTutorialSequence(ZVTutorial::Sequence::MagicBattle))
+        m_z2B1Step = MagicBattleStep::CastMagic;
+    LessonOverlay::layer();
+}
+
+TutorialText* BarelyTutorialBattleManager::showBubble(TutorialText* bubble, Vec2 position, Vec2 anchor) {
+    bubble->setAnchorPoint(anchor);
+    LessonOverlay::showBubble(bubble, position);
+    m_bubbles.emplace_back(bubble);
+    return bubble;
+}
+
+void BarelyTutorialBattleManager::cleanupTutorialShennanigans() {
+    LessonOverlay::dismiss(m_currentArrow);
+    for (; !m_bubbles.empty(); m_bubbles.pop_back())
+        LessonOverlay::dismiss(m_bubbles.back());
+}
+
+bool BarelyTutorialBattleManager::doCustomPreEndBattleCompleteSequence() {
+    if (ZVApp::playerData()->hasCompletedTutorialVillage1())
+        return false;
+    LessonOverlay::block(TutorialLayerBlocker::VALIDATE_TEXTURE, LessonOverlay::Shade::Full);
+    showBubble(TutorialText::create(TutorialText::Variant::Character, "Don't give up, keep fighting!",
+                                    ZVApp::stringForKey("btn_next"),
+                                    guarded(this, &BarelyTutorialBattleManager::tutorialButtonPressedForLoss)),
+               ZVApp::screenCenter());
+    return true;
+}
+
+void BarelyTutorialBattleManager::tutorialButtonPressedForLoss(TutorialText* /*bubble*/) {
+    cleanupTutorialShennanigans();
+    LessonOverlay::releaseBlocker();
+    m_battleOver = false;
+    const BattlePlayer* human = getIsActivePlayerNPC() ? getNextPlayer() : m_activePlayer;
+    human->getTray()->addHealthPoints(static_cast<float>(human->getMaxHealth() - 1));
+    runSequence(BattleSequence::StartTurn, true);
+}
+
+void BarelyTutorialBattleManager::cleanupTutorialTutorialVillage1Battle2(TutorialText* /*bubble*/) {
+    cleanupTutorialShennanigans();
+    LessonOverlay::releaseBlocker();
+    startBattleSequence();
+}
