@@ -225,6 +225,11 @@ void BattleBot::place(Source side, int slot, int cell) {
     awaitTable();
 }
 
+void BattleBot::drag(Source side, int slot, int cell) {
+    carry(table().getCardPositionAt(side, slot), table().getBoardPositionAt(cell));
+    awaitTable();
+}
+
 void BattleBot::cast(SpellMode slot) {
     tapButton(self().getTray()->getSpellTray()->getButtonForMode(slot));
 }

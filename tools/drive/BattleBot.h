@@ -43,13 +43,16 @@ public:
     /// Plays to the end, answers the result panels, and returns when the battle screen has gone.
     Outcome fight();
 
+    bool isMyTurn() const;
     /// False when the battle is over instead.
     bool awaitTurn();
     /// Makes one move: a spell, the wild card, two cards or a pass.
     void move();
     /// Plays the two cards that deal the most. False when no two make a hand.
     bool playBestHand();
+    /// By taps or by a drag, as chance has it.
     void place(Source side, int slot, int cell);
+    void drag(Source side, int slot, int cell);
     void cast(SpellMode slot);
     void useWildCard();
     void takeBonusCard();
@@ -67,7 +70,6 @@ private:
     bool chance(double probability);
     int anyBelow(int count);
     bool isOnScreen() const;
-    bool isMyTurn() const;
     void awaitTable();
     void idle();
     void dismissBubble();

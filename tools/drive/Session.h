@@ -52,6 +52,8 @@ public:
     /// until the button takes the touch, and fails when it stays covered or disabled.
     void tap(const std::string& textOrName);
     void tap(engine::Node* node);
+    /// Without waiting. False when no button of that name or text takes the touch just now.
+    bool tryButton(const std::string& textOrName);
     /// At once, whatever is there.
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.6);

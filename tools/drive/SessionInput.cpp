@@ -68,6 +68,11 @@ void Session::tap(Node* node) {
     tapOneOf(look, "the node to tap");
 }
 
+bool Session::tryButton(const std::string& textOrName) {
+    return std::ranges::any_of(Sight().find(textOrName),
+                               [this](const SeenNode& seen) { return buttonOf(seen.node) && tryToTap(seen); });
+}
+
 void Session::tapOneOf(const std::function<std::vector<SeenNode>()>& look, const std::string& what) {
     const auto isTouchable = [&] {
         return (Node::getEventDispatcher()->isEnabled() || m_host->isShowingDialog()) && !look().empty();
