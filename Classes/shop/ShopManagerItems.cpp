@@ -70,13 +70,11 @@ void ShopManager::startItemPurchaseFlow(const std::string& id, const ItemType& t
                                         const Callback& callback, int amount) {
     ItemPurchase next{.type = type, .payment = payment, .price = m_purchase.price, .amount = amount};
     next.callback = callback;
-    if (type == ItemType::softCurrency && m_purchase.shortOfCoins) {
-        m_waitingPurchase = std::move(m_purchase);
-    } else {
-        next.shortOfGems = m_purchase.shortOfGems;
-        next.shortOfCoins = m_purchase.shortOfCoins;
-    }
     const std::string wanted = id;
+    // Nothing else is kept of the last purchase: a screen change may have taken its not-enough popup unanswered.
+    m_waitingPurchase.reset();
+    if (type == ItemType::softCurrency && m_purchase.shortOfCoins)
+        m_waitingPurchase = std::move(m_purchase);
     m_purchase = std::move(next);
 
     selectItem(wanted);
