@@ -12,6 +12,7 @@
 #include "social/screens/FriendBar.h"
 #include "tower/popups/RankManager.h"
 
+#include <algorithm>
 #include <pthread.h>
 #include <utility>
 
@@ -208,6 +209,15 @@ std::vector<std::string> ZVSocial::getAppFriendFacebookIds() const {
     for (const FBBasicUserData& user : m_appFriends)
         ids.push_back(user.id);
     return ids;
+}
+
+std::vector<FBBasicUserData> ZVSocial::getAppFriendsWithIds(const std::vector<std::string>& ids) const {
+    std::vector<FBBasicUserData> users;
+    for (const std::string& id : ids) {
+        if (const auto user = std::ranges::find(m_appFriends, id, &FBBasicUserData::id); user != m_appFriends.end())
+            users.push_back(*user);
+    }
+    return users;
 }
 
 void ZVSocial::loadFriendProgress() {

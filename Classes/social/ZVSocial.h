@@ -39,6 +39,8 @@ public:
     void loadFriendsWithProgress(Callback callback);
     std::vector<FBBasicUserData> getAppFriends() const { return m_appFriends; }
     std::vector<std::string> getAppFriendFacebookIds() const;
+    /// In the order of the ids; those of strangers are skipped.
+    std::vector<FBBasicUserData> getAppFriendsWithIds(const std::vector<std::string>& ids) const;
     void ignoreNonAppFriendCallback() { m_nonAppFriendCallback = nullptr; }
 
     Facebook* getFacebook() const { return m_facebook.get(); }
