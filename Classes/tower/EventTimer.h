@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "shell/popups/SharedUI.h"
 #include "shell/scenes/GenericCCB.h"
 
@@ -9,7 +9,24 @@ class EventTimer : public engine::Node, public GenericCCB, public SharedUI {
 public:
     static EventTimer* createCCB(engine::Node* unused = nullptr);
 
+    /// Shows the event's title, or the standing one for an empty name, and no countdown.
     void setEvent(const std::string& name);
-    void enableButtons(bool enabled);
-    void setTouchCallback(const std::function<void()>& callback);
+    /// Hides the banner once the event has ended.
+    void updateTimer();
+    void enableButtons(bool enabled) { getButtons().setEnabled(enabled); }
+    void setTouchCallback(const std::function<void()>& callback) { m_touchCallback = callback; }
+    void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
+
+protected:
+    void doOpen() override { openCompleted(); }
+    void doClose() override { closeCompleted(); }
+
+private:
+    std::string m_eventName;
+    std::function<void()> m_touchCallback;
+
+    GenericCCBData<engine::Label> m_titleLabel{this, "event_name"};
+    GenericCCBData<engine::Label> m_timerLabel{this, "timer_label"};
+    GenericCCBData<ZVControlButton> m_mainButton{this, "main_button"};
+    GenericCCBData<ZVControlButton> m_chestButton{this, "chestButton"};
 };

@@ -1,6 +1,7 @@
 """The sections of content/campaign/, and the formulas that give each zone its strengths and prices."""
 
 import collections
+import math
 
 from pipeline import source, template
 from pipeline.errors import unknown
@@ -36,6 +37,13 @@ class Campaign:
         for name, formula in self._sections["balance"].items():
             values[name] = template.substitute(formula, values)
         return values
+
+    def multipliers(self, figures):
+        """What a zone or a tower floor pays for each part of its score."""
+        score = {key: math.ceil(template.substitute(each, figures)) for key, each in self.section("score").items()}
+        per_hundred = score.pop("hands")
+        hands = self.section("hands")
+        return {**score, **{name: math.ceil(per_hundred * hand["damage"] / 100) for name, hand in hands.items()}}
 
     def poker_hands(self, power, arms):
         """A weapon's table. `arms` may list the hands it `favours`, and give `effects` by hand."""

@@ -1,6 +1,5 @@
 """One zone: who stands on its spots, and the records and map objects that follow."""
 
-import math
 from typing import NamedTuple
 
 from campaign.balance import FIRST_ZONE, Campaign
@@ -68,7 +67,7 @@ class Zone:
                 "plist": f"textures/treasure_{sheet}.plist",
                 **{metal: f"{frame}{rank}" for rank, metal in enumerate(_TREASURES, 1)},
             },
-            "multipliers": self._multipliers(figures),
+            "multipliers": self._campaign.multipliers(figures),
             "goals": [[f"z{self.number}{index}", key] for index, key in enumerate(stars)],
         }
         lists = {each.listing: [other.battle_id for other in self._listed(each.listing)] for each in self.occupants}
@@ -103,12 +102,6 @@ class Zone:
 
     def _listed(self, listing):
         return [each for each in self.occupants if each.listing == listing]
-
-    def _multipliers(self, figures):
-        score = {key: math.ceil(template.substitute(each, figures)) for key, each in self._campaign.section("score").items()}
-        per_hundred = score.pop("hands")
-        hands = self._campaign.section("hands")
-        return {**score, **{name: math.ceil(per_hundred * hand["damage"] / 100) for name, hand in hands.items()}}
 
     def _occupant(self, spot):
         base = self._find(spot)
