@@ -45,7 +45,8 @@ constexpr float MAP_MARGIN = 200;
 constexpr int GUIDED_CELLS[] = {10, 14};
 
 /// The buttons that lead on where nothing is pointed at, in the order in which they are tried.
-const char* const ONWARD_BUTTONS[] = {"Play as Guest", "okButton", "m_button", "m_startButton", "m_closeButton"};
+const char* const ONWARD_BUTTONS[] = {"Play as Guest", "okButton",      "m_acceptButton", "cardBack",
+                                      "m_button",      "m_startButton", "m_closeButton"};
 
 int currentSequence() {
     return static_cast<int>(ZVApp::playerData()->getCurrentTutorialSequence());
@@ -62,12 +63,23 @@ void requireOnScreen(const Rect& rect, const std::string& what) {
         throw Failure(what + " leaves the screen");
 }
 
-/// What lies just beyond the arrow's tip, or somewhat further if that is where the spotlight is.
+bool isOnButton(Vec2 point) {
+    const Sight sight;
+    return std::ranges::any_of(sight.nodes(), [point](const SeenNode& seen) {
+        const auto* button = dynamic_cast<const ControlButton*>(seen.node.get());
+        return button && button->isEnabled() && seen.rectangle.containsPoint(point);
+    });
+}
+
+/// The spotlight, or without one a button, a little way beyond the arrow's tip; failing that, what is right before it.
 Vec2 targetOf(const Rect& arrow, Vec2 direction, const std::optional<Rect>& spotlight) {
     const Vec2 tip = arrow.getCenter() + direction * (std::max(arrow.size.width, arrow.size.height) / 2);
-    const Vec2 near = tip + direction * ARROW_REACH;
-    const Vec2 far = near + direction * 2 * ARROW_REACH;
-    return spotlight && !spotlight->containsPoint(near) && spotlight->containsPoint(far) ? far : near;
+    for (const float distance : {ARROW_REACH, 2 * ARROW_REACH, 3 * ARROW_REACH}) {
+        const Vec2 point = tip + direction * distance;
+        if (spotlight ? spotlight->containsPoint(point) : isOnButton(point))
+            return point;
+    }
+    return tip + direction * ARROW_REACH;
 }
 
 void playTutorial(Session& game, const Arguments& arguments) {
