@@ -45,8 +45,8 @@ constexpr float MAP_MARGIN = 200;
 constexpr int GUIDED_CELLS[] = {10, 14};
 
 /// The buttons that lead on where nothing is pointed at, in the order in which they are tried.
-const char* const ONWARD_BUTTONS[] = {"Play as Guest", "okButton",      "m_acceptButton", "cardBack",
-                                      "m_button",      "m_startButton", "m_closeButton"};
+const char* const ONWARD_BUTTONS[] = {"Play as Guest", "Use Chip", "okButton",      "m_acceptButton",
+                                      "cardBack",      "m_button", "m_startButton", "m_closeButton"};
 
 int currentSequence() {
     return static_cast<int>(ZVApp::playerData()->getCurrentTutorialSequence());
@@ -231,7 +231,9 @@ void Newcomer::goOn() {
         return;
     if (std::ranges::any_of(ONWARD_BUTTONS, [this](const char* name) { return m_game.tryButton(name); }))
         return;
-    if (popup || screens->isTopLayer(ZVLayerType::Story))
+    if (popup)
+        m_game.back();
+    else if (screens->isTopLayer(ZVLayerType::Story))
         m_game.tap(ZVApp::screenCenter());
     else if (screens->isTopLayer(ZVLayerType::ZoneMap))
         crossZone();

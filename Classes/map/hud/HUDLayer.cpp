@@ -127,6 +127,8 @@ void HUDLayer::prepareMapPanels() {
     if (initMapUI()) {
         m_mapUI->clearOpenFlag();
         m_mapUI->clearFlags();
+        // A bar that the last screen left blocked would refuse to open on the next.
+        m_mapUI->closeIfBlocked();
     }
     initFriendBar();
 }

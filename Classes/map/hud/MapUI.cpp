@@ -169,6 +169,12 @@ void MapUI::doCloseCompleted() {
     m_blocked = false;
 }
 
+void MapUI::closeIfBlocked() {
+    if (std::exchange(m_blocked, false)) {
+        close();
+    }
+}
+
 void MapUI::setBlocked(bool blocked, bool moveEnergy) {
     if (blocked == m_blocked) {
         return;

@@ -48,6 +48,8 @@ public:
     void updateSidebarButtons(bool enabled);
     /// A blocked bar is retracted and grey. Its energy panel stays unless `moveEnergy` is set.
     void setBlocked(bool blocked, bool moveEnergy);
+    /// Ends the block at once, and leaves the bar retracted.
+    void closeIfBlocked();
     void setShopBtnToTutorialMode(bool locked);
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
     void popupClosedCallback(const int& result);
