@@ -42,9 +42,12 @@ Story::Item coinItem(int amount) {
         return atlasItem(COMMON_ATLAS, "currency_sc_lg.png", amount);
     }
     if (amount <= SOME_COINS) {
-        return atlasItem(PRIZE_ATLAS, "prize_100_coin.png", amount);
+        return atlasItem(COMMON_ATLAS, "prize_100_coin.png", amount);
     }
-    return atlasItem(PRIZE_ATLAS, amount <= MANY_COINS ? "prize_500_coin.png" : "prize_withmagic_250_coin.png", amount);
+    if (amount <= MANY_COINS) {
+        return atlasItem(COMMON_ATLAS, "prize_500_coin.png", amount);
+    }
+    return atlasItem(PRIZE_ATLAS, "prize_withmagic_250_coin.png", amount);
 }
 
 Story::Item gemItem(const DailyBonusItemInfo& item) {
