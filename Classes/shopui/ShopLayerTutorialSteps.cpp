@@ -1,0 +1,376 @@
+#include "data/PlayerData.h"
+#include "data/PlayerItemInventory.h"
+#include "engine/Engine.h"
+#include "shell/ZVApp.h"
+#include "shopui/ShopLayer.h"
+#include "shopui/ShopLook.h"
+#include "shopui/ShopMainNode.h"
+#include "shopui/ShopSpotlight.h"
+#include "shopui/ShopTopNav.h"
+#include "shopui/sidebar/ShopSidebarNode.h"
+#include "tutorial/TutorialBattleManager.h"
+#include "tutorial/TutorialTracking.h"
+
+using namespace engine;
+using namespace ShopSpotlight;
+using Blocker = TutorialLayerBlocker;
+
+namespace {
+
+/// How far a spotlight reaches beyond what it shows.
+struct Margins {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
+constexpr Margins MAIN_BUTTON_MARGINS{.bottom = 3, .top = 3};
+constexpr Margins MAIN_PANEL_MARGINS{.bottom = 10, .top = 18};
+constexpr Margins BACK_BUTTON_MARGINS{.bottom = 18, .right = 160};
+constexpr Margins BAG_ROW_MARGINS{.bottom = 27, .top = 27};
+constexpr Margins BAG_BUTTON_MARGINS{.left = 66, .bottom = 27, .right = 100, .top = 27};
+/// Around the right and the left half of the shield's effect panel.
+constexpr Margins STRENGTH_MARGINS{.left = -10, .bottom = 10, .right = -20, .top = 20};
+constexpr Margins PROTECTION_MARGINS{.left = -50, .bottom = 10, .right = 15, .top = 20};
+/// From the middle of the comparison table's top edge.
+constexpr Rect ABILITY_CELL(120, -132, 100, 29);
+
+constexpr float LEGEND_SCALE = 0.78f;
+constexpr float LEGEND_OVERLAP = 20;
+constexpr float LEGEND_FONT_SIZE = 24;
+constexpr Vec2 LEGEND_TITLE(-70, 50);
+constexpr Vec2 LEGEND_EQUIPPED_MARK(-250, -15);
+constexpr Vec2 LEGEND_OWNED_MARK(-253, -80);
+constexpr float LEGEND_TEXT_X = -210;
+
+constexpr float FREE_WEAPON_BUBBLE_DROP = 120;
+constexpr float WEAPON_PANEL_GAP = 25;
+constexpr float ABILITY_BUBBLE_SHIFT = 30;
+constexpr float BACK_ARROW_GAP = 25;
+constexpr float BACK_BUBBLE_DROP = 200;
+constexpr float BAG_ARROW_LIFT = 15;
+constexpr float HEALTH_BUBBLE_SHIFT = 45;
+constexpr float BAG_BUTTON_GAP = 20;
+constexpr float SHIELD_PANEL_GAP = 40;
+constexpr float COIN_GIFT_DELAY = 1;
+
+Rect grown(const Rect& rect, const Margins& by) {
+    return {rect.origin - Vec2(by.left, by.bottom), rect.size + Size(by.left + by.right, by.bottom + by.top)};
+}
+
+Rect around(const Vec2& centre, const Size& size) {
+    return {centre - Vec2(size / 2), size};
+}
+
+Rect hangingFrom(const Vec2& top, const Size& size) {
+    return {top - Vec2(size.width / 2, size.height), size};
+}
+
+Rect acrossScreen(float bottom, float height) {
+    return {0, bottom, ZVApp::screenSize().width, height};
+}
+
+float middleX() {
+    return ZVApp::screenCenter().x;
+}
+
+void addLegendText(Node* legend, const std::string& text, const Vec2& position, const Vec2& anchor) {
+    Label* label = ShopLook::createLabel(text, LEGEND_FONT_SIZE, Color3B::BLACK);
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    legend->addChild(label);
+}
+
+void addLegendLine(Node* legend, const std::string& frame, const Vec2& position, const std::string& text) {
+    if (Sprite* mark = Sprite::createWithSpriteFrameName(frame)) {
+        mark->setPosition(position);
+        legend->addChild(mark);
+    }
+    addLegendText(legend, text, {LEGEND_TEXT_X, position.y}, {0, 0.5f});
+}
+
+Node* createLegend() {
+    Node* legend = Node::create();
+    legend->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    legend->setCascadeOpacityEnabled(true);
+    addLegendText(legend, "This is the Weapon Shop.", LEGEND_TITLE, Vec2::ANCHOR_MIDDLE);
+    addLegendLine(legend, "checkmark_lg.png", LEGEND_EQUIPPED_MARK, "Indicates your equipped weapon.");
+    addLegendLine(legend, "shop_own_icon.png", LEGEND_OWNED_MARK, "Indicates weapons you own.");
+    return legend;
+}
+
+} // namespace
+
+void ShopLayer::showStep() {
+    switch (m_stepId) {
+    case Step::OpenWeapons:
+        return pointAtMainButton(m_sidebarNode->getMainBtnPos(ShopSidebarBtnPos::Weapons));
+    case Step::ExplainMarks:
+        return showMarks();
+    case Step::SelectFreeWeapon:
+        return showFreeWeapon();
+    case Step::ExplainComparison:
+        return showComparison();
+    case Step::ExplainAbilities:
+        return showAbilities();
+    case Step::ExplainAbilityHands:
+        return showAbilityHands();
+    case Step::EquipWeapon:
+        return showEquipWeapon();
+    case Step::GoBack:
+        return showGoBack();
+    case Step::OpenBag:
+        return showOpenBag();
+    case Step::ExplainHealth:
+        return showHealth();
+    case Step::GiveCoins:
+        return showCoinGift();
+    case Step::BuyBag:
+        return showBuyBag();
+    case Step::Farewell:
+        return showFarewell();
+    case Step::OpenShields:
+        m_awaitingTutorialAction = true;
+        trackTutorialStep("63");
+        return pointAtMainButton(m_sidebarNode->getMainBtnPos(ShopSidebarBtnPos::Shields));
+    case Step::ExplainStrength:
+        return showStrength();
+    case Step::ExplainProtection:
+        return showProtection();
+    case Step::GiveGems:
+        return showGemGift();
+    case Step::BuyShield:
+        return showBuyShield();
+    case Step::EquipShield:
+        return showEquipShield();
+    default:
+        return;
+    }
+}
+
+void ShopLayer::pointAtMainButton(const Vec2& leftEdge) {
+    const Size size = m_sidebarNode->getMainBtnSize();
+    block(Blocker::VALIDATE_HOLE);
+    hole()->setSpotlightMaskEnabled(false);
+    setHole(grown({leftEdge - Vec2(0, size.height / 2), size}, MAIN_BUTTON_MARGINS));
+    pointRightAt(leftEdge);
+}
+
+void ShopLayer::showMarks() {
+    const float height = m_mainNode->getWeaponNodeMainPanelSize().height;
+    const float bottom = m_mainNode->getWeaponNodeMainPanelPos().y - height;
+    m_sidebarNode->itemSelectedFromScrollContent("Weapon0", 0);
+    m_sidebarNode->pushItemNodesInactive();
+    m_sidebarNode->enableScroll(false);
+    m_mainNode->enableScroll(false);
+
+    TutorialText* bubble = createNextBubble(Variant::Page, "");
+    bubble->setOpacity(0);
+    bubble->setScaleBubble(LEGEND_SCALE);
+    bubble->getTextContainer()->addChild(createLegend());
+    trackTutorialStep("40");
+
+    block(Blocker::VALIDATE_TEXTURE);
+    blocker()->getBlockingTexture()->setVisible(false);
+    glideHole(grown(acrossScreen(bottom, height), MAIN_PANEL_MARGINS));
+    hole()->setSpotlightMaskEnabled(false);
+    showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
+}
+
+void ShopLayer::showFreeWeapon() {
+    m_sidebarNode->popItemNodesInactive();
+    m_awaitingTutorialAction = true;
+    pointRightAt(m_sidebarNode->getItemNodePos(FREE_WEAPON_ROW) - Vec2(0, m_sidebarNode->getItemNodeSize().height / 2));
+    m_tutorialText = TutorialText::create(Variant::Character,
+                                          "You got a free weapon for unlocking the Shop! \n Let's check it out.");
+    showBubble(m_tutorialText, ZVApp::screenCenter() - Vec2(0, FREE_WEAPON_BUBBLE_DROP));
+    trackTutorialStep("41");
+}
+
+void ShopLayer::showWeaponPanel(const Vec2& top, const std::string& text) {
+    TutorialText* bubble = createNextBubble(Variant::Medium, text);
+    showBubble(bubble, {middleX(), top.y + WEAPON_PANEL_GAP + heightOf(bubble) / 2});
+}
+
+void ShopLayer::showComparison() {
+    const Vec2 top = m_mainNode->getWeaponNodeStatusPanelPos();
+    fadeIn();
+    setHole(hangingFrom(top, m_mainNode->getWeaponNodeStatusPanelSize()));
+    showWeaponPanel(top, "Here's how your weapon compares to your old one.");
+    trackTutorialStep("42");
+}
+
+void ShopLayer::showAbilities() {
+    const Vec2 top = m_mainNode->getWeaponNodeEffectPanelPos();
+    glideHole(hangingFrom(top, m_mainNode->getWeaponNodeEffectPanelSize()));
+    showWeaponPanel(top, "This weapon also has special abilities.");
+    trackTutorialStep("43");
+}
+
+void ShopLayer::showAbilityHands() {
+    const Vec2 top = m_mainNode->getWeaponNodeStatusPanelPos();
+    const Rect cell(top + ABILITY_CELL.origin, ABILITY_CELL.size);
+    glideHole(cell);
+    TutorialText* bubble = createNextBubble(Variant::Medium, "Abilities trigger when you play the right hands.");
+    showBubble(bubble, {cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y});
+    trackTutorialStep("44");
+}
+
+void ShopLayer::showEquipWeapon() {
+    m_awaitingTutorialAction = true;
+    const Rect button = m_mainNode->getWeaponNodeBuyBtnRect();
+    m_tutorialRegionId = blocker()->addSelectableRegion(button);
+    pointDownAt({button.getMidX(), button.getMaxY()});
+    trackTutorialStep("45");
+}
+
+void ShopLayer::showGoBack() {
+    const Rect button = around(m_topNav->getBackBtnPos(), m_topNav->getBackBtnSize());
+    fadeIn();
+    block(Blocker::VALIDATE_HOLE);
+    setHole(grown(button, BACK_BUTTON_MARGINS));
+    pointLeftAt({button.getMaxX() + BACK_ARROW_GAP, button.getMidY()});
+    m_tutorialText =
+        TutorialText::create(Variant::Character, "You have a Health Chip Case upgrade available. Let's go get it.");
+    showBubble(m_tutorialText, {middleX(), button.getMidY() - BACK_BUBBLE_DROP});
+    trackTutorialStep("46");
+    hole()->setKeyListenerEnabled(false);
+}
+
+void ShopLayer::showOpenBag() {
+    const Vec2 leftEdge = m_sidebarNode->getMainBtnPos(ShopSidebarBtnPos::Bags);
+    const Size size = m_sidebarNode->getMainBtnSize();
+    glideHole(grown(acrossScreen(leftEdge.y - size.height / 2, size.height), BAG_ROW_MARGINS));
+    showArrow(overlay()->getDownArrow(true), leftEdge + Vec2(size.width / 2, size.height + BAG_ARROW_LIFT),
+              overlay()->getVertBounce());
+    trackTutorialStep("46b");
+}
+
+void ShopLayer::showHealth() {
+    fadeIn();
+    glideHole(around(m_mainNode->getBagNodeTutorialSectionPos(), m_mainNode->getBagNodeTutorialSectionSize()));
+    const Rect chip = around(m_mainNode->getBagNodeHealthChipIconPos(), m_mainNode->getBagNodeHealthChipIconSize());
+    TutorialText* bubble = createNextBubble(
+        Variant::WideUpLeft,
+        "This is your current Health. \n Upgrading your Health Chip Case will increase your total Health in battle.");
+    showBubble(bubble, {middleX() + HEALTH_BUBBLE_SHIFT, chip.getMinY() - heightOf(bubble) / 2});
+    trackTutorialStep("46c");
+}
+
+void ShopLayer::showAboveBagButton(TutorialText* bubble) const {
+    const Rect button = around(m_mainNode->getBagNodeMainPanelBtnPos(), m_mainNode->getBagNodeMainPanelBtnSize());
+    showBubble(bubble, {middleX(), button.getMaxY() + heightOf(bubble) / 2 + BAG_BUTTON_GAP});
+}
+
+void ShopLayer::showCoinGift() {
+    m_tutorialText = TutorialText::create(
+        Variant::Character, "Here's some coins for your first upgrade! Tap to purchase your new Health Chip Case.");
+    showAboveBagButton(m_tutorialText);
+    runAction(Sequence::create(DelayTime::create(COIN_GIFT_DELAY), CallFunc::create(this, &ShopLayer::doFreeCoinAnim)));
+    trackTutorialStep("46d");
+}
+
+void ShopLayer::showBuyBag() {
+    const Rect button = around(m_mainNode->getBagNodeMainPanelBtnPos(), m_mainNode->getBagNodeMainPanelBtnSize());
+    fadeIn();
+    glideHole(grown(button, BAG_BUTTON_MARGINS));
+    pointLeftAt({button.getMaxX(), button.getMidY()});
+}
+
+void ShopLayer::showFarewell() {
+    setHole(Rect::ZERO);
+    fadeIn();
+    blocker()->setValidationFlags(Blocker::VALIDATE_NONE);
+    showAboveBagButton(TutorialText::create(
+        Variant::Character, "Great! You're stronger than ever. Make sure to come back often for additional upgrades!",
+        "OKAY", guarded(this, &ShopLayer::tutorialButtonPressed)));
+    trackTutorialStep("46e");
+    TutorialBattleManager::m_tutStep46fTrackingEnabled = true;
+    m_closeEventPending = true;
+}
+
+void ShopLayer::showShieldPanel(const Rect& spot, const std::string& text) {
+    blocker()->setValidationFlags(Blocker::VALIDATE_BOTH);
+    glideHole(spot);
+    TutorialText* bubble = createNextBubble(Variant::Medium, text);
+    showBubble(bubble, m_mainNode->getShieldNodeEffectPanelPos() + Vec2(0, heightOf(bubble) / 2 + SHIELD_PANEL_GAP));
+}
+
+void ShopLayer::showStrength() {
+    Rect half = hangingFrom(m_mainNode->getShieldNodeEffectPanelPos(), m_mainNode->getShieldNodeEffectPanelSize());
+    half.size.width /= 2;
+    half.origin.x += half.size.width;
+    showShieldPanel(grown(half, STRENGTH_MARGINS),
+                    "This is the shield's strength. Higher strength means more protection from damage each round.");
+    trackTutorialStep("65");
+}
+
+void ShopLayer::showProtection() {
+    Rect half = hangingFrom(m_mainNode->getShieldNodeEffectPanelPos(), m_mainNode->getShieldNodeEffectPanelSize());
+    half.size.width /= 2;
+    showShieldPanel(grown(half, PROTECTION_MARGINS),
+                    "Some shields will even protect you from your opponent's weapon effect!");
+    trackTutorialStep("66");
+    if (const std::vector<ItemInfo> shields = ZVApp::getShopManager()->getShieldList(); !shields.empty()) {
+        ZVApp::playerData()->getItemInventory()->removeNewShieldItem(shields.front().itemID, true);
+    }
+}
+
+void ShopLayer::showGemGift() {
+    showBubble(createNextBubble(Variant::Wide, "I'll help you buy this first shield, here are 40 GEMS!"),
+               ZVApp::screenCenter());
+    trackTutorialStep("67");
+    const float barHeight = m_topNav->getBoundingBox().size.height;
+    glideHole(acrossScreen(ZVApp::screenSize().height - barHeight, barHeight));
+    block(Blocker::VALIDATE_TEXTURE);
+}
+
+void ShopLayer::showBuyShield() {
+    m_awaitingShieldPurchase = true;
+    const Rect button = m_mainNode->getShieldNodeBuyBtnRect();
+    blocker()->addSelectableRegion(button);
+    pointDownAt({button.getMidX(), button.getMaxY()});
+    m_priceText = TutorialText::create(Variant::Wide, "This is the price of the shield. Tap to purchase.");
+    showBubble(m_priceText,
+               {middleX(), m_tutorialArrow->getPositionY() + 2 * m_tutorialArrow->getContentSize().height});
+    trackTutorialStep("68");
+    hole()->setVisible(false);
+    blocker()->setValidationFlags(Blocker::VALIDATE_TEXTURE);
+}
+
+void ShopLayer::showEquipShield() {
+    m_awaitingShieldEquip = true;
+    const Rect button = m_mainNode->getShieldNodeBuyBtnRect();
+    pointDownAt({button.getMidX(), button.getMaxY()});
+    trackTutorialStep("69");
+    m_mainNode->toggleShieldNodeMainPanelBtnEnabled(true);
+}
+
+TutorialText* ShopLayer::createNextBubble(Variant variant, const std::string& text) {
+    return TutorialText::create(variant, text, ZVApp::stringForKey("btn_next"),
+                                guarded(this, &ShopLayer::tutorialButtonPressed));
+}
+
+void ShopLayer::pointDownAt(const Vec2& target) {
+    Sprite* arrow = overlay()->getDownArrow(true);
+    showArrow(arrow, target + Vec2(0, arrow->getContentSize().height / 2), overlay()->getVertBounce());
+}
+
+void ShopLayer::pointLeftAt(const Vec2& target) {
+    Sprite* arrow = overlay()->getLeftArrow(true);
+    showArrow(arrow, target + Vec2(arrow->getContentSize().width / 2, 0), overlay()->getHorizBounce());
+}
+
+void ShopLayer::pointRightAt(const Vec2& target) {
+    Sprite* arrow = overlay()->getRightArrow(true);
+    showArrow(arrow, target - Vec2(arrow->getContentSize().width / 2, 0), overlay()->getHorizBounce());
+}
+
+void ShopLayer::showArrow(Sprite* arrow, const Vec2& position, Action* bounce) {
+    arrow->setPosition(position);
+    arrow->setVisible(true);
+    arrow->runAction(bounce);
+    overlay()->fadeInArrow(arrow, true);
+    m_tutorialArrow = arrow;
+}

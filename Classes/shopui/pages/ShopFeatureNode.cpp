@@ -1,0 +1,39 @@
+#include "shopui/pages/ShopFeatureNode.h"
+
+#include "shell/ZVApp.h"
+#include "shell/scenes/GenericCCBLoader.h"
+#include "shop/ShopManager.h"
+#include "shopui/ShopLook.h"
+
+using namespace engine;
+
+namespace {
+
+/// The tip wraps at the width that it has in the scene.
+void fillTip(Label* header, const char* headerKey, Label* tip, const char* tipKey) {
+    const float width = tip->getBoundingBox().size.width;
+    header->setString(ZVApp::stringForKey(headerKey));
+    tip->setString(ZVApp::stringForKey(tipKey));
+    tip->setWidth(width);
+}
+
+} // namespace
+
+ShopFeatureNode* ShopFeatureNode::createCCB() {
+    return loadScene<ShopFeatureNode>("ShopFeatureNode.ccbi");
+}
+
+void ShopFeatureNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
+    m_headerNode->setVisible(false);
+    m_header->setString(ZVApp::stringForKey("shop_tip_header"));
+    fillTip(m_weaponTipHeader, "btn_weapon", m_weaponTip, "shop_weapon_tip");
+    fillTip(m_shieldTipHeader, "btn_shield", m_shieldTip, "shop_shield_tip");
+    fillTip(m_bagTipHeader, "btn_bag", m_bagTip, "shop_bag_tip");
+    fillTip(m_spTipHeader, "btn_special", m_spTip, "shop_sp_tip");
+    ShopLook::replaceByGoldTitle(m_spTipHeader, ZVApp::stringForKey("btn_special"), m_spTipNode);
+
+    if (ZVApp::getShopManager()->getShopMode() == ShopManager::ShopMode::Swap) {
+        m_bagTipNode->setVisible(false);
+        m_spTipNode->setPositionY(m_bagTipNode->getPositionY());
+    }
+}

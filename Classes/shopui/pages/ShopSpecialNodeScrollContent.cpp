@@ -1,0 +1,84 @@
+#include "shopui/pages/ShopSpecialNodeScrollContent.h"
+
+#include "data/PlayerData.h"
+#include "data/PlayerItemInventory.h"
+#include "shell/ZVApp.h"
+#include "shop/ShopManager.h"
+#include "shopui/ItemLock.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float BOTTOM_MARGIN = 10;
+constexpr float TOP_MARGIN = 20;
+
+bool isForSale(const ItemInfo& bundle) {
+    const bool spent = bundle.oneTime && ZVApp::playerData()->getItemInventory()->getIsBundlePurchased(bundle.itemID);
+    return !spent && lockByZone(bundle) != ItemLock::Locked;
+}
+
+} // namespace
+
+void ShopSpecialNodeScrollContent::setItems() {
+    const ShopManager* shop = ZVApp::getShopManager();
+    for (const ProductInfo& product : shop->getSpecialList()) {
+        if (product.name == ShopManager::INFINITE_ENERGY && !ZVApp::playerData()->getInfiniteEnergyAvailable()) {
+            ShopSpecialItemNode* entry = addEntry();
+            entry->setData(product);
+            entry->setSelectionCallback(guarded(this, &ShopSpecialNodeScrollContent::productSelected));
+        }
+    }
+    for (const ItemInfo& bundle : shop->getBundleList()) {
+        if (isForSale(bundle)) {
+            ShopSpecialItemNode* entry = addEntry();
+            entry->setData(bundle);
+            entry->setSelectionCallback(guarded(this, &ShopSpecialNodeScrollContent::itemSelected));
+        }
+    }
+    if (m_entries.empty()) {
+        addEntry()->setData();
+    }
+
+    for (const ShopSpecialItemNode* entry : m_entries) {
+        for (ZVControlButton* button : entry->getAllButtons()) {
+            button->setContentNodeAttributes(m_window, m_window->getContentSize());
+        }
+    }
+}
+
+ShopSpecialItemNode* ShopSpecialNodeScrollContent::addEntry() {
+    ShopSpecialItemNode* entry = ShopSpecialItemNode::createCCB();
+    m_entries.push_back(entry);
+    addChild(entry);
+    return entry;
+}
+
+void ShopSpecialNodeScrollContent::resetItems() {
+    cleanupContent();
+    setItems();
+}
+
+void ShopSpecialNodeScrollContent::cleanupContent() {
+    removeAllChildren();
+    m_entries.clear();
+}
+
+void ShopSpecialNodeScrollContent::updateContentPositions() {
+    if (m_entries.empty()) {
+        return;
+    }
+    const Size entrySize = m_entries.front()->getContentSize();
+    float top = BOTTOM_MARGIN + entrySize.height * static_cast<float>(m_entries.size());
+    setContentSize({entrySize.width, top + TOP_MARGIN});
+    for (ShopSpecialItemNode* entry : m_entries) {
+        entry->setPosition(entrySize.width / 2, top);
+        top -= entrySize.height;
+    }
+}
+
+void ShopSpecialNodeScrollContent::setEnabled(bool enabled) {
+    for (ShopSpecialItemNode* entry : m_entries) {
+        entry->setEnabled(enabled);
+    }
+}

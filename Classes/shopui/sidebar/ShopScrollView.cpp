@@ -1,0 +1,33 @@
+#include "shopui/sidebar/ShopScrollView.h"
+
+#include "shopui/sidebar/ShopSidebarItemNode.h"
+
+#include <iostream>
+
+using namespace engine;
+
+ShopScrollView* ShopScrollView::create(const Size& size, Node* container) {
+    return createWith<ShopScrollView>(&ShopScrollView::initWithViewSize, size, container);
+}
+
+void ShopScrollView::setContainer(ShopSidebarScrollContent* content) {
+    if (!content) {
+        return;
+    }
+    m_content = content;
+    m_itemsActive = true;
+    ScrollView::setContainer(content);
+    std::cout << "_viewSize.width = " << getViewSize().width << "\n_viewSize.height = " << getViewSize().height << '\n';
+    setDelegate(this);
+}
+
+void ShopScrollView::scrollViewDidScroll(ScrollView* /*view*/) {
+    const bool active = !isDragging();
+    if (active == m_itemsActive) {
+        return;
+    }
+    m_itemsActive = active;
+    for (ShopSidebarItemNode* item : m_content->getItemNodes()) {
+        item->setActive(active);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+#include "shopui/sidebar/ShopSidebarScrollContent.h"
+
+/// The window on the side bar's list. While it is dragged, no item takes a tap.
+class ShopScrollView : public engine::ScrollView, public engine::ScrollViewDelegate {
+public:
+    static ShopScrollView* create(const engine::Size& size, engine::Node* container);
+
+    void setContainer(ShopSidebarScrollContent* content);
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+private:
+    ShopSidebarScrollContent* m_content = nullptr;
+    bool m_itemsActive = true;
+};

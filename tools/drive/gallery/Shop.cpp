@@ -1,0 +1,51 @@
+#include "data/PlayerData.h"
+#include "drive/Gallery.h"
+#include "shell/ZVApp.h"
+#include "shop/ShopManager.h"
+
+namespace drive {
+namespace {
+
+using DisplayMode = ShopManager::DisplayMode;
+
+void showShop(Session& game, DisplayMode page) {
+    ZVApp::getShopManager()->setDisplayMode(page);
+    showScreen(game, ZVLayerType::Shop);
+}
+
+/// The page, after a tap on the third item of the side bar if there is a list.
+Exhibit page(const std::string& name, DisplayMode mode, Profile profile = Profile::Middle) {
+    const auto show = [mode](Session& game) {
+        showShop(game, mode);
+        if (mode == DisplayMode::Weapon || mode == DisplayMode::Shield) {
+            game.tap(engine::Vec2(556, ZVApp::screenSize().height - 560));
+        }
+    };
+    return {"shop/" + name, show, profile};
+}
+
+Exhibit alert(const std::string& name, Popup::AlertType type) {
+    return {"shop/alert-" + name, [type](Session& game) { showAlert(game, type); }};
+}
+
+Exhibit itemInfo(const std::string& kind, const std::string& id) {
+    return {"shop/info-" + kind,
+            [=](Session& game) { showPopup(game, Popup::Type::ItemInfo, engine::Value(kind + "," + id)); }};
+}
+
+const Registered<Exhibit> exhibits[] = {
+    page("menu", DisplayMode::Menu),
+    page("weapon", DisplayMode::Weapon),
+    page("weapon-locked", DisplayMode::Weapon, Profile::Early),
+    page("shield", DisplayMode::Shield),
+    page("bag", DisplayMode::Bag),
+    page("specials", DisplayMode::Special),
+    alert("processing", Popup::AlertType::Processing),
+    alert("failed", Popup::AlertType::PurchaseFailed),
+    alert("nothing-to-restore", Popup::AlertType::RestoreUnavailable),
+    itemInfo("weapon", "Weapon3"),
+    itemInfo("shield", "Shield2"),
+};
+
+} // namespace
+} // namespace drive
