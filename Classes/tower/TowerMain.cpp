@@ -231,6 +231,10 @@ void TowerMain::start() {
 
 void TowerMain::startEnemySelect() {
     hud()->displayTowerHUD(true);
+    if (m_eventConcluded) {
+        showEventConcluded();
+        return;
+    }
     if (!m_returnedFromBattle || m_selectedEnemy == NO_ENEMY) {
         highlightNextEnemy();
         return;
@@ -242,6 +246,10 @@ void TowerMain::startEnemySelect() {
 
 void TowerMain::startBossSelect() {
     hud()->displayTowerHUD(true);
+    if (m_eventConcluded && !m_returnedFromBattle) {
+        showEventConcluded();
+        return;
+    }
     if (!m_returnedFromBattle || !m_bossFrame) {
         turnBookTo(m_bossFrame);
         return;
@@ -252,6 +260,11 @@ void TowerMain::startBossSelect() {
     session().setBossStatus(true);
     session().towerFloorPrize = rollForLoot();
     ZVApp::playerData()->saveDataLocal();
+}
+
+void TowerMain::showEventConcluded() {
+    ZVApp::layerManager()->showPopupNotification(this, Popup::Type::TowerLock,
+                                                 guarded(this, [this](const int&) { exitFloor(); }), m_tower.name);
 }
 
 void TowerMain::enemyKillAnimDone() {

@@ -54,6 +54,8 @@ public:
     bool getBossDead() const { return m_bossDead; }
     /// The towers are always open.
     bool isEventActive() const { return true; }
+    /// For a tower that closes with its event: no more fights are offered, and `start` ends the floor with a notice.
+    void setEventConcluded(bool concluded) { m_eventConcluded = concluded; }
 
 private:
     static constexpr int NO_ENEMY = -1;
@@ -96,6 +98,7 @@ private:
     void initSummary();
     void startEnemySelect();
     void startBossSelect();
+    void showEventConcluded();
     void enemyKillAnimDone();
     void bossKillAnimDone();
     void highlightNextEnemy();
@@ -137,6 +140,7 @@ private:
     bool m_bossTransition = false;
     bool m_allEnemiesDead = false;
     bool m_bossDead = false;
+    bool m_eventConcluded = false;
 
     engine::Handle<LootTable> m_lootTable;
     FloorSummary* m_summary = nullptr;

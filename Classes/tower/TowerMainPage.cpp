@@ -300,15 +300,23 @@ void TowerMain::toggleLayers() {
     }
     m_floorSidebar->setVisible(choosingFloor);
     m_coinNode->setVisible(choosingFloor);
-    m_enterNode->setVisible(choosingFloor);
+    m_enterNode->setVisible(choosingFloor && !m_eventConcluded);
     m_scoreNode->setVisible(!choosingFloor);
-    m_largeButtonLabel->setVisible(!choosingFloor);
+    m_largeButtonLabel->setVisible(!m_enterNode->isVisible());
+    if (m_eventConcluded) {
+        m_largeButtonLabel->setString(ZVApp::stringForKey("btn_evt_over"));
+    }
 }
 
 void TowerMain::setButtonsEnabled(bool enabled) {
     ButtonGroup{m_closeButton, m_addCoinsButton, m_leaderboardButton}.setEnabled(enabled);
     m_allPrizesButton->setEnabled(enabled && m_tower.hasFloor(m_floorIndex));
-    m_mainButton->setEnabled(enabled && canPressMainButton());
+    if (m_eventConcluded) {
+        m_mainButton->setIgnoringTouches(true);
+        m_mainButton->setGrayscale(true);
+    } else {
+        m_mainButton->setEnabled(enabled && canPressMainButton());
+    }
 }
 
 bool TowerMain::canPressMainButton() const {

@@ -55,6 +55,7 @@ void TowerMain::movieFinished() {
     awardPrize();
     player->setTowerStatus(m_tower.towerId, m_floorIndex + 1);
     player->addEventReward(drawnPrizeId());
+    showBigPrizes();
     for (FloorButton* button : m_floorButtons) {
         if (button->getID() <= player->getTowerStatus(m_tower.towerId)) {
             button->setLockState(false);

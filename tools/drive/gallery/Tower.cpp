@@ -20,14 +20,14 @@ void showLootInEvent(Session& game) {
 }
 
 void showSummary(Session& game) {
-    showTower(game, "forest", 0, 4);
+    prepareTower(game, "forest");
+    ZVApp::playerData()->setCurrentFloor(0);
     ZoneSessionData& session = *ZVApp::playerData()->getZoneSessionData();
     session.monsterDrop = 860;
     session.turnBonus = 215;
     session.handBonus = 342;
     session.setBossStatus(true);
     session.towerFloorPrize = "forest0_jackpot";
-    showScreen(game, ZVLayerType::WorldMap);
     showScreen(game, ZVLayerType::Tower);
     game.until("m_button");
 }
@@ -52,6 +52,14 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"tower/boss", [](Session& game) { showTower(game, "chaos", 9, 6); }},
     Exhibit{"tower/loot", showLootInEvent},
     Exhibit{"tower/summary", showSummary},
+    Exhibit{"tower/prize",
+            [](Session& game) {
+                showSummary(game);
+                game.tap("m_button");
+                game.wait(4);
+                game.tap(engine::Vec2(320, 20));
+                game.wait(2);
+            }},
     Exhibit{"tower/leaderboard", showLeaderboard},
     Exhibit{"tower/leaderboard-friends",
             [](Session& game) {
