@@ -68,7 +68,8 @@ void startBattle(Session& game, const Match& match) {
     equip(*player.getBagData(), "bags", match.bag);
     player.resetHealth();
     teach(player, match.spells);
-    giveBonusCards(player, match.bonusCards);
+    if (match.bonusCards > 0)
+        giveBonusCards(player, match.bonusCards);
 
     auto monster = std::make_unique<CharacterData>();
     if (!monster->loadConfiguration(contentPath("characters", match.monster)))

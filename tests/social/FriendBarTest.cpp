@@ -1,0 +1,78 @@
+#include "social/screens/FriendBar.h"
+#include "social/screens/FriendBox.h"
+#include "social/screens/FriendNode.h"
+#include "tests/social/SocialGame.h"
+
+using FriendBarTest = SocialGame;
+
+namespace {
+
+constexpr int ZONE = 4;
+constexpr int NO_ERROR = -1;
+
+TEST_F(FriendBarTest, ALoginAfterACancelledOnePaysOnceAndShowsTheFriends) {
+    drive::openFriendBar(m_game, ZONE);
+    m_game.tap("freeGemButton");
+    m_game.tap("Cancel");
+    m_game.until("FACEBOOK LOGIN ERROR");
+    m_game.wait(0.5);
+    m_game.back();
+    untilNoPopup(m_game);
+
+    const int gems = player().getActualHardCurrency();
+    m_game.tap("freeGemButton");
+    m_game.tap("New profile");
+    m_game.tap("buttonLabel");
+    m_game.until("Practice Wulf");
+    EXPECT_EQ(player().getActualHardCurrency(), gems + 60);
+    EXPECT_EQ(allShown<FriendBox>().front()->getName(), "Practice Wulf");
+    EXPECT_FALSE(allShown<FriendNode>().empty());
+
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::FBLoginIncentive);
+    m_game.wait(1);
+    EXPECT_FALSE(ZVApp::layerManager()->isShowingPopup());
+
+    social().logout();
+    m_game.tap("m_loginButton");
+    m_game.tap("Local profile 1");
+    m_game.until("Practice Wulf");
+    EXPECT_EQ(player().getActualHardCurrency(), gems + 60);
+}
+
+TEST_F(FriendBarTest, AFriendAskedForEnergyCannotBeAskedAgain) {
+    drive::logInWithFriends(m_game);
+    drive::openFriendBar(m_game, ZONE);
+    m_game.drag({500, 120}, {100, 120});
+    m_game.wait(2);
+    FriendBox* last = allShown<FriendBox>().back();
+    ASSERT_EQ(last->getFacebookId(), "1");
+    m_game.tap(last->getChildren().back());
+    m_game.wait(0.2);
+
+    Request::Ids ids = social().getAppFriendFacebookIds();
+    Request::removeInvalidIdsForEnergyAsking(&ids);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("2", "3", "4", "5"));
+}
+
+TEST_F(FriendBarTest, TheAnswerDecidesWhatFollowsTheBoxesAndAFreshScoreIsRanked) {
+    drive::logInWithFriends(m_game);
+    drive::openFriendBar(m_game, ZONE);
+    FriendBar& bar = *ZVSocial::getFriendBar();
+    EXPECT_FALSE(bar.setZoneId(ZONE, false));
+
+    bar.showRankedScores(ZONE, 400, {});
+    EXPECT_TRUE(m_game.sees("m_connectivityNode"));
+    bar.showRankedScores(ZONE, NO_ERROR, {{.fbId = "1", .points = 500}});
+    bar.showRankedScores(ZONE + 1, 400, {});
+    EXPECT_TRUE(m_game.sees("m_bonusCardNode"));
+
+    bar.setForcedRankScore(900, 3);
+    bar.showRankedScores(ZONE, NO_ERROR, {{.fbId = "1", .points = 500}, {.points = 100, .stars = 1}});
+    EXPECT_TRUE(m_game.sees("m_inviteNode"));
+    const FriendBox& first = *allShown<FriendBox>().front();
+    EXPECT_EQ(first.getName(), social().getUserData().name);
+    EXPECT_EQ(std::tuple(first.getRank(), first.getPoints(), first.getStarCount()), std::tuple(1, 900, 3));
+    EXPECT_TRUE(bar.setZoneId(ZONE, false));
+}
+
+} // namespace

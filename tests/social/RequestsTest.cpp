@@ -1,0 +1,150 @@
+#include "account/AccountSystem.h"
+#include "drive/Arena.h"
+#include "drive/BattleBot.h"
+#include "gameserver/GameServer.h"
+#include "liveops/BonusCardData.h"
+#include "shop/CurrencyTransactionData.h"
+#include "social/screens/FriendSelect.h"
+#include "social/screens/MessageEntry.h"
+#include "system/Clock.h"
+#include "tests/social/SocialGame.h"
+
+#include <fstream>
+
+using Popup::Type;
+using Requests = SocialGame;
+
+namespace {
+
+void sendGift(drive::Session& game, const std::string& type, int amount) {
+    ASSERT_TRUE(game.host().embeddedServer()->sendGift(ZVApp::currencyTransactionData()->getZvkId(),
+                                                       {.type = type, .amount = amount}));
+}
+
+TEST_F(Requests, OnlyTheFriendsFoundAreAskedAndTheirEnergyIsCreditedOnce) {
+    drive::logInWithFriends(m_game);
+    drive::showPopup(m_game, Type::RequestEnergy);
+    m_game.tap("Search by name");
+    m_game.type(".");
+    EXPECT_FALSE(isEnabled("m_sendButton"));
+    m_game.erase(1);
+    m_game.type(" ra ");
+    EXPECT_EQ(allShown<FriendSelect>().size(), 5u);
+    m_game.erase(4);
+    m_game.type("Wulf");
+    m_game.enter();
+    m_game.tap("m_sendButton");
+    untilNoPopup(m_game);
+
+    drive::collectMail(m_game);
+    drive::showPopup(m_game, Type::RequestEnergy);
+    EXPECT_EQ(allShown<FriendSelect>().size(), 4u);
+    m_game.back();
+    untilNoPopup(m_game);
+
+    player().consumeEnergyCount(player().getEnergyCount());
+    for (int opening = 0; opening < 2; ++opening) {
+        answerPopup(m_game, Type::Messages, "m_acceptButton");
+        drive::collectMail(m_game);
+        EXPECT_EQ(player().getEnergyCount(), 2);
+        EXPECT_EQ(Request().getMessageCount(), 0);
+    }
+}
+
+TEST_F(Requests, ACardFromAFriendIsPlayedInBattle) {
+    drive::logInWithFriends(m_game);
+    answerPopup(m_game, Type::RequestBonusCards, "m_sendButton");
+    drive::collectMail(m_game);
+    ASSERT_EQ(Request::getBonusCardReceivedCount(), 5);
+    m_game.until([] { return player().getBonusCardData()->total() == 5; }, "the top bar to count the cards", 60);
+
+    drive::startBattle(m_game, {.monster = "mob_rat_forest"});
+    ASSERT_TRUE(drive::BattleBot(m_game).awaitTurn());
+    m_game.tap("m_bonusCardButton");
+    m_game.wait(1);
+    EXPECT_EQ(Request::getBonusCardReceivedCount(), 4);
+}
+
+TEST_F(Requests, TheDailyCardsGoToTheCheckedFriendsOnly) {
+    drive::logInWithFriends(m_game);
+    drive::showPopup(m_game, Type::DailyRequest);
+    m_game.tap("m_checkAllButton");
+    EXPECT_FALSE(isEnabled("m_sendButton"));
+    CheckRow* chosen = allShown<CheckRow>().front();
+    const std::string id = chosen->getFacebookId();
+    m_game.tap(chosen->getCheckButton());
+    m_game.tap("m_sendButton");
+    untilNoPopup(m_game);
+    m_game.wait(0.2);
+
+    Request::Ids left = social().getAppFriendFacebookIds();
+    Request::removeInvalidIdsForBonusCardSending(&left);
+    EXPECT_THAT(left, testing::AllOf(testing::SizeIs(4), testing::Not(testing::Contains(id))));
+    EXPECT_FALSE(Request::shouldDialogOpen());
+}
+
+TEST_F(Requests, AGiftedCardIsKeptAndAnUncheckedGiftWaits) {
+    sendGift(m_game, "sent_gift_bonus_card", 1);
+    sendGift(m_game, "sent_gift_sc", 70);
+    drive::collectMail(m_game);
+    const int coins = player().getActualSoftCurrency();
+
+    drive::showPopup(m_game, Type::Messages);
+    for (MessageEntry* row : allShown<MessageEntry>()) {
+        if (row->getRequest().type == RequestType::SentGiftSc) {
+            m_game.tap(row->getCheckButton());
+        }
+    }
+    m_game.tap("m_acceptButton");
+    untilNoPopup(m_game);
+    EXPECT_EQ(Request::getBonusCardReceivedCount(), 1);
+    EXPECT_EQ(player().getActualSoftCurrency(), coins);
+
+    m_game.run("offline");
+    answerPopup(m_game, Type::Messages, "m_acceptButton");
+    drive::collectMail(m_game);
+    answerPopup(m_game, Type::Messages, "m_acceptButton");
+    EXPECT_EQ(Request::getBonusCardReceivedCount(), 1);
+    EXPECT_EQ(player().getActualSoftCurrency(), coins + 70);
+}
+
+TEST_F(Requests, ALongInboxScrollsToItsLastRow) {
+    for (int gift = 0; gift < 7; ++gift) {
+        sendGift(m_game, "sent_gift_sc", 1);
+    }
+    drive::collectMail(m_game);
+    drive::showPopup(m_game, Type::Messages);
+    m_game.drag({250, 300}, {250, 750});
+    m_game.wait(1);
+    MessageEntry* last = allShown<MessageEntry>().back();
+    m_game.tap(last->getCheckButton());
+    EXPECT_FALSE(last->isChecked());
+}
+
+TEST_F(Requests, ExpiredItemsAndCorruptCachesLeaveAnEmptyInbox) {
+    const int soon = static_cast<int>(sys::Clock::unixSeconds()) + 10;
+    Request::writeReceivedItemsCache({{.type = RequestType::SentEnergy, .requestId = "7", .expirationTime = soon}});
+    drive::collectMail(m_game);
+    EXPECT_EQ(Request().getMessageCount(), 0);
+
+    for (const char* cache : {Request::RECEIVED_ITEMS_CACHE, Request::ENERGY_ASK_CACHE, Request::GATE_KEY_CACHE}) {
+        std::ofstream(AccountSystem::getWritablePath() + cache) << "not a cache";
+    }
+    drive::collectMail(m_game);
+    drive::showPopup(m_game, Type::Messages);
+    EXPECT_TRUE(m_game.sees("m_emptyMessage"));
+}
+
+TEST_F(Requests, NothingCanBeSentWhileLoggedOut) {
+    drive::showPopup(m_game, Type::RequestEnergy);
+    EXPECT_FALSE(isEnabled("m_sendButton"));
+    EXPECT_FALSE(isEnabled("m_checkAllButton"));
+}
+
+TEST(CheckRow, ShortensNamesOnACharacterBoundary) {
+    EXPECT_EQ(CheckRow::shortened("Alexandra"), "Alexan...");
+    EXPECT_EQ(CheckRow::shortened("Al"), "Al...");
+    EXPECT_EQ(CheckRow::shortened("Zoéé"), "Zo...");
+}
+
+} // namespace

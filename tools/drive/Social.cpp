@@ -1,0 +1,54 @@
+#include "drive/Social.h"
+
+#include "data/PlayerData.h"
+#include "drive/Gallery.h"
+#include "map/hud/HUDLayer.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "social/Request.h"
+#include "social/ZVSocial.h"
+#include "social/screens/FriendBar.h"
+
+namespace drive {
+namespace {
+
+constexpr double SLOWEST_ANSWER_SECONDS = 90;
+constexpr double SERVER_CALL_SECONDS = 0.2;
+
+} // namespace
+
+void logInWithFriends(Session& game) {
+    ZVSocial* social = ZVSocial::getInstance();
+    social->loginToFacebook({}, ZVSocial::LoginOptions::LoadFriendsAndProgress);
+    game.tap("New profile");
+    game.until([social] { return !social->getAppFriends().empty(); }, "the friends to load");
+}
+
+void collectMail(Session& game) {
+    game.wait(SERVER_CALL_SECONDS);
+    game.skip(SLOWEST_ANSWER_SECONDS);
+    Request().updateReceivedItemsCacheAsync();
+    game.wait(SERVER_CALL_SECONDS);
+    Request().updateActiveRequestsAsync();
+    game.wait(SERVER_CALL_SECONDS);
+}
+
+void standAtGate(Session& game, const std::string& gateId, int zoneBehind) {
+    PlayerData* player = ZVApp::playerData();
+    player->setMaxZone(zoneBehind);
+    player->setHighestZoneCompleted(zoneBehind - 1);
+    player->setLastPlayedZone(zoneBehind - 1);
+    player->setCurrentGate(gateId);
+    showScreen(game, ZVLayerType::WorldMap);
+}
+
+void openFriendBar(Session& game, int zone) {
+    FriendBar* bar = ZVSocial::getFriendBar();
+    bar->setZoneId(zone, true);
+    HUDLayer* hud = ZVApp::layerManager()->getHUD();
+    hud->hideLaunchButton({}, true);
+    hud->openFriendBar();
+    game.until([bar] { return bar->isOpen(); }, "the friends bar to open");
+}
+
+} // namespace drive
