@@ -33,8 +33,6 @@ double percentile99(std::vector<double> values) {
 
 void startBossBattle(drive::Session& game) {
     game.untilScreenSettles();
-    // Left while it is still arriving, which no player can do, the world map leaves input blocked.
-    game.wait(5);
     drive::Match match;
     match.monster = "boss_titan_forest";
     match.spells = {"Berserk", "Guard", "Miracle"};

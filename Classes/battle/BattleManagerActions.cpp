@@ -90,6 +90,10 @@ void BattleManager::bonusCardPressed(Source) {
     if (m_state != BattleState::WaitingForInput || m_activePlayer->getBonusCardReceived()) {
         return;
     }
+    // A turn that ended in defeat leaves its bonus card in the slot for the turn after the revive.
+    if (m_cardManager->getCardAt(m_activePlayer->getId(), CardManager::BONUS_SLOT)) {
+        return;
+    }
     m_cardManager->dealBonusCard(m_activePlayer->getId(), nullptr);
     m_activePlayer->setBonusCardReceivedForTurn(true);
     checkForHint();
@@ -217,6 +221,8 @@ void BattleManager::wildCardSequence() {
                                                      {});
     case WildCardStep::Resume:
         m_wildCardStep = 0;
+        // The table has forgotten the side when the spin began while cards were still on their way.
+        m_cardManager->setCurrentMode(active);
         setBattleState(BattleState::WaitingForInput);
         m_cardManager->reseatCards(active);
         return m_cardManager->forceTouchesEnabled();

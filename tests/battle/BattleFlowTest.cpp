@@ -4,8 +4,10 @@
 #include "battle/spells/ReplacementSpell.h"
 #include "battle/spells/SpellKinds.h"
 #include "battleui/BattleLayer.h"
+#include "battleui/tray/CharacterTray.h"
 #include "data/content/ContentFile.h"
 #include "engine/io/JsonDictionary.h"
+#include "liveops/BonusCardData.h"
 #include "shell/LayerManager.h"
 #include "system/Files.h"
 
@@ -267,3 +269,60 @@ TEST_F(Duel, ABossOfAnUnknownRankOpensWithoutAnIntro) {
 }
 
 } // namespace
+
+TEST_F(Duel, TheWildCardLeavesTheTableOpenWhenItIsPressedDuringASwap) {
+    constexpr int CENTER_CELL = 12;
+    constexpr engine::Vec2 lift(0, 78);
+    m_match.spells = {"Swap"};
+    begin();
+    self().getTray()->setWildCardGaugeFill(1);
+    ASSERT_TRUE(cast());
+    m_game.drag(table().getCardPositionAt(Source::Player1, 0), table().getBoardPositionAt(CENTER_CELL) - lift);
+    ASSERT_FALSE(table().hasEffectsModeEnabled(CardManager::EffectsMode::Swap));
+    ASSERT_EQ(table().getCurrentMode(), Source::None);
+    battle().wildCardGaugePressed(Source::Player1);
+    m_game.wait(8);
+    EXPECT_EQ(table().getCurrentMode(), Source::Player1);
+}
+
+TEST_F(Endings, ABattleThatCutsTheWorldMapsArrivalShortTakesTouches) {
+    begin();
+    m_bot->askToForfeit();
+    m_bot->fight();
+    m_game.untilScreenSettles();
+    begin();
+    ASSERT_TRUE(strike());
+    EXPECT_EQ(monster().getHealth(), HEALTH - HIT);
+}
+
+TEST_F(Endings, ABonusCardThatOutlivesAReviveIsNotPaidForTwice) {
+    ZVApp::playerData()->setTutorialReviveUsed(true);
+    m_match.bonusCards = 2;
+    begin();
+    const ReinforcementSpell mirror({.behavior = SpellBehavior::Reinforcement}, BuffType::ReflectFull,
+                                    BuffTargetType::Damage, "", {}, false);
+    battle().addSpellToGlobal(&mirror, Source::Player2);
+    self().getCharacterData()->setHealth(1);
+    m_bot->takeBonusCard();
+    m_game.wait(1);
+    dealJokers(Source::Player1);
+    m_bot->drag(Source::Player1, 0, 10);
+    m_bot->drag(Source::Player1, 1, 14);
+    m_game.tap("m_reviveButton");
+    m_game.until([&] { return !battle().isBattleOver(); }, "the revive");
+    ASSERT_TRUE(m_bot->awaitTurn());
+
+    ASSERT_TRUE(table().getCardAt(Source::Player1, CardManager::BONUS_SLOT));
+    battle().bonusCardPressed(Source::Player1);
+    EXPECT_EQ(ZVApp::playerData()->getBonusCardData()->total(), 1);
+}
+
+TEST_F(Endings, AStoryBattleLeadsToItsChapter) {
+    arm(*ZVApp::playerData(), HEALTH);
+    m_match.battleId = "0000009002";
+    begin();
+    ASSERT_FALSE(strike());
+    m_bot->fight();
+    m_game.untilScreenSettles();
+    EXPECT_TRUE(ZVApp::layerManager()->isTopLayer(ZVLayerType::Story));
+}

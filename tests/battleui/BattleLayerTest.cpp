@@ -1,9 +1,13 @@
 #include "battleui/BattleLayer.h"
 
 #include "battle/BattleManager.h"
+#include "battle/combatant/CharacterData.h"
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
+#include "battleui/SidebarUI.h"
 #include "drive/Arena.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,35 @@ TEST_F(BattleScreen, ANewMessageStartsItsTimeAgainAndFinishingLeaves) {
     const engine::WeakHandle<CardManager> oldTable = table;
     battle->finishBattle(ZVLayerType::WorldMap, false);
     game.until([&] { return !oldTable; }, "the table to be freed");
+}
+
+TEST(TwoPlayers, TakeTurnsWithoutHintsUntilOneGivesUp) {
+    drive::Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    const std::string fighter = drive::contentPath("characters", "player_default");
+    LayerManager* screens = ZVApp::layerManager();
+    screens->pushLayer(ZVLayerType::Battle, new CharacterData(fighter), new CharacterData(fighter),
+                       BattleSettings("pvp", "forest"));
+    game.untilScreenSettles();
+    BattleManager* battle = game.find<BattleLayer>()->getBattleManager();
+    const auto awaitTurnOf = [&](Source side) {
+        game.until(
+            [&] {
+                return battle->getBattleState() == BattleManager::BattleState::WaitingForInput &&
+                       battle->getActivePlayer()->getId() == side;
+            },
+            "the turn");
+    };
+
+    awaitTurnOf(Source::Player1);
+    game.tap(battle->getActivePlayer()->getSidebarUI()->getPassButton());
+    awaitTurnOf(Source::Player2);
+    EXPECT_EQ(battle->getBannerRotationForActivePlayer(), 180);
+    battle->forfeit();
+    game.wait(3);
+    game.tap(ZVApp::screenCenter());
+    game.until([&] { return screens->isTopLayer(ZVLayerType::WorldMap); }, "the battle to end");
+    game.untilScreenSettles();
 }
 
 } // namespace

@@ -80,6 +80,17 @@ TEST_F(Result, ACancelledForfeitReturnsToTheReviveWhichCostsItsPrice) {
     EXPECT_EQ(player->getDisplayedHardCurrency(), gems - ZVApp::getShopManager()->getReviveGemCost());
 }
 
+TEST_F(Result, TooFewGemsOpenTheShopAndThenTheOfferStandsAgain) {
+    player->spendHardCurrency(player->getActualHardCurrency());
+    open()->showBattleLoss(true);
+    press("m_reviveButton");
+    press("closeBtn");
+    EXPECT_TRUE(reports.empty());
+    press("m_forfeitButton");
+    press("m_exitButton");
+    EXPECT_EQ(reports, Reports{false});
+}
+
 TEST_F(Result, TheFreeReviveTakesNoGemsAndIsOfferedOnce) {
     const int gems = player->getDisplayedHardCurrency();
     player->setTutorialReviveUsed(false);

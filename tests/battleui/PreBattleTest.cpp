@@ -107,13 +107,20 @@ TEST_F(PreBattle, SpendsEnergyWithoutParticlesButNeverInATower) {
     EXPECT_THAT(results, ElementsAre(PreBattleNode::LAUNCH));
 }
 
-TEST_F(PreBattle, StaysOpenWithoutEnoughEnergy) {
+TEST_F(PreBattle, StaysOpenWithoutEnoughEnergyUntilItIsRefilled) {
     open();
     player->consumeEnergyCount(player->getEnergyCount());
     game.tap("m_startButton");
     game.wait(4);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(panel->getResult(), PreBattleNode::NO_CHOICE);
+    EXPECT_FALSE(panel->getStartButton()->isEnabled());
+
+    game.tap("m_refillButton");
+    game.until([this] { return panel->getStartButton()->isEnabled(); }, "the refill's answer");
+    game.tap("m_startButton");
+    untilClosed();
+    EXPECT_THAT(results, ElementsAre(PreBattleNode::LAUNCH));
 }
 
 TEST_F(PreBattle, BackLeavesThePickerFirstAndThenThePanel) {
@@ -170,6 +177,12 @@ TEST_F(PreBattle, KeepsTheSlotEmptyWhenThePlayerCannotPay) {
     act();
     EXPECT_EQ(player->getSelectedMagicId(SpellMode::SoftCurrency), "");
     EXPECT_EQ(player->getSpellInventory()->getCountForSpell(id), 0);
+
+    game.tap("closeBtn");
+    game.untilGone("closeBtn");
+    edit(SpellMode::Free);
+    act();
+    EXPECT_NE(player->getSelectedMagicId(SpellMode::Free), "");
 }
 
 TEST_F(PreBattle, ALoneSpellWithTwoPricesSnapsBackAndCostsTheSlotsCurrency) {

@@ -61,7 +61,7 @@ std::vector<std::string> contentIds(const std::string& kind) {
 void startBattle(Session& game, const Match& match) {
     PlayerData& player = *ZVApp::playerData();
     player.setCurrentZone(FIRST_ZONE);
-    player.setCurrentBattleId("arena");
+    player.setCurrentBattleId(match.battleId);
     player.getZoneSessionData()->revivesRemaining = TOWER_REVIVES;
     equip(*player.getWeaponData(), "weapons", match.weapon);
     equip(*player.getShieldData(), "shields", match.shield);

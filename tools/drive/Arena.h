@@ -21,6 +21,7 @@ struct Match {
     std::string shield;
     std::string bag;
     int bonusCards = 0;
+    std::string battleId = "arena";
     std::string world = "forest";
     Battle::Type type = Battle::Type::Zone;
     BattleSettings::MechanicsType mechanic = BattleSettings::MechanicsType::None;

@@ -75,10 +75,11 @@ void CharacterData::setAvailableSpellsAsActive() {
 
 void CharacterData::cloneOtherSpellsForBattle(const CharacterData* other, Source owner) {
     for (const SpellMode mode : SPELL_MODES) {
+        // Made first, so that it cannot take the old spell's address: the spell tray tells them apart by that.
+        const Spell* spell = other->getActiveSpellForMode(mode);
+        std::unique_ptr<Spell> copy = spell ? spell->cloneWithOwner(owner, true) : nullptr;
         clearActiveSpellForMode(mode);
-        if (const Spell* spell = other->getActiveSpellForMode(mode)) {
-            setActiveSpellForMode(spell->cloneWithOwner(owner, true), mode);
-        }
+        setActiveSpellForMode(std::move(copy), mode);
     }
 }
 

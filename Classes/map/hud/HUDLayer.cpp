@@ -134,6 +134,8 @@ void HUDLayer::prepareMapPanels() {
 }
 
 void HUDLayer::enteredLayer(ZVLayerType newType, ZVLayerType /*oldType*/, bool /*flag*/) {
+    // A screen that was left in the middle of its entry flow has not lifted its blocker.
+    setTopMostBlockerEnabled(false);
     if (m_statusBook) {
         m_statusBook->updateWithCurrentLayer(newType);
     }

@@ -12,6 +12,7 @@
 #include "drive/Arena.h"
 #include "drive/Gallery.h"
 #include "engine/Engine.h"
+#include "map/hud/HUDLayer.h"
 #include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -95,6 +96,7 @@ BattleResult* addResult(Session& game, const BattleSettings& settings = {}) {
     BattleLayer* battle = openBattle(game);
     BattleResult* result = BattleResult::create(battle->getOpponentTray()->getCharacterData(), &kept);
     battle->addChild(result, ABOVE_BATTLE);
+    ZVApp::layerManager()->getHUD()->hideLaunchButton();
     return result;
 }
 
