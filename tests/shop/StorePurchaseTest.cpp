@@ -1,0 +1,192 @@
+#include "tests/shop/Shopper.h"
+
+#include "data/PlayerItemInventory.h"
+#include "java/Bridge.h"
+#include "liveops/TriggeredPopupManager.h"
+#include "shell/AndroidUtil.h"
+#include "shell/util/Utils.h"
+#include "shopui/popups/CurrencyScrollView.h"
+#include "tests/support/PlayOnce.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class StorePurchase : public ShopTest {
+protected:
+    void buy(const std::string& productId, ProductType type) {
+        shop().doAlertAction(AlertActionType::processingStore);
+        shop().startProductPurchaseFlow(productId, type, record());
+    }
+
+    void expectNothingChargedAndInputBack(int gemsBefore) {
+        EXPECT_EQ(gems(), gemsBefore);
+        EXPECT_THAT(answers, IsEmpty());
+        game.tap("m_settingsButton");
+        shopper.untilPopup(Popup::Type::Settings);
+        game.back();
+        shopper.untilPopup(Popup::Type::None);
+    }
+};
+
+TEST_F(StorePurchase, EveryFailureShowsItsAlertChargesNothingAndGivesInputBack) {
+    const int before = gems();
+    const std::string pack = shop().getHcList().front().productId;
+
+    buy(pack, ProductType::hardCurrency);
+    shopper.answerStore("Cancel");
+    shopper.dismissAlert("purchase_cancelled");
+    expectNothingChargedAndInputBack(before);
+
+    for (const auto type : {ProductType::special, static_cast<ProductType>(7)}) {
+        buy(pack, type);
+        shopper.dismissAlert("purchase_product_not_available");
+        expectNothingChargedAndInputBack(before);
+    }
+
+    game.run("offline");
+    buy(pack, ProductType::hardCurrency);
+    shopper.dismissAlert("purchase_no_connection");
+    game.run("online");
+    expectNothingChargedAndInputBack(before);
+
+    const std::string activity = AndroidUtil::getAppMainActivityName();
+    java::defineMethod(activity, "requestBilling", [activity](const std::string&, const std::string& empty) {
+        java::callNative(activity, "transactionDone", true, std::string("some.other.product"), empty, empty, empty);
+    });
+    buy(pack, ProductType::hardCurrency);
+    shopper.dismissAlert("purchase_failed");
+    expectNothingChargedAndInputBack(before);
+}
+
+TEST_F(StorePurchase, OverlappingProductChecksAnswerTheCallerOnce) {
+    shop().recheckPurchasableProducts(record());
+    shop().checkPurchasableProductsCallback({});
+    shop().checkPurchasableProductsCallback({});
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(StorePurchase, ARowTakesNoTapWhileDraggedOrScrolledUnderTheCloseButton) {
+    const ProductInfo pack = shop().getScList().front();
+    setPurse(0, 1000);
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::BuyCoins);
+    engine::Node* button = shopper.buttonOf(pack);
+    const engine::Vec2 start = button->convertToWorldSpaceAR(engine::Vec2::ZERO);
+    game.drag(start, start + engine::Vec2(0, 25));
+    EXPECT_EQ(coins(), 0);
+
+    // As far as a short screen lets the list scroll.
+    const float topBarY = game.find("closeBtn")->convertToWorldSpaceAR(engine::Vec2::ZERO).y;
+    engine::Node* list = game.find<CurrencyScrollView>()->getContainer();
+    list->setPositionY(list->getPositionY() + topBarY - start.y);
+    game.tap(engine::Vec2(start.x, topBarY));
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST(StoreGoods, HaveNoPriceUntilTheStoreConfirmsThem) {
+    drive::Session game({.profile = drive::Profile::Early});
+    java::Strings offered;
+    const std::string activity = AndroidUtil::getAppMainActivityName();
+    java::defineMethod(activity, "checkProducts", [&](const java::Strings&) {
+        game.host().post([&] {
+            const java::Strings prices(offered.size(), "2.50");
+            java::callNative(activity, "requestProductsData", offered, prices, prices, prices);
+        });
+    });
+    game.boot();
+    const Shopper shopper(game);
+    const ProductInfo pack = shop().getHcList().front();
+
+    shop().startDynamicPriceItemPurchaseFlow("Entry", ItemType::floorEntry, PaymentType::hardCurrency, {}, gems() + 1);
+    shopper.dismissAlert("store_not_available");
+    EXPECT_EQ(shopper.textOf("hcPriceLabel"), "...");
+    shopper.doubleTap(shopper.buttonOf(pack));
+    EXPECT_FALSE(game.sees(ZVApp::stringForKey("purchase_processing")));
+
+    offered = {Utils::toLowerCase(pack.productId)};
+    game.tap("m_addHardCurrencyButton");
+    shopper.untilPopup(Popup::Type::BuyGems);
+    game.back();
+    shopper.untilPopup(Popup::Type::InsufficientGems);
+    game.tap("2.50");
+    shopper.payInStore();
+    shopper.untilPopup(Popup::Type::None);
+}
+
+TEST(StoreGoods, AGemPackAndAValuePackAreCreditedOnceAndKept) {
+    TemporaryFolder folder;
+    const drive::SessionOptions options{.profile = drive::Profile::Early, .dataFolder = folder.path()};
+    playOnce(options, [](drive::Session& game) {
+        const Shopper shopper(game);
+        setPurse(0, 0);
+        drive::showPopup(game, Popup::Type::BuyGems);
+        shopper.doubleTap(shopper.buttonOf(shop().getHcList().front()));
+        shopper.payInStore();
+        shopper.untilPopup(Popup::Type::None);
+
+        ZVApp::getTriggeredPopupManager()->setCurrentPlayHavenPlacement(PlacementGeneralSale);
+        ZVApp::layerManager()->showPopupNotification(Popup::Type::PlayHaven);
+        game.tap("Get it");
+        shopper.payInStore();
+        shopper.untilPopup(Popup::Type::None);
+    });
+    playOnce(options, [](drive::Session&) {
+        const ProductInfo valuePack = shop().getValuePackList().front();
+        EXPECT_EQ(gems(), shop().getHcList().front().amount + valuePack.amount);
+        ASSERT_FALSE(valuePack.bonusItems.empty());
+        for (const ProductBonusItemInfo& bonus : valuePack.bonusItems) {
+            if (bonus.type == ItemType::softCurrency)
+                EXPECT_EQ(coins(), bonus.amount);
+            else
+                EXPECT_TRUE(player().getItemInventory()->getIsItemOwned(bonus.itemId));
+        }
+    });
+}
+
+TEST(StoreGoods, InfiniteEnergyIsKeptAndComesBackOnANewInstallation) {
+    TemporaryFolder folder;
+    const drive::SessionOptions options{.profile = drive::Profile::Early, .dataFolder = folder.path()};
+    playOnce(options, [](drive::Session& game) {
+        const Shopper shopper(game);
+        shopper.enterZone();
+        game.tap("m_addEnergyButton");
+        game.tap("m_button");
+        shopper.answerStore("Buy");
+        game.tap("m_okBtn");
+        shopper.untilPopup(Popup::Type::None);
+        EXPECT_TRUE(game.sees("m_infiniteEnergyNode"));
+    });
+    playOnce(options, [](drive::Session& game) {
+        EXPECT_TRUE(player().getInfiniteEnergyAvailable());
+        std::optional<int> result;
+        ZVApp::layerManager()->showPopupNotification(Popup::Type::InfiniteEnergyUpsell, [&](int r) { result = r; });
+        game.until([&result] { return result == 1; }, "the needless offer to close itself");
+    });
+
+    const auto onNewInstallation = [&folder](const std::function<void(drive::Session&, const Shopper&)>& regain) {
+        playOnce({.profile = drive::Profile::Early}, [&](drive::Session& game) {
+            std::filesystem::copy(std::filesystem::path(folder.path()) / "store.json", game.dataFolder());
+            EXPECT_FALSE(player().getInfiniteEnergyAvailable());
+            regain(game, Shopper(game));
+            EXPECT_TRUE(player().getInfiniteEnergyAvailable());
+        });
+    };
+    onNewInstallation([](drive::Session& game, const Shopper& shopper) {
+        game.tap("m_settingsButton");
+        game.tap("accountButton");
+        game.tap("restoreButton");
+        shopper.dismissAlert("restore_succeeded");
+    });
+    onNewInstallation([](drive::Session& game, const Shopper& shopper) {
+        drive::showPopup(game, Popup::Type::RefillEnergy);
+        game.tap("m_infiniteButton");
+        shopper.dismissAlert("restore_succeeded_android");
+        shopper.untilPopup(Popup::Type::None);
+    });
+}
+
+} // namespace
