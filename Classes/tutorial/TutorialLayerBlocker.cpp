@@ -57,6 +57,8 @@ bool TutorialLayerBlocker::init() {
 
 void TutorialLayerBlocker::reset() {
     SelectiveLayerBlocker::reset();
+    // The shop's lessons fade the whole blocker out.
+    setOpacity(OPAQUE);
     m_spriteHole->setVisible(false);
     m_order = ValidationOrder::TextureFirst;
     m_flags = VALIDATE_NONE;

@@ -7,7 +7,6 @@
 #include "data/PlayerData.h"
 #include "drive/BattleBot.h"
 #include "drive/Command.h"
-#include "drive/TextFit.h"
 #include "map/world/WorldMap.h"
 #include "map/world/WorldMapLayer.h"
 #include "map/world/ZoneIcon.h"
@@ -45,8 +44,8 @@ constexpr float MAP_MARGIN = 200;
 constexpr int GUIDED_CELLS[] = {10, 14};
 
 /// The buttons that lead on where nothing is pointed at, in the order in which they are tried.
-const char* const ONWARD_BUTTONS[] = {"Play as Guest", "Use Chip", "okButton",      "m_acceptButton",
-                                      "cardBack",      "m_button", "m_startButton", "m_closeButton"};
+const char* const ONWARD_BUTTONS[] = {"Play as Guest", "Use Chip",      "okButton",      "m_acceptButton", "cardBack",
+                                      "m_button",      "m_startButton", "m_closeButton", "closeBtn",       "backBtn"};
 
 int currentSequence() {
     return static_cast<int>(ZVApp::playerData()->getCurrentTutorialSequence());
@@ -67,16 +66,16 @@ bool isOnButton(Vec2 point) {
     const Sight sight;
     return std::ranges::any_of(sight.nodes(), [point](const SeenNode& seen) {
         const auto* button = dynamic_cast<const ControlButton*>(seen.node.get());
-        return button && button->isEnabled() && seen.rectangle.containsPoint(point);
+        return button && button->isEnabled() && button->isTouchEnabled() && seen.rectangle.containsPoint(point);
     });
 }
 
-/// The spotlight, or without one a button, a little way beyond the arrow's tip; failing that, what is right before it.
+/// A button that is not in the dark, a little way beyond the arrow's tip; failing that, what is right before the tip.
 Vec2 targetOf(const Rect& arrow, Vec2 direction, const std::optional<Rect>& spotlight) {
     const Vec2 tip = arrow.getCenter() + direction * (std::max(arrow.size.width, arrow.size.height) / 2);
     for (const float distance : {ARROW_REACH, 2 * ARROW_REACH, 3 * ARROW_REACH}) {
         const Vec2 point = tip + direction * distance;
-        if (spotlight ? spotlight->containsPoint(point) : isOnButton(point))
+        if ((!spotlight || spotlight->containsPoint(point)) && isOnButton(point))
             return point;
     }
     return tip + direction * ARROW_REACH;
@@ -161,7 +160,8 @@ Newcomer::Guidance Newcomer::readGuidance() {
 void Newcomer::checkPlacement(const Guidance& guidance) {
     for (const TutorialText* bubble : guidance.bubbles) {
         const std::string what = "the bubble \"" + bubble->getLabel()->getString() + '"';
-        requireOnScreen(LessonOverlay::worldRectOf(bubble->getLabel()), what);
+        if (!bubble->getLabel()->getString().empty())
+            requireOnScreen(LessonOverlay::worldRectOf(bubble->getLabel()), what);
         if (bubble->getButton())
             requireOnScreen(LessonOverlay::worldRectOf(bubble->getButton()), "the button of " + what);
     }

@@ -151,7 +151,10 @@ void ZoneUnlocks::guideToShop() {
     m_tutorialText = TutorialText::create(
         TutorialText::Variant::Character,
         "A shield has unlocked in the shop! Let's go purchase it and increase our defense in battle.");
-    m_tutorialText->setPosition(ZVApp::screenCenter() + HINT_OFFSET);
+    const Vec2 place = ZVApp::screenCenter() + HINT_OFFSET;
+    // On a short screen the panel shrinks, and its button moves up under the bubble.
+    const float clearOfButton = box.getMaxY() + m_tutorialText->getContentSize().height / 2;
+    m_tutorialText->setPosition(place.x, std::max(place.y, clearOfButton));
     overlay()->addChild(m_tutorialText);
     m_tutorialText->doAutoFadeIn();
 }

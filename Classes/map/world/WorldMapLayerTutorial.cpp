@@ -156,7 +156,6 @@ void WorldMapLayer::showFarewell() {
     TutorialLayerBlocker* blocker = overlay()->getBlocker();
     blocker->setEnabled(true);
     blocker->getBlockingTexture()->setVisible(true);
-    blocker->getBlockingTexture()->setOpacity(OPAQUE);
     blocker->getSpriteHole()->setVisible(false);
     blocker->setValidationFlags(TutorialLayerBlocker::VALIDATE_TEXTURE);
 
