@@ -281,3 +281,13 @@ TEST(TowerLeaderboard, ClosesWhenTheServerNeverAnswers) {
     game.untilGone("LEADERBOARD");
     game.tap("allPrizes");
 }
+
+TEST(TowerLeaderboard, ListsTheFriendsAfterASignIn) {
+    Session game(MIDDLE);
+    game.boot();
+    showTower(game, "forest");
+    for (const char* button : {"leaderboard_button", "friends_tab", "facebook_login_button", "New profile"})
+        game.tap(button);
+    game.until("Practice");
+    EXPECT_FALSE(game.sees("friend_invite_node"));
+}

@@ -234,7 +234,12 @@ void TowerLeaderboard::permissionRequestResult(bool granted) {
     m_permissionButton->setEnabled(true);
     m_loginButton->setEnabled(false);
     if (granted) {
-        loadFloor(m_position);
+        // The sign-in answers before the friends are known, and the board would list the player alone.
+        ZVSocial::getInstance()->loadFriendsWithCallback(guarded(this, [this](bool) {
+            if (m_closeButton->isEnabled()) {
+                loadFloor(m_position);
+            }
+        }));
         PlayerData* player = ZVApp::playerData();
         if (player->getFBLoginRewarded() == PlayerData::LoginRewardNone) {
             player->setFBLoginRewarded(PlayerData::LoginRewardOffered);
