@@ -10,6 +10,7 @@
 #include "battleui/tray/CharacterTray.h"
 #include "battleui/tray/TrayUI.h"
 #include "drive/Command.h"
+#include "drive/Finding.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tutorial/TutorialLayer.h"
@@ -31,23 +32,6 @@ constexpr int FRAMES_BETWEEN_LOOKS = 10;
 constexpr double DRAG_SECONDS = 0.3;
 /// The table carries a card this far above the finger.
 const Vec2 CARRY_OFFSET(0, 78);
-
-Vec2 middleOf(const Node* node) {
-    const Size size = node->getContentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
-ControlButton* findLiveButton(Node* root, const std::string& member) {
-    if (!root->isVisible())
-        return nullptr;
-    if (auto* button = dynamic_cast<ControlButton*>(root); button && button->getMemberName() == member)
-        return button->isEnabled() ? button : nullptr;
-    for (Node* child : root->getChildren()) {
-        if (ControlButton* button = findLiveButton(child, member))
-            return button;
-    }
-    return nullptr;
-}
 
 void checkRanges(const BattlePlayer& side) {
     const CharacterData& character = *side.getCharacterData();

@@ -61,6 +61,8 @@ public:
     void askToForfeit();
     void checkTable() const;
 
+    /// How many turns the player has had in fight().
+    int turns() const { return m_turns; }
     BattleManager& battle() const { return *m_battle; }
     CardManager& table() const;
     BattlePlayer& self() const;

@@ -68,6 +68,8 @@ public:
     void setId(const std::string& id) { m_id = id; }
     const std::string& getName() const { return m_name; }
     const std::string& getDescription() const { return m_description; }
+    Criteria getCriteria() const { return m_criteria; }
+    const std::vector<std::string>& getRange() const { return m_range; }
     bool getCompleted() const { return m_completed; }
     void setCompleted(bool completed) { m_completed = completed; }
 
