@@ -143,7 +143,9 @@ void TriggeredPopupManager::request(Popup::Type popup, const engine::Value& attr
         return;
     // The screen has changed while the sequence waited, so no result will come.
     m_popupShown = false;
-    if (!m_screen || !m_screen->getParent())
+    // A replaced screen lives on while it fades out.
+    const ZVLayer* top = screens().peekTopLayer();
+    if (!m_screen || !top || (top != m_screen && !top->getStacked()))
         m_doneCallback = nullptr;
     finishTriggeredPopupSequence();
 }

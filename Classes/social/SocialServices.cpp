@@ -34,6 +34,8 @@ void SocialServices::login(Callback callback) {
 }
 
 void SocialServices::loginResult(bool ok) {
+    // A silent sign-in never leaves the game, so the next return is the player's own and may bring the daily bonus.
+    ZVApp::getTriggeredPopupManager()->setIgnoreResume(false);
     ZVApp::layerManager()->hideLoading();
     if (std::exchange(m_userStartedLogin, false) && ok && !ZVApp::layerManager()->isTopLayer(ZVLayerType::Account)) {
         loadAchievementData();

@@ -1,4 +1,5 @@
-// The daily bonus: one claim for each UTC day, and back to the first day after a day without one.
+// The daily bonus: one claim for each UTC day. A claim after a day without one still pays the day that was reached, and
+// the series then starts over: that is what the game's calendar shows.
 
 #include "gameserver/Call.h"
 #include "gameserver/Catalog.h"
@@ -19,9 +20,8 @@ Streak readStreak(Call& call) {
     Rows row = call.db.query("SELECT bonus_day, bonus_available FROM accounts WHERE id = ?", call.account);
     row.next();
     const Seconds available = row.number("bonus_available");
-    const bool broken = available != 0 && call.now >= available + DAY;
     const auto day = static_cast<int>(row.number("bonus_day") % std::ssize(call.catalog.bonusDays));
-    return {broken ? 0 : day, available, broken};
+    return {day, available, day > 0 && call.now >= available + DAY};
 }
 
 void describeDay(Json::Value& status, int day, const std::vector<Json::Value>& variations) {
@@ -56,8 +56,8 @@ Json::Value claim(Call& call) {
     const std::vector<Json::Value>& variations = call.catalog.bonusDays[streak.day].variations;
     const auto variation = static_cast<int>(call.chance() % variations.size());
     const Seconds tomorrow = (call.now / DAY + 1) * DAY;
-    call.db.run("UPDATE accounts SET bonus_day = ?, bonus_available = ? WHERE id = ?", streak.day + 1, tomorrow,
-                call.account);
+    call.db.run("UPDATE accounts SET bonus_day = ?, bonus_available = ? WHERE id = ?",
+                streak.broken ? 0 : streak.day + 1, tomorrow, call.account);
     return object({{"bonusPackage", variations[variation]},
                    {"day", streak.day},
                    {"onTime", !streak.broken},

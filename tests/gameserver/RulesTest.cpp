@@ -25,8 +25,11 @@ TEST_F(Rules, TheDailyBonusIsClaimedOnceADayAndStartsOverAfterAMissedOne) {
     }
 
     skipHours(24);
-    EXPECT_EQ(status()["nextRewardDay"], 0);
+    EXPECT_EQ(status()["nextRewardDay"], 1);
     EXPECT_EQ(claim()["onTime"], false);
+    skipHours(48);
+    EXPECT_EQ(status()["nextRewardDay"], 0);
+    EXPECT_EQ(claim()["onTime"], true) << "there was no series to lose";
 }
 
 TEST_F(Rules, VideoViewsRunOutAndComeBackTheNextDay) {

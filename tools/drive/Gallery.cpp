@@ -19,7 +19,8 @@ void showScreen(Session& game, ZVLayerType type) {
 void showPopup(Session& game, Popup::Type type, const engine::Value& attribute) {
     LayerManager* screens = ZVApp::layerManager();
     screens->showPopupNotification(type, {}, attribute);
-    if (!screens->isPopupCurrentlyShown(type))
+    // A few popups report the type of an alert.
+    if (!screens->isPopupCurrentlyShown(type) && !screens->isPopupCurrentlyShown(Popup::Type::Alert))
         throw Failure("the popup did not open");
     game.wait(ENTRANCE_SECONDS);
 }
