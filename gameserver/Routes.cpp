@@ -14,6 +14,7 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
+constexpr const char* CALL_PATH = "/index_registry.php";
 constexpr const char* JSON_TYPE = "application/json";
 
 enum Status { BadRequest = 400, Unauthorized = 401, NotFound = 404, PayloadTooLarge = 413, InternalError = 500 };
@@ -22,6 +23,17 @@ void refuse(Response& response, Status status, Error error) {
     response.status = status;
     response.set_header("Connection", "close");
     response.set_content(Api::errorAnswer(error), JSON_TYPE);
+}
+
+// The library would hold a whole chunked body for any other address, and a copy of a file for each range asked for.
+httplib::Server::HandlerResponse screen(const Request& request, Response& response) {
+    const bool isCall = request.method == "POST" && request.path == CALL_PATH;
+    const bool isFetch = request.method == "GET" || request.method == "HEAD";
+    if ((isCall || isFetch) && request.ranges.size() <= 1) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    refuse(response, BadRequest, Error::Malformed);
+    return httplib::Server::HandlerResponse::Handled;
 }
 
 // Reading the body here keeps the library from percent-decoding it as a form.
@@ -90,14 +102,14 @@ void addBundleRoutes(httplib::Server& server, Bundles& bundles) {
 
 void addRoutes(httplib::Server& server, Api& api) {
     server.set_payload_max_length(MAX_BODY_BYTES);
+    server.set_pre_routing_handler(screen);
     // Without this the library would show the text of an exception to the client.
     server.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
         refuse(response, InternalError, Error::Internal);
     });
-    server.Post(R"(/index_registry\.php)",
-                [&api](const Request& request, Response& response, const httplib::ContentReader& read) {
-                    answerCall(api, request, response, read);
-                });
+    server.Post(CALL_PATH, [&api](const Request& request, Response& response, const httplib::ContentReader& read) {
+        answerCall(api, request, response, read);
+    });
     server.Get(R"(/portraits/([^/]+)\.png)", [&api](const Request& request, Response& response) {
         sendFile(response, api.portraitFile(request.matches[1]), "image/png");
     });

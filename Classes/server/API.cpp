@@ -70,7 +70,14 @@ void postIfSet(const std::function<void()>& function) {
 struct PendingCall {
     ServerPackage envelope;
     API::Completion completion;
-    std::function<void()> abandoned;
+    std::function<void()> abandoned = {};
+    /// Whether a rejection is the active account's.
+    std::function<bool()> concernsPlayer = [] { return true; };
+
+    static void send(PendingCall call) {
+        const std::string body = requestBody(call.envelope);
+        Server().makeRequestAsync(serverUrl, body, Server::Method::Call, std::move(call));
+    }
 
     void operator()(const Server::Response& response) {
         const bool answered = response.status == Server::Status::Answered;
@@ -79,8 +86,10 @@ struct PendingCall {
         }
         logExchange(envelope);
         if (rejectsAccount(envelope.getErrorCode())) {
-            setLocked(true);
-            endRejectedSession(envelope.getErrorCode(), envelope.apiName);
+            if (concernsPlayer()) {
+                setLocked(true);
+                endRejectedSession(envelope.getErrorCode(), envelope.apiName);
+            }
             postIfSet(abandoned);
         } else if (completion) {
             completion(envelope, answered ? ErrorCode2::Success : ErrorCode2::Failure);
@@ -146,18 +155,29 @@ void API::performServerCall(ServerPackage* envelope, bool withToken) {
     }
 }
 
-void API::performAPIRequestAsync(ServerPackage& envelope, bool withToken, Completion completion,
-                                 std::function<void()> abandoned) {
+void API::performAPIRequestAsync(ServerPackage& envelope, bool withToken, Completion completion) {
     if (isLocked()) {
-        postIfSet(abandoned);
         return;
     }
     if (withToken) {
         envelope.args.set("accountToken", AccountManager::getAccountToken());
     }
-    PendingCall pending{ServerPackage(envelope.apiName, envelope.args.getEntries()), std::move(completion),
-                        std::move(abandoned)};
-    Server().makeRequestAsync(serverUrl, requestBody(envelope), Server::Method::Call, std::move(pending));
+    PendingCall::send({ServerPackage(envelope.apiName, envelope.args.getEntries()), std::move(completion)});
+}
+
+void API::callForAccountAsync(ServerPackage envelope, const std::string& accountToken, Completion completion,
+                              std::function<void()> abandoned) {
+    if (isLocked()) {
+        postIfSet(abandoned);
+        return;
+    }
+    envelope.args.set("accountToken", accountToken);
+    PendingCall::send({std::move(envelope), std::move(completion), std::move(abandoned),
+                       [accountToken] { return isActiveToken(accountToken); }});
+}
+
+bool API::isActiveToken(const std::string& accountToken) {
+    return accountToken == AccountManager::getAccountToken();
 }
 
 ServerPackage API::call(ServerPackage envelope, bool withToken) {

@@ -44,9 +44,7 @@ public:
 
     /// Blocks. The answer is in the envelope's response afterwards.
     void performServerCall(ServerPackage* envelope, bool withToken);
-    /// `abandoned` is posted to the engine thread whenever the completion will not run.
-    void performAPIRequestAsync(ServerPackage& envelope, bool withToken, Completion completion,
-                                std::function<void()> abandoned = {});
+    void performAPIRequestAsync(ServerPackage& envelope, bool withToken, Completion completion);
 
 protected:
     static constexpr bool WITH_TOKEN = true;
@@ -55,6 +53,11 @@ protected:
     /// The two paths in the form that the areas use.
     ServerPackage call(ServerPackage envelope, bool withToken);
     void callAsync(ServerPackage envelope, bool withToken, Completion completion = {});
+    /// A call for the token's account, which need not be the active one by the time it is answered: its rejection then
+    /// logs nobody out. `abandoned` is posted to the engine thread whenever the completion will not run.
+    static void callForAccountAsync(ServerPackage envelope, const std::string& accountToken, Completion completion,
+                                    std::function<void()> abandoned);
+    static bool isActiveToken(const std::string& accountToken);
 
     /// Error::Transport, or the answer's own error, or Error::None.
     static int codeOf(const ServerPackage& answer, ErrorCode2 outcome);

@@ -153,18 +153,18 @@ void User::saveDataBackup(const std::string& encodedData, int maxZone, std::func
 
 void User::saveDataBackup(const std::string& encodedData, int maxZone, const std::string& accountToken,
                           std::function<void()> callback) {
-    ServerPackage envelope = backupRequest(encodedData, maxZone);
-    envelope.args.set("accountToken", accountToken);
-    const auto completion = [this, callback](ServerPackage& answer, const ErrorCode2&) {
+    const auto completion = [this, accountToken, callback](ServerPackage& answer, const ErrorCode2&) {
         if (answer.hasError()) {
             m_errorCode = answer.getErrorCode();
         }
-        logOutIfBackupWasNotStored(answer);
+        if (isActiveToken(accountToken)) {
+            logOutIfBackupWasNotStored(answer);
+        }
         if (callback) {
             callback();
         }
     };
-    performAPIRequestAsync(envelope, WITHOUT_TOKEN, completion, callback);
+    callForAccountAsync(backupRequest(encodedData, maxZone), accountToken, completion, callback);
 }
 
 void User::saveDataBackup(const std::string& encodedData) {

@@ -40,7 +40,7 @@ public:
 
     /// Does not block. Unlike other callbacks this one always runs, once; this object must last until then.
     void saveDataBackup(const std::string& encodedData, int maxZone, std::function<void()> callback);
-    /// For the account whose token is given, whichever is active by now.
+    /// For the account whose token is given, whichever is active by now. Only the active one is ever logged out.
     void saveDataBackup(const std::string& encodedData, int maxZone, const std::string& accountToken,
                         std::function<void()> callback);
     void saveDataBackup(const std::string& encodedData);

@@ -64,6 +64,12 @@ TEST_F(Wire, BundlesNeedTheirCredentialsAndOfferOnlyTheirOwnFiles) {
     EXPECT_EQ(m_client->Get("/portraits/1.png")->body, "a fox");
 }
 
+TEST_F(Wire, NobodyCanMakeTheServerHoldABodyOrCopiesOfAFile) {
+    EXPECT_EQ(m_client->Get("/portraits/1.png", {{"Range", "bytes=2-"}})->body, "fox");
+    EXPECT_EQ(m_client->Get("/portraits/1.png", {{"Range", "bytes=0-,0-,0-"}})->status, 400);
+    EXPECT_EQ(m_client->Post("/elsewhere")->status, 400);
+}
+
 TEST_F(Wire, APortInUseOrBrokenDataStopsTheStart) {
     EXPECT_THROW(gameserver::GameServer(m_content.options(m_server->port())), std::runtime_error);
     m_content.write("server/ad_offers.json", R"({"offers": [{"id": "two"}]})");

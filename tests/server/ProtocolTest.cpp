@@ -136,7 +136,7 @@ TEST_F(Protocol, TheBonusTableGrowsToWhatTheAnswerNames) {
 }
 
 TEST(Rejection, LogsThePlayerOutAndStillReleasesTheBackup) {
-    drive::Session game({.profile = drive::Profile::Early, .failOnMissing = false});
+    drive::Session game({.profile = drive::Profile::Early});
     game.boot();
     game.wait(1);
     ScriptedServer script;
@@ -157,6 +157,30 @@ TEST(Rejection, LogsThePlayerOutAndStillReleasesTheBackup) {
     game.step(2);
     EXPECT_EQ(backupsDone, 2);
     EXPECT_FALSE(answered);
+}
+
+TEST(Rejection, ABackupLogsOutOnlyTheAccountThatItWasMadeFor) {
+    drive::Session game({.profile = drive::Profile::Early});
+    game.boot();
+    game.wait(1);
+    ScriptedServer script;
+    User user;
+    const auto answerBackup = [&](const string& token, int error) {
+        int calls = 0;
+        user.saveDataBackup("save", 4, token, [&calls] { ++calls; });
+        ScriptedServer::complete(script.pendingIds.back(), "{\"error\":" + std::to_string(error) + "}");
+        game.step(3);
+        EXPECT_EQ(calls, 1) << error;
+    };
+
+    script.answer = R"({"result":true})";
+    for (const int error : {205, 206, 0}) {
+        answerBackup("7.FORMER.DEVICE", error);
+        ASSERT_TRUE(AccountSystem::isActiveAccountSet()) << error;
+        EXPECT_TRUE(ServerInfo().healthCheck()) << "calls are locked after " << error;
+    }
+    answerBackup(AccountManager::getAccountToken(), 0);
+    EXPECT_FALSE(AccountSystem::isActiveAccountSet());
 }
 
 TEST(Http, AServerThatNeverSpeaksIsGivenUp) {
