@@ -43,10 +43,8 @@ void LayerManager::hideLoading() {
 TutorialLayer* LayerManager::createTutorialLayer() {
     if (!m_tutorialLayer) {
         m_tutorialLayer = TutorialLayer::create(ZVLayerType::Tutorial);
-        if (m_tutorialLayer) {
-            m_tutorialLayer->setVisible(true);
-            m_scene->addChild(m_tutorialLayer, TUTORIAL_Z);
-        }
+        m_tutorialLayer->setVisible(true);
+        m_scene->addChild(m_tutorialLayer, TUTORIAL_Z);
     }
     return m_tutorialLayer;
 }

@@ -22,10 +22,8 @@ void LayerManager::resynchronizeCallable(PopupCallable* caller) {
 
 void LayerManager::resyncGlobalCallables() {
     resynchronizeCallable(SocialServices::getInstance());
-    if (ZVSocial* social = ZVSocial::getInstance()) {
-        resynchronizeCallable(social);
-        resynchronizeCallable(social->getFacebook());
-    }
+    resynchronizeCallable(ZVSocial::getInstance());
+    resynchronizeCallable(ZVSocial::getInstance()->getFacebook());
     resynchronizeCallable(ZVApp::getShopManager());
     if (AccountSystem::isActiveAccountSet()) {
         resynchronizeCallable(AccountManager::getInstance());

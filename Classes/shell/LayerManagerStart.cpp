@@ -88,10 +88,8 @@ void LayerManager::finalizeStart() {
 void LayerManager::createOverlays() {
     if (!m_hud) {
         m_hud = HUDLayer::create(ZVLayerType::HUD);
-        if (m_hud) {
-            m_scene->addChild(m_hud, HUD_Z);
-            resynchronizeCallable(m_hud);
-        }
+        m_scene->addChild(m_hud, HUD_Z);
+        resynchronizeCallable(m_hud);
     }
     if (!m_notificationLayer) {
         m_notificationLayer =

@@ -26,19 +26,17 @@ void setInputEnabled(bool enabled) {
     Director::getInstance()->getEventDispatcher()->setEnabled(enabled);
 }
 
-/// A change cannot end without a screen, so one that could not be made is replaced by a blank.
-ZVLayer* orBlank(ZVLayer* layer, ZVLayerType type) {
-    if (layer) {
-        return layer;
-    }
-    sys::Report::warning("no screen of type " + std::to_string(static_cast<int>(type)));
-    return ZVLayer::createWithType<ZVLayer>(type);
+void reportNoScreen(ZVLayerType type) {
+    sys::Report::warning("cannot make the screen of type " + std::to_string(static_cast<int>(type)));
+}
+
+ZVLayerType homeScreen() {
+    return AccountSystem::isActiveAccountSet() ? ZVLayerType::WorldMap : ZVLayerType::Account;
 }
 
 void loadAchievementsOnce() {
-    SocialServices* services = AccountSystem::isActiveAccountSet() ? SocialServices::getInstance() : nullptr;
-    if (services && !services->loadedAchievementsOnce()) {
-        services->loadAchievementData();
+    if (AccountSystem::isActiveAccountSet() && !SocialServices::getInstance()->loadedAchievementsOnce()) {
+        SocialServices::getInstance()->loadAchievementData();
     }
 }
 
@@ -63,7 +61,7 @@ void LayerManager::pushLayer(ZVLayerType type, bool stopUpdate, bool hide, ZVLay
         ZVApp::getTriggeredPopupManager()->setIgnoreOnLoad(true);
     }
     ZVLayer* oldLayer = leaveTopLayer(type, stopUpdate, hide, prevType);
-    ZVLayer* newLayer = orBlank(createLayer(type), type);
+    ZVLayer* newLayer = createLayer(type);
     m_retainedTextures.clear();
     enterLayer(oldLayer, newLayer);
 }
@@ -83,7 +81,7 @@ void LayerManager::pushLayer(ZVLayerType type, CharacterData* player, CharacterD
         m_hud->transitioningToLayer(type, getTopLayerType(), true);
     }
     ZVLayer* oldLayer = leaveTopLayer(type, stopUpdate, hide, prevType);
-    enterLayer(oldLayer, orBlank(createLayer(type, player, enemy, settings), type));
+    enterLayer(oldLayer, createLayer(type, player, enemy, settings));
 }
 
 void LayerManager::createBattleLayer(CharacterData* player, CharacterData* enemy, Transition transition,
@@ -148,6 +146,14 @@ ZVLayer* LayerManager::leaveTopLayer(ZVLayerType type, bool stopUpdate, bool hid
 }
 
 void LayerManager::enterLayer(ZVLayer* oldLayer, ZVLayer* newLayer) {
+    if (!newLayer) {
+        // As with a damaged map. The push needs a layer to end on, and passes through it on the way home.
+        reportNoScreen(m_currentType);
+        newLayer = ZVLayer::createWithType<ZVLayer>(m_currentType);
+        if (m_queue.empty() && m_currentType != homeScreen()) {
+            queueLayer(homeScreen(), m_currentType, Transition::Push);
+        }
+    }
     newLayer->setStacked(false);
     newLayer->setTouchEnabled(false);
     m_stack.emplace_back(newLayer);
@@ -248,7 +254,13 @@ void LayerManager::stackLayer(ZVLayerType type, ZVLayerType prevType) {
         oldLayer->layerSuspend();
         oldLayer->setPaused(true, false);
     }
-    ZVLayer* layer = orBlank(createLayer(type), type);
+    ZVLayer* layer = createLayer(type);
+    if (!layer) {
+        reportNoScreen(type);
+        layerPopped();
+        resyncGlobalCallables();
+        return;
+    }
     layer->setStacked(true);
     layer->setTouchEnabled(false);
     layer->setOpacity(0);

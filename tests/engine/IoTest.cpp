@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace engine;
 using namespace std::string_literals;
 
@@ -110,6 +113,27 @@ TEST_F(Io, AssetsAreReadInPieces) {
     EXPECT_EQ(asset->getRemainingLength(), 2);
     EXPECT_EQ(asset->read(bytes, sizeof bytes), 2u);
     EXPECT_STREQ(bytes, "ef");
+}
+
+TEST_F(Io, AssetsAreReadFromManyThreadsWhileTheSearchPathsChange) {
+    put("a.bin", "abcdef");
+    std::atomic<int> wholeReads = 0;
+    {
+        std::vector<std::jthread> readers(4);
+        for (std::jthread& reader : readers) {
+            reader = std::jthread([&] {
+                for (int round = 0; round < 100; ++round) {
+                    char bytes[8] = {};
+                    const auto asset = AssetReader::open("a.bin");
+                    wholeReads += asset && asset->read(bytes, sizeof bytes) == 6 && bytes == "abcdef"s;
+                }
+            });
+        }
+        for (int round = 0; round < 100; ++round) {
+            FileUtils::getInstance()->setSearchPaths({"folder" + std::to_string(round)});
+        }
+    }
+    EXPECT_EQ(wholeReads, 400);
 }
 
 TEST_F(Io, ZipEntriesAreCheckedAgainstTheirChecksum) {

@@ -1,7 +1,9 @@
+#include "engine/tilemap/TileMap.h"
 #include "system/Work.h"
 #include "tests/engine/RunningScene.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 
 using namespace engine;
 
@@ -173,6 +175,40 @@ TEST_F(Drawing, ARenderTextureIsDrawnIntoOutsideTheFrameAndShownUpright) {
     EXPECT_EQ(at(55, 55), Color3B::YELLOW);
 }
 
+TEST_F(Drawing, ATileLayerDrawsItsFlipsAfterItsMapHasGone) {
+    ASSERT_TRUE(quarters().savePNG(root() + "tile.png"));
+    // Plain, then flipped horizontally, vertically and diagonally.
+    const WeakHandle<TileMap> map = TileMap::create(put("a.tmx", R"(<map width="4" height="1" tilewidth="8"
+        tileheight="8"><tileset firstgid="1" tilewidth="8" tileheight="8"><image source="tile.png"/></tileset>
+        <layer name="row"><data encoding="csv">1,2147483649,1073741825,536870913</data></layer></map>)"));
+    TileLayer* layer = map->getLayer("row");
+    layer->removeFromParent();
+    placed(layer, {0, 0});
+    step();
+    ASSERT_FALSE(map);
+
+    const Color3B topRight[] = {GREEN, RED, Color3B::WHITE, BLUE};
+    for (int tile = 0; tile < 4; ++tile) {
+        EXPECT_EQ(at(8 * tile + 6, 6), topRight[tile]) << tile;
+    }
+    layer->setPosition(-24, SIDE - 2);
+    EXPECT_EQ(at(1, SIDE - 1), GREEN) << "a tile that only just shows is not culled";
+}
+
+TEST_F(Drawing, ALabelAlignsInItsBoxOnBothAxes) {
+    ASSERT_TRUE(quarters().savePNG(root() + "block.png"));
+    put("block.fnt", "common lineHeight=4\npage id=0 file=\"block.png\"\nchars count=1\n"
+                     "char id=65 x=0 y=0 width=4 height=4 xadvance=4 page=0\n");
+    Label* label = placed(Label::createWithBMFont("block.fnt", "A"), {0, 0});
+    label->setDimensions(40, 40);
+    EXPECT_EQ(at(1, 38), RED);
+    label->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
+    EXPECT_EQ(at(19, 20), RED);
+    label->setAlignment(TextHAlignment::Right, TextVAlignment::Bottom);
+    EXPECT_EQ(at(37, 2), RED);
+    EXPECT_EQ(at(1, 38), BLACK);
+}
+
 class Caches : public RunningScene {
 protected:
     void putPicture(const std::string& name) { ASSERT_TRUE(quarters().savePNG(root() + name)); }
@@ -230,7 +266,7 @@ TEST_F(Caches, ABrokenPictureGivesNullAndALineNamingIt) {
         put("broken.png", bytes);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Sprite::create("broken.png"));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("broken.png"), std::string::npos);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*broken.png\n"));
     }
 }
 

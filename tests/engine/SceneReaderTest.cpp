@@ -13,6 +13,8 @@ using Log = std::vector<std::string>;
 /// A custom root that writes down what the reader does to it.
 struct Panel : Node, SelectorResolver, MemberAssigner, NodeLoaderListener, AnimationManagerDelegate {
     static inline Log log;
+    /// Runs inside the next loaded hook.
+    static inline std::function<void()> whenLoaded;
     std::function<void()> afterTimeline;
 
     MenuHandler onResolveCCBCCMenuItemSelector(Ref*, const std::string&) override { return {}; }
@@ -26,7 +28,12 @@ struct Panel : Node, SelectorResolver, MemberAssigner, NodeLoaderListener, Anima
     bool onAssignCCBCustomProperty(Ref*, const std::string& name, const Value& value) override {
         return write(name + ':' + value.asString());
     }
-    void onNodeLoaded(Node*, NodeLoader*) override { write(getParent() ? "loaded late" : "loaded"); }
+    void onNodeLoaded(Node*, NodeLoader*) override {
+        write(getParent() ? "loaded late" : "loaded");
+        if (const auto next = std::exchange(whenLoaded, {})) {
+            next();
+        }
+    }
     void completedAnimationSequenceNamed(const std::string& name) override {
         write(name);
         if (const auto next = std::exchange(afterTimeline, {})) {
@@ -84,6 +91,18 @@ TEST_F(Scenes, BindToTheNearestCustomRoot) {
                                "top loaded", "top pressed1", "top pressed32"}));
     EXPECT_EQ(panel->getChildByName("row")->getPosition(), Vec2(100, 80));
     EXPECT_EQ(panel->getChildByName("row")->getMemberName(), "first");
+}
+
+TEST_F(Scenes, ALoadedHookMayLoadAnotherSceneInTheMiddleOfALoad) {
+    put("row.ccbi", compileScene(R"({"root": {"class": "Panel", "properties": {"name": "row"}}})"));
+    Panel::whenLoaded = [this] {
+        load(R"({"root": {"class": "Panel", "properties": {"name": "other"}, "children": [
+            {"class": "Node", "member": "icon", "properties": {"name": "its"}}]}})");
+    };
+    load(R"({"root": {"class": "Panel", "properties": {"name": "top"}, "children": [
+        {"class": "SceneFile", "properties": {"file": "row.ccbi"}},
+        {"class": "Node", "member": "icon", "properties": {"name": "own"}}]}})");
+    EXPECT_EQ(Panel::log, (Log{"row loaded", "other icon=its", "other loaded", "top icon=own", "top loaded"}));
 }
 
 TEST_F(Scenes, TimelinesReportEachRunOnceAndNoneForLoading) {

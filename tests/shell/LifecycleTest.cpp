@@ -1,7 +1,13 @@
 #include "ShellFixture.h"
+#include "account/AccountManager.h"
 #include "data/ISettingValues.h"
 #include "data/PlayerData.h"
+#include "drive/Social.h"
+#include "engine/io/KeyValueStore.h"
+#include "java/Bridge.h"
+#include "shell/AndroidUtil.h"
 #include "shell/VersionUtil.h"
+#include "shell/dev/TitleLayer.h"
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -62,6 +68,66 @@ TEST_F(SignedIn, TheBackgroundSetsRemindersAndTheForegroundCancelsThem) {
     game.background();
     game.skip(3 * 24 * 3600);
     EXPECT_THAT(game.notifications(), ElementsAre(testing::_, HasSubstr("Monsters are taking over")));
+}
+
+TEST_F(SignedIn, TheSecureGuestOfferIsNotMadeOnTheAccountScreen) {
+    game.boot();
+    EXPECT_TRUE(layers().showSecureGuestAccountPopup({}));
+    EXPECT_EQ(layers().currentPopupType(), Popup::Type::SecureGuestAccount);
+    go(ZVLayerType::Account);
+    EXPECT_FALSE(layers().showSecureGuestAccountPopup({}));
+}
+
+TEST_F(SignedIn, TheAppVersionIsRememberedOnlyOnceTheServerHasIt) {
+    game.boot();
+    const std::string key = "ServerSavedAppVersion_" + AccountManager::getInstance()->getZvkId();
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    store->set(key, std::string("0.9"));
+    game.run("offline");
+    VersionUtil::tryToUpdateSavedAppVersion();
+    EXPECT_EQ(store->getString(key), "0.9");
+    game.run("online");
+    VersionUtil::tryToUpdateSavedAppVersion();
+    EXPECT_EQ(store->getString(key), ZVApp::appVersion());
+}
+
+TEST_F(SignedIn, AnOutdatedGameIsToldSoOnAMapOnly) {
+    java::defineMethod(AndroidUtil::getAppMainActivityName(), "getAppVersionName", [] { return std::string("0.1"); });
+    game.boot();
+    go(ZVLayerType::Work);
+    layers().checkUpdate();
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees("UPDATE AVAILABLE!"));
+    go(ZVLayerType::WorldMap);
+    layers().checkUpdate();
+    game.until("Tap OK to get the latest version of the game.", 1);
+}
+
+TEST_F(SignedIn, TheDeveloperTitleLeadsToTheAccountPanelAndIntoTheGame) {
+    ScreenFactory::add(ZVLayerType::Title, &TitleLayer::create);
+    game.boot();
+    go(ZVLayerType::Title);
+    game.tap("DEBUG");
+    game.tap("ACCOUNT");
+    game.wait(1);
+    EXPECT_FALSE(game.tryButton("START"));
+    game.back();
+    game.tap("START");
+    EXPECT_EQ(layers().getTopLayerType(), ZVLayerType::WorldMap);
+}
+
+TEST(DeepLinks, ARequestOpensTheInboxOnceOnAMapThatIsReady) {
+    drive::Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    game.wait(3);
+    LayerManager* layers = ZVApp::layerManager();
+    EXPECT_FALSE(layers->showAppDeepLinkPopupForRequest(RequestType::AskEnergy)) << "not logged in";
+    drive::logInWithFriends(game);
+    game.wait(3);
+    EXPECT_FALSE(layers->showAppDeepLinkPopupForRequest(RequestType::None));
+    EXPECT_TRUE(layers->showAppDeepLinkPopupForRequest(RequestType::AskEnergy));
+    EXPECT_EQ(layers->currentPopupType(), Popup::Type::Messages);
+    EXPECT_FALSE(layers->showAppDeepLinkPopupForRequest(RequestType::AskEnergy));
 }
 
 using UpdateDialogs = ShellFixture;

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "engine/Engine.h"
+#include "shell/popups/ErrorMessage.h"
 
 using Popup::AlertType;
 using testing::ElementsAre;
@@ -106,6 +107,12 @@ TEST_F(PopupQueue, KillAndTerminateReleaseTheLockSoThatLaterAlertsShow) {
 
 TEST_F(PopupQueue, OnlyTheDownloadPopupSurvivesAScreenChange) {
     layers().showPopupNotification(POPUP_A);
+    // Like the real one, it calls itself an alert.
+    PopupFactory::add(Popup::Type::AssetDownload, [this] {
+        auto* download = engine::createObject<ProbePopup>();
+        download->initializeType(Popup::Type::Alert);
+        return (popup[Popup::Type::AssetDownload] = download).get();
+    });
     layers().showPopupNotification(Popup::Type::AssetDownload, record("download"));
     game.wait(0.5);
     go(ZVLayerType::Title);
@@ -180,6 +187,15 @@ TEST_F(PopupQueue, ClosingTheProcessingAlertUnlocksUnlessItsBackgroundIsKept) {
     layers().closeAlertProcessingPopup(false);
     EXPECT_TRUE(screenTakesTaps());
     EXPECT_THAT(results, IsEmpty());
+}
+
+TEST_F(PopupQueue, ThePlainMessageBoxCallsBackFromItsButton) {
+    auto* box = ErrorMessage::create("Out of cards", [this] { record("box")(0); });
+    box->setPosition(ZVApp::screenCenter());
+    layers().peekTopLayer()->addChild(box);
+    EXPECT_TRUE(game.sees("Out of cards"));
+    game.tap("OK");
+    EXPECT_THAT(results, ElementsAre("box:0"));
 }
 
 class Banners : public ShellFixture {

@@ -125,3 +125,15 @@ TEST_F(ScreenStack, LoadingLayerBlocksUntilItHasFadedAndARestartKeepsItUp) {
     game.wait(0.6);
     EXPECT_TRUE(screenTakesTaps());
 }
+
+TEST_F(ScreenStack, AScreenThatCannotBeMadeNeverStrandsThePlayer) {
+    ScreenFactory::add(Screen::Title, [](ZVLayerType) { return nullptr; });
+    layers().stackLayer(Screen::Title);
+    EXPECT_TRUE(layers().validate(screen[Screen::Work]));
+    EXPECT_TRUE(screenTakesTaps());
+
+    layers().pushLayer(Screen::Title);
+    game.untilScreenSettles();
+    ASSERT_EQ(layers().getTopLayerType(), Screen::Account);
+    EXPECT_TRUE(screenTakesTaps());
+}

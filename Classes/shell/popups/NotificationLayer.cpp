@@ -126,6 +126,7 @@ NotificationLayer::Entry NotificationLayer::createPopupData(Popup::Type type, co
     auto entry = std::make_shared<PopupData>();
     entry->callback = callback;
     entry->popup = popup;
+    entry->requestedType = type;
     return entry;
 }
 
@@ -298,7 +299,7 @@ void NotificationLayer::killAllPopupNotifications() {
     std::vector<Entry> killed = std::exchange(m_queue, {});
     std::ranges::reverse(killed);
     for (const Entry& entry : killed) {
-        if (entry->popup->getType() != Popup::Type::AssetDownload) {
+        if (entry->requestedType != Popup::Type::AssetDownload) {
             discard(entry->popup);
             continue;
         }

@@ -17,6 +17,8 @@ class PopupBase;
 struct PopupData : std::enable_shared_from_this<PopupData> {
     Popup::Callback callback;
     engine::Handle<PopupBase> popup;
+    /// Some popups, the download popup among them, give themselves another type than the one asked for.
+    Popup::Type requestedType = Popup::Type::None;
     /// Set from the moment the popup reports until it has left.
     std::optional<int> closingResult;
 };

@@ -10,9 +10,7 @@ using namespace engine;
 
 GenericCCB::GenericCCB() {
     addSelector("buttonPressed", &GenericCCB::buttonPressed);
-    if (LayerManager* screens = ZVApp::layerManager()) {
-        screens->resynchronizeCallable(this);
-    }
+    ZVApp::layerManager()->resynchronizeCallable(this);
 }
 
 GenericCCB::~GenericCCB() {

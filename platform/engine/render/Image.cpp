@@ -5,6 +5,7 @@
 #include "system/Report.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,10 +17,37 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int BITS_PER_PIXEL = Image::BYTES_PER_PIXEL * 8;
 
-/// The decoders fill in or complain aloud about a cut-off file, so its end mark is looked for first.
+std::uint32_t readBigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(0, sizeof number)) {
+        number = number << 8 | byte;
+    }
+    return number;
+}
+
+/// Whether every chunk up to the last matches its checksum. A chunk is a length, a name, data and a checksum.
+bool isWholePng(std::string_view bytes) {
+    constexpr std::size_t FIELD = 4;
+    constexpr std::size_t SIGNATURE = 8;
+    bytes.remove_prefix(std::min(SIGNATURE, bytes.size()));
+    while (bytes.size() >= 3 * FIELD && readBigEndian(bytes) <= bytes.size() - 3 * FIELD) {
+        const std::string_view checked = bytes.substr(FIELD, FIELD + readBigEndian(bytes));
+        bytes.remove_prefix(FIELD + checked.size());
+        if (crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()) != readBigEndian(bytes)) {
+            return false;
+        }
+        if (checked.starts_with("IEND")) {
+            return true;
+        }
+        bytes.remove_prefix(FIELD);
+    }
+    return false;
+}
+
+/// The decoders fill in or complain aloud about a cut-off or damaged file, so it is looked over first.
 bool isWholePicture(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) {
-        return bytes.rfind("IEND") != std::string_view::npos;
+        return isWholePng(bytes);
     }
     return bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") != std::string_view::npos;
 }

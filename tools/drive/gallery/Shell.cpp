@@ -14,6 +14,7 @@ using namespace engine;
 using Popup::AlertType;
 
 constexpr double BANNER_AT_REST = 0.45;
+constexpr double MAP_ENTRY_SECONDS = 3;
 constexpr int ABOVE_SCREENS = 1500;
 
 void showError(Session& game) {
@@ -21,7 +22,9 @@ void showError(Session& game) {
               "Connection Problem|The server did not answer. Please check your connection and try again.");
 }
 
-void showLoading(Session&) {
+void showLoading(Session& game) {
+    // The world map stops the loading layer when its entry flow ends.
+    game.wait(MAP_ENTRY_SECONDS);
     ZVApp::layerManager()->showLoadingWithText(ZVApp::stringForKey("loading_content_check"), true, false);
 }
 

@@ -1,0 +1,147 @@
+#include "data/PlayerData.h"
+#include "drive/Arena.h"
+#include "drive/Gallery.h"
+#include "drive/TowerVisit.h"
+#include "liveops/TriggeredPopupManager.h"
+#include "map/session/ZoneSessionData.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "shell/popups/NotificationLayer.h"
+#include "shell/popups/PopupBase.h"
+#include "shell/scenes/ZVLoaderLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PopupCase {
+    int type;
+    std::string className;
+    engine::Value attribute = {};
+};
+
+/// The real screens and popups. The session fails on any scene, member, frame or text that one of them lacks.
+class Factories : public testing::Test {
+protected:
+    Factories() { game.boot(); }
+
+    static LayerManager& layers() { return *ZVApp::layerManager(); }
+    static std::string classOf(const engine::Node* node) {
+        return node ? ZVLoaderLibrary::classNameOf(typeid(*node)) : "nothing";
+    }
+
+    static PopupBase* shownPopup() {
+        for (engine::Node* child : layers().getNotificationLayer()->getChildren()) {
+            if (auto* popup = dynamic_cast<PopupBase*>(child)) {
+                return popup;
+            }
+        }
+        return nullptr;
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle}};
+};
+
+} // namespace
+
+TEST_F(Factories, EveryScreenTypeOpensItsClass) {
+    using enum ZVLayerType;
+    ZVApp::playerData()->setCurrentZone(4);
+    drive::showScreen(game, ZoneMap);
+    EXPECT_EQ(classOf(layers().peekTopLayer()), "ZoneMapLayer");
+    drive::startBattle(game, {.monster = drive::contentIds("characters").front()});
+    EXPECT_EQ(classOf(layers().peekTopLayer()), "BattleLayer");
+
+    drive::prepareTower(game, "forest");
+    const std::pair<ZVLayerType, std::string> screens[] = {
+        {Tower, "TowerLayer"}, {WorldMap, "WorldMapLayer"}, {Shop, "ShopLayer"},
+        {Work, "WorkLayer"},   {Account, "AccountLayer"},   {ZVLayerType::Story, "StoryLayer"}};
+    for (const auto& [type, className] : screens) {
+        drive::showScreen(game, type);
+        EXPECT_EQ(classOf(layers().peekTopLayer()), className);
+    }
+}
+
+TEST_F(Factories, EveryPopupTypeOpensItsClass) {
+    // Three popups close at once unless they have something to tell.
+    PlayerData* player = ZVApp::playerData();
+    player->getZoneSessionData()->rewardsQueue.push_back(
+        {ZoneSession::RewardType::Magic, true, engine::Value("Berserk")});
+    player->setSgIdJustUnblocked("gate_forest_0");
+    ZVApp::getTriggeredPopupManager()->startTriggeredPopupSequence(TriggeredPopupManager::Placement::OnZoneMapResume);
+    game.until([] { return layers().isPopupCurrentlyShown(Popup::Type::DailyBonus); }, "the daily bonus");
+    ZVApp::getTriggeredPopupManager()->terminateFlow();
+    layers().terminatePopupNotification();
+
+    // By number, since the server's configuration names popups so.
+    const PopupCase cases[] = {
+        {1, "RefillChipPopup"},
+        {2, "CurrencyPopup"},
+        {3, "CurrencyPopup"},
+        {4, "InsufficientPopup"},
+        {5, "InsufficientScPopup"},
+        {6, "RefillEnergyPopup"},
+        {7, "RefillEnergyFreePopup"},
+        {8, "MagicUnlockedPopup"},
+        {9, "ZoneRewardsPopup"},
+        {10, "LootPopup"},
+        {12, "SpecialMonsterPopup"},
+        {13, "MessagesPopup"},
+        {14, "BonusCardPopup"},
+        {15, "RequestPopup"},
+        {16, "RequestPopup"},
+        {17, "RequestPopup"},
+        {18, "SettingPopup"},
+        {19, "SocialGatePopup"},
+        {20, "DailyRequestPopup"},
+        {21, "SocialGateUnblockPopup"},
+        {22, "FBLoginPopup"},
+        {23, "RatingPopup"},
+        {24, "AssetDLPopup"},
+        {25, "CongratulationsPopup"},
+        {26, "LoginAlertPopup"},
+        {27, "DailyBonusPopup"},
+        {28, "VideoADsPopup", "GET_COINS"},
+        {29, "PushEnable"},
+        {30, "GCLinkDialog"},
+        {31, "FBLinkDialog"},
+        {32, "LinkDialog"},
+        {33, "FBLoginIncentivePopup"},
+        {34, "NewsPopup"},
+        {35, "PlayHavenPopup"},
+        {36, "FBInvitePopup"},
+        {38, "InfiniteEnergyUpsellPopup"},
+        {39, "LowHealthPopup"},
+        {40, "GeneralErrorPopup", "Title|Message"},
+        {41, "TowerPopup", "forest"},
+        {42, "ItemInfoPopup"},
+        {43, "MagicInfoPopup"},
+        {44, "TowerLeaderboard"},
+        {45, "TowerUpdatePopup", 3},
+        {46, "TowerLockedPopup", "water,20"},
+        {47, "GuestResumePopup"},
+        {48, "SecureGuestAccountPopup"},
+        {49, "GameModeHelpPopup", "SHIFT"},
+        {50, "TowerTutorialPopup"},
+        {51, "TowerLockPopup", "Tower"},
+    };
+    for (const PopupCase& row : cases) {
+        SCOPED_TRACE(row.type);
+        layers().showPopupNotification(static_cast<Popup::Type>(row.type), {}, row.attribute);
+        EXPECT_EQ(classOf(shownPopup()), row.className);
+        game.wait(0.5);
+        while (layers().isShowingPopup()) {
+            layers().terminatePopupNotification();
+        }
+    }
+}
+
+TEST_F(Factories, EveryAlertTypeOpensItsClass) {
+    for (int type = 1; type <= 25; ++type) {
+        const bool general = type >= 21 && type <= 24;
+        const std::string others = general ? "GeneralAlertPopup" : "TransactionAlertPopup";
+        drive::showAlert(game, static_cast<Popup::AlertType>(type));
+        EXPECT_EQ(classOf(shownPopup()), type == 13 ? "InfiniteEnergyPuchasedPopup" : others) << type;
+        layers().closeAlertProcessingPopup(false);
+    }
+}
