@@ -5,6 +5,7 @@
 #include "engine/input/TextInput.h"
 #include "shell/ZVApp.h"
 
+#include <algorithm>
 #include <cctype>
 
 using namespace engine;
@@ -13,7 +14,11 @@ namespace drive {
 namespace {
 
 constexpr std::size_t MOVES_REMEMBERED = 25;
+constexpr int STEPS_PER_LAPSE = 4;
+/// Drawing can crash too, but is slow.
+constexpr int STEPS_PER_PICTURE = 200;
 constexpr double STUCK_SECONDS = 60;
+constexpr int SENSIBLE_TRIES = 5;
 /// Closer together than the smallest thing that can be tapped.
 constexpr float SWEEP_PITCH = 40;
 
@@ -23,6 +28,14 @@ std::string words(const Vec2& point) {
 
 bool isButton(const SeenNode& seen) {
     return dynamic_cast<ControlButton*>(seen.node.get()) != nullptr;
+}
+
+std::vector<SeenNode> buttonsOnScreen() {
+    std::vector<SeenNode> buttons;
+    const Sight sight;
+    std::ranges::copy_if(sight.nodes(), std::back_inserter(buttons),
+                         [](const SeenNode& seen) { return isButton(seen) && seen.isOnScreen(); });
+    return buttons;
 }
 
 /// The texts and buttons on screen, less the digits of countdowns.
@@ -42,7 +55,13 @@ std::string look() {
 void Monkey::step() {
     if (m_stepsUntilOnline > 0 && --m_stepsUntilOnline == 0)
         play("online");
-    makeMove();
+    followErrand();
+    if (m_errandPlaces > 0 && below(STEPS_PER_LAPSE) != 0)
+        goOn();
+    else
+        makeMove();
+    if (below(STEPS_PER_PICTURE) == 0)
+        m_game.picture();
 
     // Often too soon for an animation to end, which is where callbacks get lost or doubled.
     constexpr std::array PAUSES = {0.02, 0.05, 0.1, 0.3, 0.3, 0.7, 1.5};
@@ -57,8 +76,13 @@ void Monkey::makeMove() {
     const int roll = below(200);
     if (TextInput::current() && roll < 150) {
         typeSomething();
+    } else if (roll < 70) {
+        pressRareButton();
     } else if (roll < 110) {
         pressButton();
+    } else if (roll < 116) {
+        constexpr std::array INTERRUPTIONS = {"back", "wait 2", "skip 900"};
+        holdThrough(INTERRUPTIONS[below(INTERRUPTIONS.size())]);
     } else if (roll < 160) {
         play("tap " + words(anywhere()));
     } else if (roll < 187) {
@@ -78,18 +102,44 @@ void Monkey::makeMove() {
     }
 }
 
-void Monkey::pressButton() {
-    std::vector<Vec2> buttons;
-    const Sight sight;
-    for (const SeenNode& seen : sight.nodes()) {
-        if (isButton(seen) && seen.isOnScreen())
-            buttons.push_back(seen.middle());
-    }
+Vec2 Monkey::anyButton() {
+    const std::vector<SeenNode> buttons = buttonsOnScreen();
     if (buttons.empty())
-        return play("tap " + words(anywhere()));
+        return anywhere();
     // The topmost are drawn last, and are the likeliest to be uncovered.
     const int count = static_cast<int>(buttons.size());
-    play("tap " + words(buttons[count - 1 - below(1 + below(count))]));
+    return buttons[count - 1 - below(1 + below(count))].middle();
+}
+
+void Monkey::pressButton() {
+    play("tap " + words(anyButton()));
+}
+
+// Of the buttons that take a touch, the one it has pressed least. This leads into the corners of the menus.
+void Monkey::pressRareButton() {
+    const auto presses = [this](const SeenNode& seen) -> int& {
+        const Node* parent = seen.node->getParent();
+        return m_presses[seen.name() + '/' + (parent ? parent->getMemberName() : "")];
+    };
+    std::vector<SeenNode> buttons = buttonsOnScreen();
+    std::ranges::shuffle(buttons, m_random);
+    std::ranges::stable_sort(buttons, {}, presses);
+    for (const SeenNode& button : buttons) {
+        int& count = presses(button);
+        if (m_game.tryToTap(button)) {
+            ++count;
+            return remember("tap " + words(button.middle()));
+        }
+    }
+    play("tap " + words(anywhere()));
+}
+
+void Monkey::holdThrough(const std::string& line) {
+    const Vec2 point = below(2) == 0 ? anyButton() : anywhere();
+    remember("# a finger stays on " + words(point) + " during the next line");
+    m_game.press(point);
+    play(line);
+    m_game.release();
 }
 
 void Monkey::typeSomething() {
@@ -104,10 +154,14 @@ Vec2 Monkey::anywhere() {
 }
 
 void Monkey::play(const std::string& line) {
+    remember(line);
+    m_game.run(line);
+}
+
+void Monkey::remember(const std::string& line) {
     m_moves.push_back(line);
     if (m_moves.size() > MOVES_REMEMBERED)
         m_moves.pop_front();
-    m_game.run(line);
 }
 
 bool Monkey::noticeChange() {
@@ -127,9 +181,15 @@ void Monkey::watchForLife() {
         throw Failure("no input has had any effect for a minute");
 }
 
-// Chance can miss a lone small target for a long time.
+// Chance can miss a lone small target, or the one drag that a lesson allows, for a long time.
 bool Monkey::tryEverything() {
     play("online");
+    for (int tries = 0; tries < SENSIBLE_TRIES; ++tries) {
+        goOn();
+        m_game.wait(1);
+        if (noticeChange())
+            return true;
+    }
     const Size screen = ZVApp::screenSize();
     for (float y = SWEEP_PITCH / 2; y < screen.height; y += SWEEP_PITCH) {
         for (float x = SWEEP_PITCH / 2; x < screen.width; x += SWEEP_PITCH) {

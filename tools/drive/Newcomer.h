@@ -29,6 +29,8 @@ public:
     void playUntil(ZVTutorial::Sequence sequence = ZVTutorial::Sequence::Finished);
     /// `what` finishes the sentence "the tutorial never came to ...".
     void playUntil(const std::function<bool()>& condition, const std::string& what);
+    /// Looks once, and does what is called for. After the tutorial that is the way on through the campaign.
+    void act();
 
 private:
     /// What the overlay shows.
@@ -45,7 +47,6 @@ private:
 
     static Guidance readGuidance();
     static void checkPlacement(const Guidance& guidance);
-    void act();
     bool obey(const Guidance& guidance);
     void stray(const Guidance& guidance);
     void touch(engine::Vec2 target);

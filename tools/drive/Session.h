@@ -54,6 +54,7 @@ public:
     void tap(engine::Node* node);
     /// Without waiting. False when no button of that name or text takes the touch just now.
     bool tryButton(const std::string& textOrName);
+    bool tryToTap(const SeenNode& target);
     /// At once, whatever is there.
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.6);
@@ -106,7 +107,6 @@ private:
     void listenForMissingContent();
     void failOnMissingContent();
     void tapOneOf(const std::function<std::vector<SeenNode>()>& look, const std::string& what);
-    bool tryToTap(const SeenNode& target);
     void requireKeyboard();
 
     SessionOptions m_options;

@@ -3,6 +3,7 @@
 #include "drive/Processes.h"
 #include "drive/Registry.h"
 #include "drive/Subcommand.h"
+#include "drive/TowerVisit.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -10,20 +11,28 @@
 namespace drive {
 namespace {
 
+/// Chance seldom scrolls to a tower, so some games begin in one.
+constexpr std::array TOWERS = {"forest", "water", "fire", "chaos"};
+
 struct Plan {
     int steps = 1000;
     int gameSteps = 2000;
     unsigned atOnce = 0;
 };
 
-bool playGame(const SessionOptions& options, int steps) {
+constexpr int MOST_LIVES = 3;
+
+bool playLife(const SessionOptions& options, int life, int steps) {
     Session game(options);
-    Monkey monkey(game);
+    Monkey monkey(game, options.seed * MOST_LIVES + life);
     int step = 0;
     try {
         game.boot();
+        if (life == 0 && options.profile == Profile::Late && options.seed % 2 == 0)
+            showTower(game, TOWERS[options.seed / 10 % TOWERS.size()]);
         for (; step < steps; ++step)
             monkey.step();
+        printLine("seed " + std::to_string(options.seed) + ":" + monkey.travels());
         return true;
     } catch (const std::exception& failure) {
         const std::string shot =
@@ -33,6 +42,19 @@ bool playGame(const SessionOptions& options, int steps) {
         game.shot(shot);
         return false;
     }
+}
+
+/// Some games are ended with no warning, and started again on what they saved.
+bool playGame(SessionOptions options, int steps) {
+    std::optional<ScratchFolder> scratch;
+    if (options.dataFolder.empty())
+        options.dataFolder = scratch.emplace().path();
+    const int lives = 1 + static_cast<int>(options.seed % MOST_LIVES);
+    for (int life = 0; life < lives; ++life) {
+        if (!runInOwnProcess([&] { return playLife(options, life, (steps + life) / lives); }))
+            return false;
+    }
+    return true;
 }
 
 bool play(const Plan& plan, const SessionOptions& shared) {
