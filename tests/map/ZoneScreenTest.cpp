@@ -197,6 +197,13 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     tap(map().getExitSpot());
     m_game.until("x 3");
 
+    // A restart during the panels must not lose the gems.
+    ZoneSessionData* session = player().getZoneSessionData();
+    session->importData(session->exportData());
+    enter();
+    tap(map().getExitSpot());
+    m_game.until("x 3");
+
     // The goals' button stays enabled while its panel closes.
     m_game.tap("m_button");
     m_game.back();
@@ -219,6 +226,7 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
 
     EXPECT_EQ(player().getActualSoftCurrency(), coins + 140 + 14 + 500);
     EXPECT_EQ(player().getActualHardCurrency(), gems + 3);
+    EXPECT_TRUE(player().getRewardRecordData()->hasZoneId("1000004", RewardRecordData::ZoneType::FullCompletion));
     EXPECT_EQ(player().getMaxZone(), ZONE + 1);
     EXPECT_EQ(player().getCurrentZone(), -1);
 

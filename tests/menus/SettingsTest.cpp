@@ -1,3 +1,4 @@
+#include "audio/Output.h"
 #include "data/SettingValues.h"
 #include "menus/SettingPopup.h"
 #include "rurered/RUReredManager.h"
@@ -6,6 +7,7 @@
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <atomic>
 #include <thread>
 
 using drive::Profile;
@@ -18,15 +20,20 @@ void dragThumb(Session& game, const char* slider, float from, float to) {
     game.drag(node->convertToWorldSpace({from, 0}), node->convertToWorldSpace({to, 0}));
 }
 
-/// The sound library takes a change over on its own thread, in real time.
-bool volumeBecomes(const char* master, float expected) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::abs(RUReredManager::getInstance()->getMasterVolume(master) - expected) > 0.001f) {
+/// The sound library works on its own threads, in real time.
+bool soonTrue(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool volumeBecomes(const char* master, float expected) {
+    return soonTrue(
+        [=] { return std::abs(RUReredManager::getInstance()->getMasterVolume(master) - expected) < 0.001f; });
 }
 
 void expectChosenSettings() {
@@ -55,6 +62,25 @@ TEST(Settings, SlidersAndSwitchesActAndLastAcrossARestart) {
         drive::showPopup(game, Popup::Type::Settings);
         EXPECT_NEAR(game.find("musicSlider")->getChildren().back()->getPositionX(), -37, 0.1);
     });
+}
+
+TEST(Settings, TheMusicSliderSilencesWhatIsHeardAndBringsItBack) {
+    constexpr std::size_t LONGER_THAN_A_REST = 100'000;
+    static std::atomic<std::size_t> silentSamples = 0;
+    audio::Output::setTap([](std::span<const std::int16_t> block) {
+        const bool silent = std::ranges::all_of(block, [](std::int16_t sample) { return sample == 0; });
+        silentSamples = silent ? silentSamples + block.size() : 0;
+    });
+    const auto silent = [] { return silentSamples >= LONGER_THAN_A_REST; };
+
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    dragThumb(game, "soundSlider", 150, -150);
+    dragThumb(game, "musicSlider", 150, -150);
+    EXPECT_TRUE(soonTrue(silent));
+    dragThumb(game, "musicSlider", -150, 0);
+    EXPECT_TRUE(soonTrue(std::not_fn(silent)));
 }
 
 TEST(Settings, TheBackKeyLeavesEachPageAndThenThePopup) {
@@ -93,6 +119,17 @@ TEST(Settings, TheDetailsFormSurvivesATakenNameAndRenamesTheAccount) {
     update("Practice Fenn", "Mirela");
     game.untilGone("ACCOUNT INFO");
     EXPECT_EQ(AccountManager::getInstance()->getDisplayName(), "Mirela");
+}
+
+TEST(Settings, AFirstFacebookLoginIsRewardedAndCanBeUndone) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    const int gems = ZVApp::playerData()->getActualHardCurrency();
+    for (const char* target : {"m_settingsButton", "accountButton", "fbButton", "New profile", "button", "LOG OUT"})
+        game.tap(target);
+    game.until("LOG IN");
+    EXPECT_GT(ZVApp::playerData()->getActualHardCurrency(), gems);
+    EXPECT_FALSE(ZVSocial::getInstance()->isLoggedIn());
 }
 
 TEST(Settings, AFacebookAnswerMayComeAfterThePopupHasGone) {

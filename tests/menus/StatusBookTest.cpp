@@ -3,6 +3,7 @@
 #include "battle/spells/AbilityData.h"
 #include "data/PlayerData.h"
 #include "data/content/BagData.h"
+#include "data/content/ContentFile.h"
 #include "data/content/MagicSpellCache.h"
 #include "data/content/ShieldData.h"
 #include "data/content/WeaponData.h"
@@ -15,6 +16,7 @@
 #include "menus/MagicPopup.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shop/ShopManager.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,19 @@ TEST_F(Book, AnnouncesALearnedSpellEvenWithoutItsPicture) {
     game.wait(1);
     EXPECT_FALSE(ZVApp::layerManager()->isShowingPopup());
     EXPECT_TRUE(queue.front().isNew);
+}
+
+TEST_F(Book, DescribesAWeaponOrAShieldWithoutSellingIt) {
+    const ShopManager* shop = ZVApp::getShopManager();
+    for (const auto& [kind, row] :
+         {std::pair{"weapon,", shop->getWeaponList().at(3)}, {"shield,", shop->getShieldList().at(2)}}) {
+        drive::showPopup(game, Popup::Type::ItemInfo, engine::Value(kind + row.itemID));
+        EXPECT_TRUE(game.sees(readContentFile(row.plist).getString("name")));
+        EXPECT_NE(game.sees("weapon_node"), game.sees("shield_node"));
+        EXPECT_FALSE(game.tryButton("buyBtn"));
+        game.back();
+        game.untilGone("closeBtn");
+    }
 }
 
 TEST_F(Book, DescribesALoneSpellInTheMiddleOfItsPopup) {

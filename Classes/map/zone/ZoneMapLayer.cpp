@@ -132,7 +132,8 @@ void ZoneMapLayer::doLayerResume() {
 }
 
 void ZoneMapLayer::doLayerSuspend() {
-    if (m_preBattleBlocker) {
+    // A screen is suspended twice when another is stacked on it, but resumed only once.
+    if (m_preBattleBlocker && m_preBattleBlocker->isVisible()) {
         m_preBattleBlocker->pushState();
         m_preBattleBlocker->setVisible(false);
         m_preBattleBlocker->setEnabled(false);

@@ -144,9 +144,8 @@ void ZoneMapLayer::showZoneComplete() {
     ZVApp::layerManager()->getHUD()->hideLaunchButton();
     setHudBlocked(true, true, true);
 
-    RewardRecordData* record = player->getRewardRecordData();
+    const RewardRecordData* record = player->getRewardRecordData();
     if (m_zoneMap->isFullyCompleted() && !record->hasZoneId(player->getCurrentZoneId(), FULL_COMPLETION)) {
-        record->addZone(player->getCurrentZoneId(), FULL_COMPLETION);
         player->getZoneSessionData()->accrueZoneFullCompletion();
     }
 
@@ -181,6 +180,10 @@ void ZoneMapLayer::zoneCompleteFinished(bool shopChosen) {
     reachGate(player);
     postZoneAchievement(player);
 
+    // Recorded only now, with the pay: the bonus is not saved, so a restart during the panels must earn it again.
+    if (m_zoneMap->isFullyCompleted()) {
+        player.getRewardRecordData()->addZone(player.getCurrentZoneId(), FULL_COMPLETION);
+    }
     player.getZoneSessionData()->liquidateAll();
     player.getRewardRecordData()->mergeTemp();
     player.setNewZoneUnlockedFromLastGame(opensNextZone && player.getCurrentGate().empty());
