@@ -39,6 +39,16 @@ TEST_F(FriendBarTest, ALoginAfterACancelledOnePaysOnceAndShowsTheFriends) {
     EXPECT_EQ(player().getActualHardCurrency(), gems + 60);
 }
 
+TEST_F(FriendBarTest, ARefusedPermissionCanBeAskedForAgain) {
+    drive::logInWithoutPermission(m_game);
+    drive::openFriendBar(m_game, ZONE);
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        m_game.tap("facebook_view_button");
+        m_game.wait(1);
+    }
+    EXPECT_TRUE(isEnabled("facebook_view_button"));
+}
+
 TEST_F(FriendBarTest, AFriendAskedForEnergyCannotBeAskedAgain) {
     drive::logInWithFriends(m_game);
     drive::openFriendBar(m_game, ZONE);

@@ -1,5 +1,7 @@
+#include "shell/util/Utils.h"
 #include "shop/ShopManager.h"
 #include "social/screens/SocialGateIcon.h"
+#include "tests/shop/Shopper.h"
 #include "tests/social/SocialGame.h"
 
 namespace {
@@ -56,6 +58,38 @@ TEST_F(Gates, EachOpensForGemsForTheMissingKeys) {
         expectOpens(gate);
         EXPECT_EQ(player().getActualHardCurrency(), gems - 2 * priceOf(gate).hardCurrencyCost);
     }
+}
+
+TEST_F(Gates, ATopUpRefreshesTheBalanceAndOnlyTheNextPressPays) {
+    const Gate& gate = GATES[0];
+    const Shopper shopper(m_game);
+    const ProductInfo coinPack = shop().getScList().front();
+    setPurse(0, 0);
+    approach(gate);
+    m_game.tap("m_unlockScBtn");
+    shopper.untilPopup(Popup::Type::InsufficientCoins);
+    m_game.back();
+
+    m_game.tap("m_unlockHcBtn");
+    shopper.untilPopup(Popup::Type::InsufficientGems);
+    shopper.tapPack(shop().getHcList().front());
+    shopper.payInStore();
+    shopper.untilPopup(Popup::Type::SocialGate);
+    EXPECT_EQ(player().getCurrentGate(), gate.id);
+    EXPECT_EQ(shopper.textOf("m_currntHcAmountLabel"), Utils::formatNumber(gems()));
+
+    m_game.tap("m_addHcBtn");
+    shopper.tapPack(shop().getHcList().front());
+    shopper.payInStore();
+    m_game.tap("m_addScBtn");
+    shopper.tapPack(coinPack);
+    shopper.untilPopup(Popup::Type::SocialGate);
+    EXPECT_EQ(shopper.textOf("m_currntScAmountLabel"), Utils::formatNumber(coinPack.amount));
+
+    const int held = gems();
+    m_game.tap("m_unlockHcBtn");
+    expectOpens(gate);
+    EXPECT_EQ(gems(), held - 3 * priceOf(gate).hardCurrencyCost);
 }
 
 TEST_F(Gates, EachOpensWithFriendsKeys) {

@@ -1,4 +1,5 @@
 #include "account/AccountSystem.h"
+#include "desktop/http/HttpClient.h"
 #include "drive/Arena.h"
 #include "drive/BattleBot.h"
 #include "gameserver/GameServer.h"
@@ -48,6 +49,23 @@ TEST_F(Requests, OnlyTheFriendsFoundAreAskedAndTheirEnergyIsCreditedOnce) {
         drive::collectMail(m_game);
         EXPECT_EQ(player().getEnergyCount(), 2);
         EXPECT_EQ(Request().getMessageCount(), 0);
+    }
+}
+
+TEST_F(Requests, WhatIsAcceptedWithTheServerDownIsCreditedOnce) {
+    drive::logInWithFriends(m_game);
+    Request().askForEnergyAsync({"1"});
+    sendGift(m_game, "sent_gift_sc", 500);
+    drive::collectMail(m_game);
+    player().consumeEnergyCount(player().getEnergyCount());
+    const int coins = player().getActualSoftCurrency();
+
+    for (const bool offline : {true, false}) {
+        desktop::HttpClient::setOffline(offline);
+        drive::collectMail(m_game);
+        answerPopup(m_game, Type::Messages, "m_acceptButton");
+        EXPECT_EQ(player().getEnergyCount(), 2);
+        EXPECT_EQ(player().getActualSoftCurrency(), coins + 500);
     }
 }
 

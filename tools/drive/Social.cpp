@@ -1,7 +1,9 @@
 #include "drive/Social.h"
 
 #include "data/PlayerData.h"
+#include "desktop/Service.h"
 #include "drive/Gallery.h"
+#include "java/Bridge.h"
 #include "map/hud/HUDLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -22,6 +24,26 @@ void logInWithFriends(Session& game) {
     social->loginToFacebook({}, ZVSocial::LoginOptions::LoadFriendsAndProgress);
     game.tap("New profile");
     game.until([social] { return !social->getAppFriends().empty(); }, "the friends to load");
+}
+
+void logInWithoutPermission(Session& game) {
+    using desktop::ACTIVITY;
+    desktop::Host* host = &game.host();
+    java::defineMethod(ACTIVITY, "hasGrantedPermission", [](const std::string&) { return false; });
+    java::defineMethod(ACTIVITY, "requestPermission", [host](const std::string&) {
+        host->post([] { java::callNative(ACTIVITY, "reqestPermissionJava", false, false); });
+    });
+    java::defineMethod(ACTIVITY, "getAppFriendsData", [host] {
+        host->post([] {
+            const java::Strings none;
+            java::callNative(ACTIVITY, "getAppFriendsDataJava", none, none, none);
+        });
+    });
+    ZVSocial* social = ZVSocial::getInstance();
+    social->loginToFacebook({}, ZVSocial::LoginOptions::LoadFriendsAndProgress);
+    game.tap("New profile");
+    game.until([social] { return social->isLoggedIn(); }, "the login");
+    game.wait(SERVER_CALL_SECONDS);
 }
 
 void collectMail(Session& game) {

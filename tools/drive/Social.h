@@ -8,6 +8,8 @@ namespace drive {
 
 /// Logs in to the host's social network with a new profile, and plays until the friends have arrived.
 void logInWithFriends(Session& game);
+/// Logs in with a new profile to a network that refuses the permission to see friends, and so lists none.
+void logInWithoutPermission(Session& game);
 /// Lets the practice friends answer, and brings what was sent or asked into the inbox.
 void collectMail(Session& game);
 /// Shows the world map with that gate pending. `zoneBehind` is the zone that it blocks.

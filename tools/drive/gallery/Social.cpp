@@ -44,6 +44,11 @@ void barAfterLogout(Session& game) {
     openFriendBar(game, ZONE_ALL_HAVE_WON);
 }
 
+void barWithoutPermission(Session& game) {
+    logInWithoutPermission(game);
+    openFriendBar(game, ZONE_ALL_HAVE_WON);
+}
+
 void barUnderZoneGoals(Session& game) {
     game.tap("zone19");
 }
@@ -87,6 +92,7 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"social/bar-few", loggedIn(bar(ZONE_TWO_HAVE_WON))},
     Exhibit{"social/bar-alone", loggedIn(bar(ZONE_ONE_HAS_WON))},
     Exhibit{"social/bar-offline", loggedIn(barOffline)},
+    Exhibit{"social/bar-permission", barWithoutPermission},
     Exhibit{"social/bar-under-goals", loggedIn(barUnderZoneGoals)},
     Exhibit{"social/request", loggedIn(popup(Type::RequestEnergy))},
     Exhibit{"social/request-empty", popup(Type::RequestEnergy)},

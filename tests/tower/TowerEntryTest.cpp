@@ -1,0 +1,113 @@
+// The ways into a tower and into a floor: the map's icon, the unlock notice, the prizes on offer and the price.
+
+#include "data/PlayerData.h"
+#include "drive/Gallery.h"
+#include "drive/Social.h"
+#include "drive/TowerVisit.h"
+#include "shell/LayerManager.h"
+#include "shell/util/Utils.h"
+#include "tests/shop/Shopper.h"
+#include "tower/popups/TowerIcon.h"
+#include "tower/popups/TowerUpdatePopup.h"
+
+#include <gtest/gtest.h>
+
+using namespace drive;
+
+namespace {
+
+class TowerEntry : public testing::Test {
+protected:
+    TowerEntry() { m_game.boot(); }
+
+    Session m_game{{.profile = Profile::Middle}};
+};
+
+TEST_F(TowerEntry, TheIconShowsTheLeadingFriendAndLeadsInside) {
+    prepareTower(m_game, "forest");
+    player().setCurrentTower("");
+    logInWithFriends(m_game);
+    m_game.until(
+        [this] {
+            m_game.drag({320, 400}, {320, 700}, 1);
+            m_game.wait(1);
+            const engine::Node* tower = m_game.find("tower_forest");
+            return tower && tower->convertToWorldSpaceAR({}).y > 200;
+        },
+        "the tower to scroll into view");
+    m_game.until("leader_node");
+    const auto& icon = dynamic_cast<TowerIcon&>(*m_game.find("tower_forest"));
+
+    m_game.tap(icon.getButton());
+    m_game.tap("closeBtn");
+    Shopper(m_game).untilPopup(Popup::Type::None);
+    EXPECT_EQ(player().getCurrentTower(), "");
+    m_game.tap(icon.getButton());
+    m_game.tap("ENTER");
+    untilTowerState(m_game, TowerState::FloorSelect);
+    EXPECT_EQ(player().getCurrentTower(), "forest");
+}
+
+TEST_F(TowerEntry, TheUnlockNoticeDownloadsTheTowerBeforeItEnters) {
+    int result = Popup::NO_CHOICE;
+    ZVApp::layerManager()->showPopupNotification(
+        Popup::Type::TowerUpdate, [&result](int answer) { result = answer; }, 3);
+    m_game.tap("btnLabel");
+    m_game.until("100%");
+    m_game.tap("CLOSE");
+    EXPECT_EQ(player().getCurrentTower(), "");
+    m_game.tap("btnLabel");
+    Shopper(m_game).untilPopup(Popup::Type::None);
+    EXPECT_EQ(result, TowerUpdatePopup::ENTERED);
+    EXPECT_EQ(player().getCurrentTower(), "water");
+}
+
+TEST_F(TowerEntry, EveryListedSpellAndPieceOfGearExplainsItself) {
+    showTower(m_game, "forest");
+    m_game.tap("allPrizes");
+    m_game.wait(1);
+    std::set<Popup::Type> shown;
+    for (int i = 0; i < 10; ++i) {
+        auto& prize = dynamic_cast<PrizeButton&>(*m_game.find("prize" + std::to_string(i)));
+        if (prize.getInfoText().empty())
+            continue;
+        m_game.tap(*prize.getButtons().begin());
+        m_game.wait(1);
+        shown.insert(ZVApp::layerManager()->currentPopupType());
+        m_game.back();
+        Shopper(m_game).untilPopup(Popup::Type::None);
+    }
+    EXPECT_EQ(shown, (std::set{Popup::Type::ItemInfo, Popup::Type::MagicInfo}));
+    m_game.back();
+    m_game.untilGone("prize0");
+    m_game.tap("main_button");
+    untilTowerState(m_game, TowerState::EnemySelect);
+}
+
+TEST_F(TowerEntry, CoinsBoughtForAFloorAreSpentOnlyByTheNextPress) {
+    const Shopper shopper(m_game);
+    const ProductInfo pack = shop().getScList().front();
+    setPurse(0, 2 * static_cast<int>(pack.price));
+    showTower(m_game, "forest");
+    m_game.tap("main_button");
+    shopper.untilPopup(Popup::Type::InsufficientCoins);
+    m_game.back();
+    shopper.untilPopup(Popup::Type::None);
+
+    m_game.tap("main_button");
+    shopper.tapPack(pack);
+    shopper.untilPopup(Popup::Type::None);
+    EXPECT_EQ(player().getCurrentFloor(), Towers::NO_FLOOR);
+    EXPECT_EQ(shopper.textOf("sc_amount_label"), Utils::formatNumber(pack.amount));
+
+    m_game.tap("addScBtn");
+    shopper.tapPack(pack);
+    shopper.untilPopup(Popup::Type::None);
+    EXPECT_EQ(shopper.textOf("sc_amount_label"), Utils::formatNumber(2 * pack.amount));
+
+    m_game.tap("main_button");
+    untilTowerState(m_game, TowerState::EnemySelect);
+    EXPECT_EQ(coins(), 2 * pack.amount - TowerData::read("forest").floors[0].cost);
+}
+
+} // namespace
