@@ -5,6 +5,7 @@
 #include "drive/Social.h"
 #include "engine/io/KeyValueStore.h"
 #include "java/Bridge.h"
+#include "liveops/TriggeredPopupManager.h"
 #include "shell/AndroidUtil.h"
 #include "shell/VersionUtil.h"
 #include "shell/dev/TitleLayer.h"
@@ -114,6 +115,19 @@ TEST_F(SignedIn, TheDeveloperTitleLeadsToTheAccountPanelAndIntoTheGame) {
     game.back();
     game.tap("START");
     EXPECT_EQ(layers().getTopLayerType(), ZVLayerType::WorldMap);
+}
+
+TEST(Foreground, OffersTheMapsPromotionsUnlessThisReturnIsToBeIgnored) {
+    drive::Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    game.wait(3);
+    ZVApp::getTriggeredPopupManager()->setIgnoreResume(true);
+    for (const bool offered : {false, true}) {
+        game.background();
+        game.foreground();
+        game.wait(2);
+        EXPECT_EQ(ZVApp::layerManager()->isShowingPopup(), offered);
+    }
 }
 
 TEST(DeepLinks, ARequestOpensTheInboxOnceOnAMapThatIsReady) {

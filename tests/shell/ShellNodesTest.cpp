@@ -1,11 +1,13 @@
 #include "ShellFixture.h"
 #include "engine/Engine.h"
+#include "shell/dev/DebugLayer.h"
 #include "shell/dev/EquipContainer.h"
 #include "shell/dev/FluidFlow.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/popups/NotificationBubble.h"
 #include "shell/popups/ScrollableContentViewer.h"
 #include "shell/popups/SelectiveLayerBlocker.h"
+#include "shell/widgets/ZVControlButton.h"
 
 using namespace engine;
 
@@ -149,4 +151,19 @@ TEST_F(ShellNodes, AViewerStartsAtTheTopScrollsAndReportsItsClosingOnce) {
     game.wait(1);
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(ShellNodes, DebugButtonsGrowWithTheirTitleAndLineUpAroundTheCentre) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_landing_page.plist");
+    const auto button = [](const std::string& title) {
+        return DebugLayer::CREATE_BUTTON({title, "textures/font_console.fnt", Color3B::BLACK, {}}, {});
+    };
+    const std::vector<Node*> row = {button("A"), button("B"), button("A MUCH LONGER TITLE")};
+    EXPECT_GT(row[2]->getContentSize().width, row[1]->getContentSize().width);
+
+    DebugLayer::ARRANGE_STUFF(nullptr, row, 10);
+    EXPECT_FLOAT_EQ(row[1]->getPositionX(), 320);
+    EXPECT_FLOAT_EQ(row[2]->getBoundingBox().getMinX(), row[1]->getBoundingBox().getMaxX() + 10);
+    DebugLayer::ARRANGE_STUFF(nullptr, {row[0], row[2]}, 10);
+    EXPECT_FLOAT_EQ(row[0]->getBoundingBox().getMaxX(), 315);
 }

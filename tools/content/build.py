@@ -36,6 +36,10 @@ def main():
         if not arguments.check and stamp.is_current(arguments.work, inputs, arguments.output):
             return 0
 
+        # The tools' bytecode is kept too, outside the source tree.
+        sys.pycache_prefix = str(arguments.work / "bytecode")
+        sys.dont_write_bytecode = False
+
         # Imported late, so that a build with nothing to do does not pay for the libraries.
         from pipeline.runner import build_content
 

@@ -157,7 +157,16 @@ def _figures(section, land, taken, chance):
 def _free_spot(land, taken, size, afloat, chance):
     for _ in range(_ATTEMPTS):
         x, y = chance.uniform(0, WIDTH), chance.uniform(size, HEIGHT - size)
-        grounded = _inland(land, x, y) < -size / 2 - 26 if afloat else _inland(land, x, y - size * 0.4) > size * 0.2
-        if grounded and all(math.dist((x, y), (cx, cy)) > radius + size * 0.4 for cx, cy, radius in taken):
+        grounded = not _near(land, x, y, size / 2 + 26) if afloat else _near(land, x, y - size * 0.4, -size * 0.2)
+        if grounded and not _near(taken, x, y, size * 0.4):
             return x, y
     return None
+
+
+def _near(circles, x, y, margin):
+    """Whether a point lies in one of the circles when each has grown by the margin."""
+    for cx, cy, radius in circles:
+        reach = radius + margin
+        if -reach < y - cy < reach and math.hypot(x - cx, y - cy) < reach:
+            return True
+    return False
