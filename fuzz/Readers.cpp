@@ -144,8 +144,8 @@ Reader serverAnswer() {
 
 Reader serverRequest() {
     const std::string form = std::string("zvkas=") + settings::APP_SECRET + "&zvksv=1.0.0&package=";
-    const auto api = std::make_shared<gameserver::Api>(gameserver::Options{
-        .dataFolder = game().dataFolder() + "fuzzed", .contentFolder = desktop::paths::shareFolder()});
+    const auto api = std::make_shared<gameserver::Api>(
+        gameserver::Options{.dataFolder = game().dataFolder(), .contentFolder = desktop::paths::shareFolder()});
     JsonDictionary guest;
     guest.parse(api->answer(form + R"({"api": "Account.createGuest"})", ""));
     const std::string token =

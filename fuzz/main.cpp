@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(EXIT_FAILURE);
     }
     g_reader = reader->second();
+    // The game's threads are still running when the fuzzer is done; a finding ends the process another way.
+    std::atexit([] { std::_Exit(EXIT_SUCCESS); });
     return 0;
 }
 
