@@ -6,6 +6,7 @@
 #include "data/PlayerData.h"
 #include "desktop/http/HttpClient.h"
 #include "drive/Gallery.h"
+#include "liveops/TriggeredPopupManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
@@ -22,8 +23,10 @@ inline void fillIn(drive::Session& game, std::initializer_list<std::string> fiel
     }
 }
 
+/// The promotions that would greet the account are held back.
 inline void untilInGame(drive::Session& game) {
     game.until([] { return !ZVApp::layerManager()->isTopLayer(ZVLayerType::Account); }, "the first screen");
+    ZVApp::getTriggeredPopupManager()->setIgnoreOnLoad(true);
     game.untilScreenSettles();
 }
 

@@ -150,7 +150,7 @@ TEST(Landing, ProgressFollowsTheAccountToASecondDeviceAndTheFirstSignsInAgain) {
         for (const char* target : {"m_optionButton", "m_checkboxButton", "m_continueButton"})
             game.tap(target);
         untilInGame(game);
-        EXPECT_GE(coins(), 2 * RICHES); // The daily bonus may have added some.
+        EXPECT_EQ(coins(), 2 * RICHES);
         EXPECT_TRUE(VersionUtil::getNoLoginAlert());
     });
 }
@@ -203,6 +203,25 @@ TEST(Landing, WithoutAServerEveryWayInExplainsItselfAndCanBeTriedAgain) {
     HttpClient::setOffline(false);
     game.tap("doneButton");
     untilInGame(game);
+}
+
+TEST(Landing, ContinuingWithoutAServerCanBeTriedAgain) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    const std::string account = AccountSystem::getActiveAccountId();
+    nameTheGuest("Mirela", PASSWORD);
+    logOut(game);
+
+    HttpClient::setOffline(true);
+    for (const char* target : {"m_optionButton", "m_continueButton"})
+        game.tap(target);
+    game.until(ZVApp::stringForKey("account_login_error_not_found"));
+    game.wait(1);
+    game.back();
+    HttpClient::setOffline(false);
+    game.tap("m_optionButton");
+    untilInGame(game);
+    EXPECT_EQ(AccountSystem::getActiveAccountId(), account);
 }
 
 TEST(Landing, AnAccountThatCannotBeActivatedDoesNotEnterTheGame) {
