@@ -55,6 +55,24 @@ TEST_F(BonusCards, AreListedLatestFirstAndSentBackOncePerFriend) {
     EXPECT_THAT(ofRows(&BonusCardEntry::isSendable), ElementsAre(false, false));
 }
 
+TEST_F(BonusCards, ALongListScrollsToItsLastSender) {
+    std::vector<std::pair<std::string, int>> cards;
+    for (int sender = 1; sender <= 9; ++sender)
+        cards.emplace_back(std::to_string(sender), DAY - sender);
+    receive(cards);
+    open(Popup::Type::BonusCard);
+    const engine::Vec2 middle = ZVApp::screenCenter() - engine::Vec2(100, 0);
+    for (int drags = 0; drags < 4; ++drags)
+        m_game.drag(middle - engine::Vec2(0, 120), middle + engine::Vec2(0, 180));
+    m_game.wait(1);
+    m_game.tap(ofRows(&BonusCardEntry::getSendButton).back());
+    std::vector<bool> sendable(cards.size(), true);
+    sendable.back() = false;
+    EXPECT_EQ(ofRows(&BonusCardEntry::isSendable), sendable);
+    m_game.tap("m_closeButton");
+    EXPECT_EQ(result(), Popup::NO_CHOICE);
+}
+
 TEST_F(BonusCards, LoggingInLeadsToAskingAndNamesTheSenders) {
     receive({{"1", DAY}});
     open(Popup::Type::BonusCard);

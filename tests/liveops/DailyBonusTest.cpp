@@ -5,6 +5,7 @@
 #include "liveops/Notification.h"
 #include "liveops/popups/DailyBonusLook.h"
 #include "shop/ShopManager.h"
+#include "social/SocialServices.h"
 #include "tests/liveops/LiveGame.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
@@ -61,6 +62,7 @@ protected:
 };
 
 TEST_F(DailyBonus, FiveDaysEndInTheCardPickAndStartOver) {
+    SocialServices::getInstance()->loadAchievementData();
     auto expected = holdings();
     for (int day = 0; day < 4; ++day) {
         comeBackAfter(DAY);
@@ -86,6 +88,8 @@ TEST_F(DailyBonus, FiveDaysEndInTheCardPickAndStartOver) {
     EXPECT_TRUE(isIdle());
     EXPECT_EQ(holdings(), expected);
     EXPECT_THAT(m_game.notifications(), Contains("Special Prize Day! Play now for a chance to get free gems!"));
+    EXPECT_TRUE(std::ranges::any_of(ServerAPI::Achievement().getAll(),
+                                    [](const auto& item) { return item.id == "DailySpecial" && item.complete; }));
 
     comeBackAfter(DAY);
     EXPECT_TRUE(m_game.sees("Day 1 Bonus"));

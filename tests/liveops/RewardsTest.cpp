@@ -120,8 +120,9 @@ TEST_F(Videos, PayEnergyWithEventsAndGemsWithALedgerEntry) {
     m_game.until("after_video_body_label");
     EXPECT_THAT(ledger(), Contains("earned Video_ADs : offerID:2 " + std::to_string(rewardOf("GET_GEMS"))));
     const std::string fields =
-        R"(|-1|1|Funnel|Energy||{"Zone_ID":"-1", "Battle_ID":")" + player().getCurrentBattleId() + "\"}";
-    EXPECT_THAT(events("WatchAd"), ElementsAre("Energy_WatchAdConfirm" + fields, "Energy_WatchAdSuccess" + fields));
+        R"(|Funnel|Energy||{"Zone_ID":"-1", "Battle_ID":")" + player().getCurrentBattleId() + "\"}";
+    EXPECT_THAT(events("WatchAd"),
+                ElementsAre("Energy_WatchAdConfirm|-1|1" + fields, "Energy_WatchAdSuccess|-1|2" + fields));
 }
 
 TEST_F(Videos, PayNothingWithoutAVideoOrAPopup) {

@@ -1,6 +1,7 @@
 #include "tests/shop/Shopper.h"
 
 #include "map/session/ZoneSessionData.h"
+#include "shopui/popups/VideoOffer.h"
 
 namespace {
 
@@ -46,6 +47,47 @@ TEST_F(Refill, AToppedUpPlayerTapsAgainAndTheCountdownGoesOn) {
     EXPECT_THAT(shopper.textOf("m_timeLabel"), testing::MatchesRegex("14:[0-5][0-9]"));
     game.tap("m_refillButton");
     EXPECT_EQ(player().getEnergyCount(), PlayerData::MAX_ENERGY);
+}
+
+TEST_F(Refill, EachVideoEntryPaysAndHandsItsPopupBack) {
+    const auto watch = [this](Popup::Type opener) {
+        game.tap("m_yesButton");
+        game.tap("after_video_close_button");
+        shopper.untilPopup(opener);
+    };
+    const auto leave = [this] {
+        game.back();
+        shopper.untilPopup(Popup::Type::None);
+    };
+    setPurse(0, 0);
+    player().consumeEnergyCount(PlayerData::MAX_ENERGY);
+    drive::showPopup(game, Popup::Type::RefillEnergy);
+    game.tap("m_videoADsButton");
+    watch(Popup::Type::RefillEnergy);
+    EXPECT_EQ(shopper.textOf("m_energyCountLabel"), "2");
+    leave();
+
+    drive::showPopup(game, Popup::Type::BuyGems);
+    shopper.tapPack(VideoOffer::product());
+    watch(Popup::Type::BuyGems);
+    EXPECT_EQ(shopper.textOf("hcAmountLabel"), "1");
+    leave();
+
+    buyEntry(PaymentType::hardCurrency, 10);
+    shopper.tapPack(VideoOffer::product());
+    watch(Popup::Type::InsufficientGems);
+    EXPECT_EQ(shopper.textOf("currencyNeedLabel"), "8");
+    leave();
+    EXPECT_EQ(answers, std::vector{false});
+}
+
+TEST_F(Refill, InfiniteEnergyIsNotOfferedToItsOwner) {
+    player().infiniteEnergyPurchased();
+    int result = 0;
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::InfiniteEnergyUpsell,
+                                                 [&result](int reported) { result = reported; });
+    game.wait(2);
+    EXPECT_EQ(result, 1);
 }
 
 TEST_F(Refill, AskingFriendsForEnergySignsInFirst) {

@@ -1,19 +1,30 @@
 #include "data/PlayerData.h"
 #include "data/PlayerItemInventory.h"
 #include "data/PlayerSpellInventory.h"
+#include "data/content/MagicSpellCache.h"
 #include "data/content/WeaponData.h"
 #include "drive/Gallery.h"
+#include "drive/Loadout.h"
+#include "java/Bridge.h"
+#include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLayer.h"
 #include "shopui/pages/ShopBagNode.h"
+#include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
+#include "social/SocialServices.h"
+#include "system/Files.h"
 #include "system/Report.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -123,39 +134,176 @@ TEST(ShopTutorial, SecondVisitGivesTheFirstShield) {
     game.tap("closeBtn");
 }
 
-TEST(ShopScreen, WhatIsBoughtAndEquippedOutlastsARestart) {
-    TemporaryFolder folder;
-    const drive::SessionOptions options{.profile = drive::Profile::Middle, .dataFolder = folder.path()};
-    playOnce(options, [](Session& game) {
-        player().addHardCurrency(1000);
-        const int coins = player().getActualSoftCurrency();
-        const int gems = player().getActualHardCurrency();
-        const ItemInfo weapon = firstForSale(shop().getWeaponList(), ItemLock::ForCoins);
-        const ItemInfo shield = firstForSale(shop().getShieldList(), ItemLock::ForGems);
-        openShop(game);
-        for (const auto& [button, row] : {std::pair("weaponBtn", weapon), std::pair("shieldBtn", shield)}) {
-            game.tap(button);
-            game.wait(1);
-            select(game, row);
-            game.tap("buyBtn");
-            game.tap("EQUIP");
-            game.until("EQUIPPED");
-            game.back();
-            game.wait(1);
-        }
-        EXPECT_EQ(player().getActualSoftCurrency(), coins - weapon.softCurrencyCost);
-        EXPECT_EQ(player().getActualHardCurrency(), gems - shield.hardCurrencyCost);
-        EXPECT_EQ(items().getEquippedWeapon(), weapon.itemID);
-        EXPECT_EQ(items().getEquippedShield(), shield.itemID);
+/// The purse, the equipment, the spells and the bundles bought.
+std::string belongings() {
+    std::ostringstream text;
+    text << player().getActualSoftCurrency() << " coins, " << player().getActualHardCurrency() << " gems, "
+         << items().getEquippedWeapon() << ", " << items().getEquippedShield() << ", " << items().getEquippedBag();
+    for (const auto& [id, spell] : MagicSpellCache::getInstance()->getLookup()) {
+        text << ", " << id << ' ' << player().getSpellInventory()->getCountForSpell(id);
+    }
+    for (const ItemInfo& bundle : shop().getBundleList()) {
+        text << ", " << bundle.itemID << ' ' << items().getIsBundlePurchased(bundle.itemID);
+    }
+    return text.str();
+}
+
+/// Equips the bag below the first that sells for this currency, and gives the one for sale.
+ItemInfo standBelowBag(ItemLock currency) {
+    const std::vector<ItemInfo> bags = shop().getBagList();
+    const auto bag = std::ranges::find(bags.begin() + 1, bags.end(), currency, lockByZone);
+    if (bag == bags.end()) {
+        throw drive::Failure("the catalogue sells no bag for this currency");
+    }
+    items().setEquippedBag(std::prev(bag)->itemID);
+    return *bag;
+}
+
+class PayingIn : public testing::TestWithParam<ItemLock> {
+protected:
+    static bool inGems() { return GetParam() == ItemLock::ForGems; }
+    static int purse() { return inGems() ? player().getActualHardCurrency() : player().getActualSoftCurrency(); }
+
+    template <class Priced>
+    static int costOf(const Priced& goods) {
+        return inGems() ? goods.hardCurrencyCost : goods.softCurrencyCost;
+    }
+
+    static void buyAndEquip(Session& game, const char* page, const ItemInfo& row) {
+        const int before = purse();
+        game.tap(page);
+        game.wait(1);
+        select(game, row);
+        game.tap("buyBtn");
+        game.tap("EQUIP");
+        game.until("EQUIPPED");
+        EXPECT_EQ(purse(), before - costOf(row));
+        game.back();
+        game.wait(1);
+    }
+
+    static void buyBag(Session& game) {
+        const ItemInfo bag = standBelowBag(GetParam());
+        const int before = purse();
         game.tap("bagBtn");
         game.wait(1);
         game.tap("buyBtn");
+        EXPECT_EQ(purse(), before - costOf(bag));
+        EXPECT_EQ(items().getEquippedBag(), bag.itemID);
+    }
+
+    /// The first bundle is for gems and on sale, and the second is for coins.
+    static void buyBundle(Session& game) {
+        const ItemInfo bundle = shop().getBundleList().at(inGems() ? 0 : 1);
+        const int price = inGems() ? bundle.hardCurrencyCostSale : bundle.softCurrencyCost;
+        const int before = purse();
+        game.tap("specialBtn");
+        game.wait(1);
+        const Vec2 middle = ZVApp::screenCenter() - Vec2(100, 0);
+        if (!inGems()) {
+            game.drag(middle, middle + Vec2(0, 300));
+            game.wait(1);
+        }
+        game.tap(std::to_string(price));
+        EXPECT_EQ(purse(), before - price);
+    }
+
+    static void buySpell(Session& game) {
+        const SpellMode slot = inGems() ? SpellMode::HardCurrency : SpellMode::SoftCurrency;
+        const int before = purse();
+        drive::showPreBattle(game, drive::characterNamed("mob_wolf_forest"));
+        game.tap("m_spellSlotButton" + std::to_string(slotOf(slot)));
+        game.wait(1);
+        game.tap("m_actionButton");
+        game.wait(1);
+        const std::string id = player().getSelectedMagicId(slot);
+        EXPECT_EQ(player().getSpellInventory()->getCountForSpell(id), 1);
+        EXPECT_EQ(purse(), before - costOf(MagicSpellCache::getInstance()->getMagicSpell(id)));
+        game.back();
+        game.wait(1);
+    }
+};
+
+TEST_P(PayingIn, BuysEveryKindOfGoodsAndTheyOutlastARestart) {
+    TemporaryFolder folder;
+    const drive::SessionOptions options{.profile = drive::Profile::Middle, .dataFolder = folder.path()};
+    const std::string record = std::filesystem::path(folder.path()) / "belongings.txt";
+    playOnce(options, [&record](Session& game) {
+        player().addHardCurrency(1000);
+        // Here gems buy the next bag ahead of coins.
+        player().setMaxZone(24);
+        player().infiniteEnergyPurchased();
+        const ItemInfo weapon = firstForSale(shop().getWeaponList(), GetParam());
+        const ItemInfo shield = firstForSale(shop().getShieldList(), GetParam());
+        buySpell(game);
+        openShop(game);
+        buyAndEquip(game, "weaponBtn", weapon);
+        buyAndEquip(game, "shieldBtn", shield);
+        EXPECT_EQ(items().getEquippedWeapon(), weapon.itemID);
+        EXPECT_EQ(items().getEquippedShield(), shield.itemID);
+        buyBag(game);
+        buyBundle(game);
+        std::ofstream(record) << belongings();
     });
-    playOnce(options, [](Session&) {
-        EXPECT_NE(items().getEquippedWeapon(), "Weapon1");
-        EXPECT_NE(items().getEquippedShield(), "Shield0");
-        EXPECT_EQ(items().getEquippedBag(), "Bag1");
+    playOnce(options, [&record](Session&) { EXPECT_EQ(belongings(), sys::Files::read(record)); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Currency, PayingIn, testing::Values(ItemLock::ForCoins, ItemLock::ForGems),
+                         [](const auto& test) { return test.param == ItemLock::ForGems ? "Gems" : "Coins"; });
+
+TEST(ShopScreen, ASwapFromTheBookListsOnlyOwnedItemsAndEquipsOne) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    const std::unique_ptr<WeaponData> spare = shop().getWeaponDataFromID("Weapon0");
+    drive::openStatusBook(game);
+    game.tap("m_weaponSwapButton");
+    game.until("EQUIPPED");
+    game.wait(1);
+    for (const ShopSidebarItemNode* item : game.find<ShopSidebarScrollContent>()->getItemNodes()) {
+        EXPECT_TRUE(items().getIsItemOwned(item->getItemID())) << item->getItemID();
+    }
+    game.tap(game.find<ShopSidebarScrollContent>()->getItemNodes().front());
+    game.tap("buyBtn");
+    game.tap("closeBtn");
+    game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
+    EXPECT_EQ(player().getWeaponData()->getName(), spare->getName());
+}
+
+TEST(ShopScreen, AStoreThatConfirmsNothingGivesInputBack) {
+    Session game({.profile = drive::Profile::Middle});
+    const std::string activity = AndroidUtil::getAppMainActivityName();
+    java::defineMethod(activity, "checkProducts", [&](const java::Strings&) {
+        game.host().post([&] {
+            const java::Strings none;
+            java::callNative(activity, "requestProductsData", none, none, none, none);
+        });
     });
+    game.boot();
+    openShop(game, DisplayMode::Special);
+    const std::string alert = ZVApp::stringForKey("store_not_available");
+    for (const char* button : {"addHcBtn", "9.99", "addHcBtn"}) {
+        game.tap(button);
+        game.until(alert);
+        game.tap("OK");
+        game.untilGone(alert);
+    }
+}
+
+TEST(ShopBagPage, TheEleventhBagEarnsItsAchievement) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    SocialServices::getInstance()->loadAchievementData();
+    player().setMaxZone(40);
+    player().addSoftCurrency(1'000'000);
+    items().setEquippedBag("Bag8");
+    openShop(game, DisplayMode::Bag);
+    for (const bool earned : {false, true}) {
+        game.tap("buyBtn");
+        game.wait(3);
+        EXPECT_EQ(std::ranges::any_of(ServerAPI::Achievement().getAll(),
+                                      [](const auto& item) { return item.id == "TinyPouch" && item.complete; }),
+                  earned);
+    }
 }
 
 TEST(ShopScreen, DraggingTheListSelectsNothingAndATapDoes) {

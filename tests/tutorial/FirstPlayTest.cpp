@@ -1,5 +1,6 @@
 #include "data/PlayerData.h"
 #include "drive/Newcomer.h"
+#include "java/Bridge.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tests/support/PlayOnce.h"
@@ -33,6 +34,26 @@ TEST_P(FirstPlayAtHeight, LeadsANewGuestToTheEndDespiteStrayTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, FirstPlayAtHeight, testing::Values(853, 960, 1136));
+
+TEST(FirstPlay, SurvivesTheBackKeyAtEveryStepAndReportsItsFunnel) {
+    drive::Session game({.profile = drive::Profile::NewGuest});
+    std::string steps;
+    using Text = const std::string&;
+    java::defineMethod("jp/dravik/zvkrealm/KontagentBridge", "customEvent",
+                       [&steps](Text name, Text, Text, Text, Text, Text, Text) {
+                           const std::string prefix = "Tutorial_Step_";
+                           // Step 60 comes with every loot of its zone.
+                           if (name.starts_with(prefix) && name != prefix + "60")
+                               steps += name.substr(prefix.size()) + ' ';
+                           return true;
+                       });
+    game.boot();
+    drive::Newcomer(game, {.backKey = true}).playUntil();
+    expectFreeToPlay(game);
+    EXPECT_EQ(steps, "1 2 2a 2b 3 4 5 6 7 8 9 10 11 12 12a 13 13a 14 15 16 17 18 18a 19 20 21 21a 22 23 24 24a 24b "
+                     "24c 25 25a 25b 26 27 36 37 38 39 40 41 42 43 44 45 46 46b 46c 46d 46e 46f 47 48 49 50 51 52 53 "
+                     "54 55 56 57 58 59 61 62 63 65 66 67 68 69 70 71 72 ");
+}
 
 TEST(FirstPlay, GoesOnAfterARestartAtEverySequence) {
     const TemporaryFolder folder;

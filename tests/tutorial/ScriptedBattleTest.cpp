@@ -2,6 +2,7 @@
 #include "battle/table/Card.h"
 #include "battleui/SidebarUI.h"
 #include "data/PlayerData.h"
+#include "data/content/WeaponData.h"
 #include "drive/BattleBot.h"
 #include "drive/Newcomer.h"
 #include "shell/ZVApp.h"
@@ -52,6 +53,9 @@ TEST_F(FirstBattle, TakesOnlyTheCardPointedAtAndOnlyWhereItMakesAHand) {
     const CardManager& table = bot->table();
     const CardManager::Cards hand = table.getHand(Source::Player1);
     EXPECT_FALSE(bot->self().getSidebarUI()->getPassButton()->isEnabled());
+    // With no way to pass, the five pairs that the stacked deck is sure to give must be enough to win.
+    EXPECT_LE(bot->opponent().getHealth(),
+              5 * ZVApp::playerData()->getWeaponData()->getDamageForHand(PokerHand::OnePair));
 
     for (const auto& [slot, cell] : {std::pair(1, 1), {0, 0}, {0, 24}}) {
         bot->drag(Source::Player1, slot, cell);

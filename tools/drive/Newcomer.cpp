@@ -181,6 +181,11 @@ bool Newcomer::obey(const Guidance& guidance) {
     const bool spotlightAlone = guidance.spotlight && !guidance.bubbles.empty();
     if (!guidance.button && !guidance.target && !spotlightAlone)
         return false;
+    m_triedBackKey = m_habits.backKey && !m_triedBackKey;
+    if (m_triedBackKey) {
+        m_game.back();
+        return true;
+    }
     if (++m_timesObeyed > FUTILE_OBEDIENCE)
         throw Failure("doing as the tutorial says leads nowhere");
     if (m_habits.watcher)

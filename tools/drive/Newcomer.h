@@ -19,6 +19,8 @@ public:
     struct Habits {
         /// Before it obeys, it touches the screen here and there outside the spotlight.
         bool strays = false;
+        /// It first answers each piece of guidance with the back key, and declines to leave the game.
+        bool backKey = false;
         /// Runs whenever a new piece of guidance has come to rest, before it is obeyed.
         std::function<void()> watcher;
     };
@@ -60,6 +62,7 @@ private:
     std::mt19937 m_random;
     /// In the current sequence.
     int m_timesObeyed = 0;
+    bool m_triedBackKey = false;
 };
 
 } // namespace drive
