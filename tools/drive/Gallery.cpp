@@ -3,12 +3,25 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
+#include <fnmatch.h>
+
 namespace drive {
 namespace {
 
 constexpr double ENTRANCE_SECONDS = 1;
 
 } // namespace
+
+std::vector<Exhibit> exhibitsMatching(const std::string& pattern) {
+    std::vector<Exhibit> exhibits;
+    for (const auto& [name, exhibit] : Registered<Exhibit>::all()) {
+        if (fnmatch(('*' + pattern + '*').c_str(), name.c_str(), 0) == 0)
+            exhibits.push_back(exhibit);
+    }
+    if (exhibits.empty())
+        throw Failure("no exhibit's name holds \"" + pattern + '"');
+    return exhibits;
+}
 
 void showScreen(Session& game, ZVLayerType type) {
     LayerManager* screens = ZVApp::layerManager();

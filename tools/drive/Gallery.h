@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace drive {
 
@@ -26,7 +27,12 @@ struct Exhibit {
     double settleSeconds = 1.5;
     /// Off, there is only the engine and the host.
     bool bootsGame = true;
+    /// Off, it is staged without what should follow it, and the monkey does not begin there.
+    bool playsOn = true;
 };
+
+/// Those whose name holds the pattern, which may have wildcards. Throws Failure when there is none.
+std::vector<Exhibit> exhibitsMatching(const std::string& pattern);
 
 /// These ask the screen manager directly, and play until the thing has come in.
 void showScreen(Session& game, ZVLayerType type);

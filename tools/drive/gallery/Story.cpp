@@ -8,14 +8,17 @@ namespace {
 
 /// The story at the caption of one of its entries.
 Exhibit story(const std::string& name, Story::Index index, int entry = 0) {
-    return {"story/" + name, [index, entry](Session& game) {
-                ZVApp::layerManager()->replaceWithLayer(ZVLayerType::Story);
-                ZVApp::layerManager()->loadStory(index, nullptr);
-                for (int skipped = 0; skipped < entry; ++skipped)
-                    game.tap("Tap to Continue");
-                game.until("Tap to Continue");
-                game.wait(0.5);
-            }};
+    Exhibit exhibit{"story/" + name, [index, entry](Session& game) {
+                        ZVApp::layerManager()->replaceWithLayer(ZVLayerType::Story);
+                        ZVApp::layerManager()->loadStory(index, nullptr);
+                        for (int skipped = 0; skipped < entry; ++skipped)
+                            game.tap("Tap to Continue");
+                        game.until("Tap to Continue");
+                        game.wait(0.5);
+                    }};
+    // It has no zone to return to, and no opponent.
+    exhibit.playsOn = false;
+    return exhibit;
 }
 
 void showPrize(Session& game) {

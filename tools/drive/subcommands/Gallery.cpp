@@ -7,8 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fnmatch.h>
-
 #include <filesystem>
 
 namespace drive {
@@ -47,17 +45,6 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     for (const std::string& fault : faults)
         printLine(exhibit.name + " at " + options.size->toString() + ": " + fault);
     return faults.empty();
-}
-
-std::vector<Exhibit> exhibitsMatching(const std::string& pattern) {
-    std::vector<Exhibit> exhibits;
-    for (const auto& [name, exhibit] : Registered<Exhibit>::all()) {
-        if (fnmatch(('*' + pattern + '*').c_str(), name.c_str(), 0) == 0)
-            exhibits.push_back(exhibit);
-    }
-    if (exhibits.empty())
-        throw Failure("no exhibit's name holds \"" + pattern + '"');
-    return exhibits;
 }
 
 bool writeSheets(const std::vector<Exhibit>& exhibits, const fs::path& folder, desktop::PixelSize size) {
