@@ -135,6 +135,13 @@ void NotificationLayer::setPopupNotification(Popup::Type type, const Popup::Call
     if (!acceptsPopup(type)) {
         return;
     }
+    // The popup under a waiting notice is in the middle of a purchase. Covered, it would lose its timers, and nothing
+    // would ever take the notice away.
+    const bool waitingForStore = m_alertPopup && m_scaleInAlert;
+    if (waitingForStore && !m_queue.empty() && !overPrevious && !replaceSameType) {
+        addToQueue(type, callback, attribute);
+        return;
+    }
     Popup::Callback entryCallback = callback;
     if (!m_queue.empty() && !overPrevious) {
         const Entry covered = m_queue.back();
