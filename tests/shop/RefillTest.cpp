@@ -126,3 +126,14 @@ TEST_F(Refill, AZoneHasOneFreeChipAndADoubleTapBuysOneMore) {
 }
 
 } // namespace
+
+TEST_F(Refill, APopupThatArrivesDuringAPurchaseWaitsItsTurn) {
+    drive::showPopup(game, Popup::Type::InfiniteEnergyUpsell);
+    game.tap("m_button");
+    game.until("Contacting the store");
+    ZVApp::layerManager()->showErrorPopup({}, "Late", "It comes from elsewhere.");
+    game.tap("Cancel");
+    game.tap("OK");
+    game.tap("m_closeButton");
+    game.until("It comes from elsewhere.");
+}
