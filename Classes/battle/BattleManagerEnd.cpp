@@ -261,6 +261,12 @@ void BattleManager::battleResultResponse(bool stay) {
 }
 
 void BattleManager::leaveBattle() {
+    // A forfeit leaves the turn open. A move made now would put its banner in the place of the one that ends the
+    // battle.
+    setBattleState(BattleState::Busy);
+    m_activePlayer->setTrayLocked(true, false);
+    m_cardManager->setCurrentMode(Source::None);
+
     if (BattlePlayer* opponent = getOpponentFromNext(); opponent->hasAbility(AbilityData::Type::Escape)) {
         getPlayerFromActive()->setForfeited(false);
         letMonsterEscape(*opponent);

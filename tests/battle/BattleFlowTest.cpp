@@ -1,3 +1,4 @@
+#include "shell/ZVApp.h"
 #include "tests/battle/Duel.h"
 
 #include "battle/combatant/AggregateBattleStats.h"
@@ -244,6 +245,15 @@ TEST_F(Endings, AForfeitWaitsForAnOpenTurnAndCanBeCancelled) {
     EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Forfeited);
     EXPECT_THAT(events(),
                 ElementsAre("Click_Forfeit", "Cancel_Forfeit", "Click_Forfeit", "Confirm_Forfeit", "Forfeit"));
+}
+
+TEST_F(Endings, APassAfterAForfeitDoesNotHoldUpTheEnd) {
+    begin();
+    m_bot->askToForfeit();
+    m_game.tap("m_exitButton");
+    m_game.until([] { return ZVApp::layerManager()->getNotificationTarget() != nullptr; }, "the banner of defeat");
+    m_bot->pass();
+    EXPECT_EQ(m_bot->fight(), BattleBot::Outcome::Forfeited);
 }
 
 TEST_F(Endings, ASkittishMonsterHoldsNoCardsAndLeavesAfterTenTurnsOfThePlayer) {
