@@ -1,6 +1,8 @@
 #include "liveops/popups/PlacementPopup.h"
 
 void PlacementPopup::popupClosed(int flag) {
+    // While the popup still waits in the queue, nobody listens for its result.
+    setScheduledToClose(true);
     doCallback(flag == PlayHavenCallbacks::DISMISSED ? DISMISSED : Popup::NO_CHOICE);
 }
 
