@@ -119,6 +119,18 @@ TEST_F(TableInput, ARobbedCardWithNoSlotToReturnToStillCountsAsPlaced) {
     EXPECT_EQ(table->getCardsPlaced(), 1);
 }
 
+TEST_F(TableInput, APassLowersTheCardThatWasSelectedForRobbing) {
+    table->enableRobMode(PLAYER);
+    tap(at(OPPONENT, 1));
+    ASSERT_EQ(table->getSelectedCard(), card(OPPONENT, 1));
+
+    table->pass(PLAYER, counted());
+    settle();
+    EXPECT_EQ(table->getSelectedCard(), nullptr);
+    EXPECT_LT(card(OPPONENT, 1)->getPosition().distance(at(OPPONENT, 1)), 0.01f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TableInput, BorderLinesFollowTheMainLine) {
     dealTo({1, 2, 3, 4, 5, 10, 15, 20, 21, 22, 23});
     table->configureBatchHandValidationCallback([](Cards* queue) { return queue->size() == 20; });
@@ -142,7 +154,10 @@ TEST_F(TableInput, NoRunOfCarelessTouchesLosesACardOrTheTurn) {
     std::mt19937 chance(7);
     const auto below = [&](int limit) { return static_cast<int>(chance() % limit); };
     const auto somewhere = [&] {
-        const Vec2 slip(below(101) - 50, below(121) - 60);
+        // One draw to a statement: compilers differ in the order in which they evaluate arguments.
+        Vec2 slip;
+        slip.y = below(121) - 60;
+        slip.x = below(101) - 50;
         const Source source = std::array{PLAYER, PLAYER, OPPONENT, BOARD, BOARD}[below(5)];
         return at(source, below(source == BOARD ? CardManager::CELL_COUNT : CardManager::SLOT_COUNT)) + slip;
     };
@@ -165,7 +180,9 @@ TEST_F(TableInput, NoRunOfCarelessTouchesLosesACardOrTheTurn) {
         }
         for (int touch = 0; touch < 40 && table->getCardsPlaced() < 2; ++touch) {
             ASSERT_EQ(table->getCurrentMode(), PLAYER) << "turn " << turn << ", touch " << touch;
-            below(2) ? tap(somewhere()) : drag(somewhere(), somewhere());
+            const bool tapping = below(2) != 0;
+            const Vec2 target = somewhere();
+            tapping ? tap(target) : drag(somewhere(), target);
             game.wait(0.8);
             ASSERT_EQ(table->getCardsPlaced(), unlockedCards()) << "turn " << turn << ", touch " << touch;
         }

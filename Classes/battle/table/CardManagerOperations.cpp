@@ -44,6 +44,15 @@ void CardManager::pass(Source side, CallFunc* completion) {
     resetEffectsMode();
     clearAllOverlays();
 
+    // A card selected for robbing is not swept away with the rest, and would stay raised in its owner's tray.
+    if (const CardInfo from = m_selectedCardInfo; m_selectedCard && from.sSource == opponentOf(side)) {
+        Card* raised = m_selectedCard;
+        dropSelection();
+        addChildToContainer(raised, Z_CARDS);
+        executeCardMovementTimed(raised, getCardPositionAt(from.sSource, from.sIndex), nullptr, SWEEP_SECONDS, 0,
+                                 nullptr, true);
+    }
+
     Cards cards = std::exchange(infoOf(side).cards, Cards(SLOT_COUNT));
     std::erase(cards, nullptr);
     for (int cell : placesOf(Source::Board, true)) {
