@@ -17,8 +17,8 @@ constexpr std::chrono::seconds WRITE_INTERVAL(1);
 class Analytics : public Service {
 public:
     explicit Analytics(Host& host)
-        : m_host(host), m_path(host.dataFolder() + "analytics.jsonl"), m_installPath(host.dataFolder() + "installation.json"),
-          m_lines(sys::Files::read(m_path).value_or("")) {
+        : m_host(host), m_path(host.dataFolder() + "analytics.jsonl"),
+          m_installPath(host.dataFolder() + "installation.json"), m_lines(sys::Files::read(m_path).value_or("")) {
         defineEvents();
         defineInstallation();
     }

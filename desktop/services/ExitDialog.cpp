@@ -8,7 +8,8 @@ namespace {
 class ExitDialog : public Service {
 public:
     explicit ExitDialog(Host& host) : m_host(host) {
-        java::defineMethod(ACTIVITY, "showExitDialog", [this](Text title, Text body, Text exit, Text cancel) { show(title, body, exit, cancel); });
+        java::defineMethod(ACTIVITY, "showExitDialog",
+                           [this](Text title, Text body, Text exit, Text cancel) { show(title, body, exit, cancel); });
     }
 
 private:

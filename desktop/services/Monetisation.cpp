@@ -16,9 +16,8 @@ class Monetisation : public Service {
 public:
     explicit Monetisation(Host& host) : m_host(host) {
         using Text = const std::string&;
-        java::defineMethod(BRIDGE, "showContent", [this](Text placement) {
-            m_host.post([this, placement] { show(placement); });
-        });
+        java::defineMethod(BRIDGE, "showContent",
+                           [this](Text placement) { m_host.post([this, placement] { show(placement); }); });
         java::defineMethod(BRIDGE, "isShowingContent", [this] { return m_showing; });
         // There is nobody to report to, and the analytics file has the purchase already.
         java::defineMethod(BRIDGE, "reportPurchase", [](Text, Text, Text, Text, std::int32_t) {});
@@ -29,8 +28,8 @@ private:
 
     void show(const std::string& placement) {
         m_showing = true;
-        const auto pack = placement.ends_with("generalsale") ? StoreCatalogue().first(StoreProduct::Kind::ValuePack)
-                                                             : std::nullopt;
+        const auto pack =
+            placement.ends_with("generalsale") ? StoreCatalogue().first(StoreProduct::Kind::ValuePack) : std::nullopt;
         if (placement == NEWS_PLACEMENT)
             showNews();
         else if (pack)

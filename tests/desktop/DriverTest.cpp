@@ -91,7 +91,7 @@ TEST_F(Driver, ReportsTextThatLeavesItsBoxItsPanelOrTheScreen) {
     addText(m_scene, "Over the edge", {630, 100});
     addText(m_scene, "Wraps onto more lines than it has", {320, 800})->setDimensions(150, 30);
 
-    EXPECT_THAT(drive::findMisfitText(), testing::ElementsAre(HasSubstr("leaves Scale9Sprite"),
-                                                              HasSubstr("leaves the screen"),
-                                                              HasSubstr("leaves its own box")));
+    EXPECT_THAT(drive::findMisfitText(),
+                testing::ElementsAre(HasSubstr("leaves Scale9Sprite"), HasSubstr("leaves the screen"),
+                                     HasSubstr("leaves its own box")));
 }

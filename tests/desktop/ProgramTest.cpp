@@ -16,8 +16,8 @@ protected:
     int run(const std::string& commandLine) {
         const std::string output = m_work.path() + "output";
         const std::string programs = desktop::paths::shareFolder() + "../../bin";
-        const std::string environment = "env -i HOME=" + m_home.path() + " TMPDIR=" + m_work.path() + " PATH='" +
-                                        programs + "':/usr/bin ";
+        const std::string environment =
+            "env -i HOME=" + m_home.path() + " TMPDIR=" + m_work.path() + " PATH='" + programs + "':/usr/bin ";
         const int status = std::system((environment + commandLine + " >" + output + " 2>&1").c_str());
         m_output = sys::Files::read(output).value_or("");
         return WEXITSTATUS(status);

@@ -59,17 +59,18 @@ TEST_F(Store, DescribesKnownProductsInALaterFrame) {
     java::registerNative(ACTIVITY, "requestProductsData", [&](List ids, List texts, List prices, List currencies) {
         answers.insert(answers.end(), {ids, texts, prices, currencies});
     });
-    java::registerNative(ACTIVITY, "requestProductDataBeforePurchase",
-                         [&](Text id, Text text, Text price, Text) { answers.push_back({id, text, price}); });
+    java::registerNative(ACTIVITY, "requestProductDataBeforePurchase", [&](Text id, Text text, Text price, Text) {
+        answers.push_back({id, text, price});
+    });
 
     java::call(ACTIVITY, "checkProducts", Strings{ENERGY, "unknown", GEMS});
     java::call(ACTIVITY, "checkProductsBeforePurchase", GEMS);
     java::call(ACTIVITY, "checkProductsBeforePurchase", std::string("unknown"));
     EXPECT_THAT(answers, ElementsAre());
     m_session.step(2);
-    EXPECT_THAT(answers, ElementsAre(Strings{ENERGY, GEMS}, Strings{"$4.99", "$2.00"}, Strings{"4.99", "2.00"},
-                                     Strings{"USD", "USD"}, Strings{GEMS, "$2.00", "2.00"},
-                                     Strings{"notAvailable", "", ""}));
+    EXPECT_THAT(answers,
+                ElementsAre(Strings{ENERGY, GEMS}, Strings{"$4.99", "$2.00"}, Strings{"4.99", "2.00"},
+                            Strings{"USD", "USD"}, Strings{GEMS, "$2.00", "2.00"}, Strings{"notAvailable", "", ""}));
 }
 
 TEST_F(Store, AnswersEveryPurchaseOnceAndKeepsOnlySpecials) {

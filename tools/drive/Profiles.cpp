@@ -35,9 +35,8 @@ Standing standingOf(Profile profile) {
 
 std::string createGuest(Session& session) {
     std::optional<std::string> id;
-    AccountSystem::createGuest([&id](bool created, const AccountData& account, auto) {
-        id = created ? account.accountId : std::string();
-    });
+    AccountSystem::createGuest(
+        [&id](bool created, const AccountData& account, auto) { id = created ? account.accountId : std::string(); });
     session.until([&id] { return id.has_value(); }, "the server to create a guest");
     if (id->empty())
         throw Failure("the server did not create a guest");

@@ -203,7 +203,8 @@ void PostZonePrize::trackPick() const {
     const PlayerData* player = ZVApp::playerData();
     const std::string tableId = std::to_string(player->getLastZonePrizeId());
     AnalyticsEvent event("Prize_" + std::to_string(player->getPrizeWon() + 1));
-    event.value(1).subtypes("End_Zone_Gacha", "Zone_" + std::to_string(player->getCurrentZone()), "ZonePrize" + tableId);
+    event.value(1).subtypes("End_Zone_Gacha", "Zone_" + std::to_string(player->getCurrentZone()),
+                            "ZonePrize" + tableId);
     event.with("ZonePrizeId", tableId);
     for (std::size_t index = 0; index < m_prizes.size(); ++index) {
         for (const DailyBonusItemInfo& item : m_prizes[index]) {

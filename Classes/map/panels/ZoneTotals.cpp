@@ -120,7 +120,8 @@ void ZoneTotals::start() {
         }
     }
     prepareFinalTexts();
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(ZVApp::playerData()->getZoneData()->getTreasurePlistPath());
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        ZVApp::playerData()->getZoneData()->getTreasurePlistPath());
     setTreasureSprites({m_goldNode, m_silverNode, m_bronzeNode});
 }
 

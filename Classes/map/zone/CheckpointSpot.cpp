@@ -35,7 +35,8 @@ bool CheckpointSpot::init(const ValueMap& properties) {
     addChild(m_image);
     setContentSize(m_image->getBoundingBox().size);
 
-    const std::string text = m_type == Type::Start ? ZVApp::stringForKey("start_label") : ZVApp::stringForKey("exit_label");
+    const std::string text =
+        m_type == Type::Start ? ZVApp::stringForKey("start_label") : ZVApp::stringForKey("exit_label");
     Label* label = Label::createWithTTF(text, "fonts/Zerudar-Bold.ttf", LABEL_FONT_SIZE, Size::ZERO,
                                         TextHAlignment::Right, TextVAlignment::Top);
     label->setPosition(LABEL_POSITION);

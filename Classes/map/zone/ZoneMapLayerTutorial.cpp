@@ -190,8 +190,8 @@ void ZoneMapLayer::guideToNextMonster() {
 }
 
 void ZoneMapLayer::guideToVillageExit() {
-    showTutorialText(TutorialText::create(MEDIUM_BUBBLE,
-                                          "You did it! Tap the exit to move towards it and again to complete the zone!"),
+    showTutorialText(TutorialText::create(
+                         MEDIUM_BUBBLE, "You did it! Tap the exit to move towards it and again to complete the zone!"),
                      ZVApp::screenCenter());
     moveCameraTo(m_zoneMap->getExitSpotPosById(), [this] { setTutorialArrowOnExitSpot(); });
     setUpTutorialBlocker();

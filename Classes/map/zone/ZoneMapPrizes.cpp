@@ -25,7 +25,8 @@ void ZoneMap::writePrizes() {
     PlayerData* player = ZVApp::playerData();
     m_dropTables = readContentFile("plist/zones/PostZoneDropTables.plist");
     const ValueVector& tables = m_dropTables.getVector("ZonePrizes");
-    const std::optional<int> table = PrizeRoll::findZoneTable(tables, player->getCurrentZone() - FIRST_CAMPAIGN_ZONE + 1);
+    const std::optional<int> table =
+        PrizeRoll::findZoneTable(tables, player->getCurrentZone() - FIRST_CAMPAIGN_ZONE + 1);
     if (!table) {
         return;
     }

@@ -1,6 +1,6 @@
+#include "engine/Host.h"
 #include "drive/Gallery.h"
 #include "drive/Sampler.h"
-#include "engine/Host.h"
 #include "engine/io/Device.h"
 #include "engine/scene/Node.h"
 #include "java/Bridge.h"
