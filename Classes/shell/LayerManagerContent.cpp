@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int WORLD_MAP_COUNT = 4;
+constexpr const char* WORLD_FOLDER = "maps/world/";
 constexpr const char* UPDATES_HEADER = "download_header_generic_updates";
 constexpr const char* SHOP_HEADER = "download_header_generic_shop";
 
@@ -29,6 +30,22 @@ void refreshIdCache() {
 int furthestZone() {
     PlayerData* player = ZVApp::playerData();
     return std::max(player->getCurrentZone(), player->getHighestZoneCompleted());
+}
+
+std::string worldMapFile(int map) {
+    return Utils::stringWithFormat("environment_%d.tmx", map);
+}
+
+/// Forgets the pictures of earlier zones, stories and monsters. The world map's stay: the player is soon back there.
+void releaseUnusedTextures() {
+    TextureCache* textures = TextureCache::getInstance();
+    std::vector<Handle<Texture>> kept;
+    for (int map = 0; map < WORLD_MAP_COUNT; ++map) {
+        for (const std::string& path : ZVTMXLayerImageStripper(WORLD_FOLDER + worldMapFile(map)).getImagePaths()) {
+            kept.emplace_back(textures->getTextureForKey(path));
+        }
+    }
+    textures->removeUnusedTextures();
 }
 
 } // namespace
@@ -137,9 +154,12 @@ bool LayerManager::canLoadLayer(ZVLayerType type, ZVLayerType prevType) {
     if (type == ZVLayerType::ZoneMap) {
         started =
             verifyTextures("maps/zones/", Utils::stringWithFormat("zone%d.tmx", ZVApp::playerData()->getCurrentZone()));
+        if (started > 0) {
+            releaseUnusedTextures();
+        }
     } else if (type == ZVLayerType::WorldMap) {
         for (int map = 0; map < WORLD_MAP_COUNT; ++map) {
-            started += verifyTextures("maps/world/", Utils::stringWithFormat("environment_%d.tmx", map));
+            started += verifyTextures(WORLD_FOLDER, worldMapFile(map));
         }
     }
     if (started == 0) {

@@ -9,8 +9,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
+#include <malloc.h>
+
 namespace engine::host {
 namespace {
+
+/// Left to itself the allocator moves pictures into its heaps, where their memory stays after they are released.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
 
 Director& director() {
     return *Director::getInstance();
@@ -19,6 +29,7 @@ Director& director() {
 } // namespace
 
 void open(Size framePixels) {
+    returnLargeBlocksWhenFreed();
     director().getView()->open(framePixels);
     Renderer::setHasContext(true);
 }

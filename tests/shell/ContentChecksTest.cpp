@@ -86,3 +86,21 @@ TEST_F(TilesetCheck, TheZoneOpensWhenItsPicturesAreInEvenIfOneIsBroken) {
     EXPECT_NE(TextureCache::getInstance()->getTextureForKey("maps/zones/good.png"), nullptr);
     EXPECT_TRUE(screenTakesTaps());
 }
+
+TEST_F(TilesetCheck, ANewZoneReleasesUnusedPicturesButNotTheWorldMaps) {
+    constexpr const char* EARLIER_ZONE = "maps/zones/zone3_background.png";
+    constexpr const char* HELD = "maps/zones/zone4_background.png";
+    constexpr const char* WORLD = "maps/world/environment_3_background.png";
+    TextureCache* textures = TextureCache::getInstance();
+    ASSERT_TRUE(textures->addImage(EARLIER_ZONE) && textures->addImage(WORLD));
+    const Handle<Texture> held = textures->addImage(HELD);
+    game.step();
+
+    ZVApp::playerData()->setCurrentZone(5);
+    layers().pushLayer(Screen::ZoneMap);
+    game.wait(2);
+    EXPECT_EQ(layers().getTopLayerType(), Screen::ZoneMap);
+    EXPECT_EQ(textures->getTextureForKey(EARLIER_ZONE), nullptr);
+    EXPECT_EQ(textures->getTextureForKey(HELD), held.get());
+    EXPECT_NE(textures->getTextureForKey(WORLD), nullptr);
+}
