@@ -240,6 +240,20 @@ TEST_F(Caches, SheetsComeAndGoWithoutTakingEachOthersFrames) {
     EXPECT_EQ(m_misses, std::vector<std::string>{"shared.png"});
 }
 
+TEST_F(Caches, ALoadedSheetIsLookedForAgainWhenTheSearchFoldersChange) {
+    putSheet("a", "{{0,0},{4,2}}");
+    m_frames->addSpriteFramesWithFile("a.plist");
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(root() + "update"));
+    putSheet("update/a", "{{1,2},{3,4}}");
+    FileUtils::getInstance()->addSearchPath("update", true);
+    m_frames->addSpriteFramesWithFile("a.plist");
+    EXPECT_TRUE(m_frames->isSpriteFramesWithFileLoaded("update/a.plist"));
+
+    m_frames->removeSpriteFramesFromFile("a.plist");
+    m_frames->addSpriteFramesWithFile("a.plist");
+    EXPECT_TRUE(m_frames->isSpriteFramesWithFileLoaded("update/a.plist"));
+}
+
 TEST_F(Caches, AnAsyncLoadCallsBackOnceForEachRequestInOrder) {
     putPicture("cached.png");
     putPicture("fresh.png");

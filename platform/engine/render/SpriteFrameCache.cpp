@@ -14,6 +14,19 @@ std::string fullPathOf(const std::string& sheet) {
     return FileUtils::getInstance()->fullPathForFilename(sheet);
 }
 
+/// Where each sheet was last found. It starts afresh when the folders to search change, as after a download.
+std::unordered_map<std::string, std::string>& knownPaths() {
+    static std::unordered_map<std::string, std::string> paths;
+    static std::vector<std::string> searched;
+    std::vector<std::string> folders = FileUtils::getInstance()->getSearchPaths();
+    folders.push_back(FileUtils::getInstance()->getAssetRoot());
+    if (folders != searched) {
+        searched = std::move(folders);
+        paths.clear();
+    }
+    return paths;
+}
+
 std::string pictureOf(const ValueMap& sheet, const std::string& sheetPath) {
     const std::string named = sheet.getMap("metadata").getString("textureFileName");
     if (!named.empty()) {
@@ -38,7 +51,12 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
+    std::string& knownPath = knownPaths()[sheet];
+    if (m_sheets.contains(knownPath)) {
+        return;
+    }
     const std::string path = fullPathOf(sheet);
+    knownPath = path;
     if (path.empty()) {
         sys::Report::missing(sys::Report::Missing::File, sheet);
         return;
