@@ -129,6 +129,23 @@ TEST_F(Promotions, ARefusedPopupEndsTheSequenceUnrecorded) {
     EXPECT_EQ(m_completions, 1);
 }
 
+TEST_F(Promotions, ATowerNoticeTakenLeadsToTheTowerAndDropsTheRest) {
+    player().setTowerUnlockedState(1);
+    promote({{.type = Kind::TowerChallengeUnlocked, .enabled = true, .showNext = true},
+             {.type = Kind::PushNotificationIncentive, .enabled = true}});
+    start();
+    m_game.tap("btnLabel");
+    m_game.until("100%");
+    m_game.tap("CLOSE");
+    m_game.tap("btnLabel");
+    m_game.until([] { return screens().isTopLayer(ZVLayerType::Tower); }, "the tower");
+    m_game.wait(2);
+    EXPECT_FALSE(promotions().getIsInTriggeredPopupFlow());
+    EXPECT_EQ(m_completions, 0) << "the map that started it is gone";
+    EXPECT_NE(screens().currentPopupType(), Popup::Type::PushEnable);
+    EXPECT_EQ(player().getTowerUnlockedState(), 0);
+}
+
 TEST_F(Promotions, TheNewsFollowsItsLinkAndEndsTheSequence) {
     promote({{.type = Kind::News, .enabled = true, .showNext = true}, {.type = Kind::RateMe, .enabled = true}});
     start();
