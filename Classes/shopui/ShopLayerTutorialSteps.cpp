@@ -242,7 +242,10 @@ void ShopLayer::showOpenBag() {
     const Vec2 leftEdge = m_sidebarNode->getMainBtnPos(ShopSidebarBtnPos::Bags);
     const Size size = m_sidebarNode->getMainBtnSize();
     glideHole(grown(acrossScreen(leftEdge.y - size.height / 2, size.height), BAG_ROW_MARGINS));
-    showArrow(overlay()->getDownArrow(true), leftEdge + Vec2(size.width / 2, size.height + BAG_ARROW_LIFT),
+    // The tip stands a little above the button's top, not on the button above it.
+    Sprite* arrow = overlay()->getDownArrow(true);
+    showArrow(arrow,
+              leftEdge + Vec2(size.width / 2, (size.height + arrow->getContentSize().height) / 2 + BAG_ARROW_LIFT),
               overlay()->getVertBounce());
     trackTutorialStep("46b");
 }

@@ -138,8 +138,9 @@ void PreBattleNode::showStatusBookStep() {
     corner.x = std::max(corner.x, 0.0f);
     const Rect spot(corner, size);
     blockAllButSpotlight(spot);
-    m_tutorialArrow = showArrow(layer()->getLeftArrow(true), Vec2::ANCHOR_MIDDLE_LEFT,
-                                spot.getCenter() + Vec2(size.width, 0), layer()->getHorizBounce());
+    // The tip touches the spotlight's right edge, clear of the start button.
+    m_tutorialArrow = showArrow(layer()->getLeftArrow(true), Vec2::ANCHOR_MIDDLE_LEFT, {spot.getMaxX(), spot.getMidY()},
+                                layer()->getHorizBounce());
 }
 
 void PreBattleNode::statusBookEnabled() {
@@ -233,8 +234,11 @@ void PreBattleNode::showArrowOnBattle() {
         return;
     }
     const Rect button = worldRectOf(m_startButton);
-    m_tutorialArrow = showArrow(layer()->getLeftArrow(true), Vec2::ANCHOR_MIDDLE_RIGHT,
-                                button.getCenter() + Vec2(button.size.width, 0), layer()->getHorizBounce());
+    // The tip touches the button's right edge: further out it would lie on the refill chip.
+    Sprite* arrow = layer()->getLeftArrow(true);
+    m_tutorialArrow =
+        showArrow(arrow, Vec2::ANCHOR_MIDDLE_RIGHT,
+                  {button.getMaxX() + arrow->getContentSize().width, button.getMidY()}, layer()->getHorizBounce());
     TutorialLayerBlocker* blocker = layer()->getBlocker();
     blocker->setValidationFlags(TutorialLayerBlocker::VALIDATE_TEXTURE);
     blocker->addSelectableRegion(button);
