@@ -111,7 +111,10 @@ bool ZoneMapLayer::announceSpecialMonster() {
 
 void ZoneMapLayer::showPromotions() {
     using Placement = TriggeredPopupManager::Placement;
-    const bool justLaunched = ZVApp::layerManager()->getPrevLayerType() == ZVLayerType::Title;
+    // The title screen is never shown, so a launch also counts when nothing of play came before this screen.
+    const ZVLayerType previous = ZVApp::layerManager()->getPrevLayerType();
+    const bool justLaunched = previous == ZVLayerType::Title || previous == ZVLayerType::None ||
+                              previous == ZVLayerType::Loading || previous == ZVLayerType::Account;
     ZVApp::getTriggeredPopupManager()->startTriggeredPopupSequence(
         justLaunched ? Placement::OnZoneMapLogin : Placement::OnZoneEnter, guarded(this, &ZoneMapLayer::checkNextFlow));
 }
