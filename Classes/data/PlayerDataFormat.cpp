@@ -241,6 +241,7 @@ void PlayerData::writeStarsAndMagic() {
 
 void PlayerData::readStarsAndMagic() {
     m_completedStarIds.clear();
+    m_totalStars = 0;
     for (const std::string& id : SaveDataUtils::readItems(m_saveMap.get(STARS_KEY))) {
         addCompletedStarId(id);
     }

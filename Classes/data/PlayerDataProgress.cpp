@@ -227,6 +227,9 @@ bool PlayerData::isStarIdComplete(const std::string& id) const {
     return m_completedStarIds.contains(storedStarId(id));
 }
 
+// The star achievements compare the total with their thresholds.
 bool PlayerData::addCompletedStarId(const std::string& id) {
-    return m_completedStarIds.insert(storedStarId(id)).second;
+    const bool added = m_completedStarIds.insert(storedStarId(id)).second;
+    m_totalStars = static_cast<int>(m_completedStarIds.size());
+    return added;
 }

@@ -131,6 +131,7 @@ TEST_F(Save, AFullProfileSurvivesARestart) {
     EXPECT_THAT(profile.getSelectedMagicIds(), ElementsAre("", "Deep Sleep", ""));
     EXPECT_EQ(profile.getTowerStatus("water"), 0);
     EXPECT_TRUE(profile.isStarIdComplete("z50"));
+    EXPECT_EQ(profile.getTotalStars(), 1);
     EXPECT_TRUE(profile.hasEventReward("007"));
     EXPECT_TRUE(profile.getRewardRecordData()->hasNPCId("0000005001", false, true));
     EXPECT_TRUE(profile.getItemInventory()->getIsBundlePurchased("Bundle7"));

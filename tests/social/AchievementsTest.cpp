@@ -47,4 +47,16 @@ TEST_F(Achievements, EveryBonusCardCounts) {
     EXPECT_FALSE(onServer()["BonusCard20"].complete);
 }
 
+TEST_F(Achievements, StarsCountTowardTheirAchievements) {
+    PlayerData& player = *ZVApp::playerData();
+    for (int zone = 3; zone < 11; ++zone) {
+        for (int goal = 0; goal < 3; ++goal)
+            player.addCompletedStarId("z" + std::to_string(zone) + std::to_string(goal));
+    }
+    EXPECT_FALSE(player.addCompletedStarId("z30")) << "a goal met again";
+    m_services.updateStars(false);
+    EXPECT_TRUE(onServer()["24Stars"].complete);
+    EXPECT_EQ(onServer()["52Stars"].count, 24);
+}
+
 } // namespace
