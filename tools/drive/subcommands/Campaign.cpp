@@ -1,14 +1,19 @@
 // Plays the campaign from the landing page to the ending, and prints how each zone went.
 
 #include "data/PlayerData.h"
+#include "data/RewardRecordData.h"
+#include "data/content/ZVLookup.h"
 #include "drive/Output.h"
 #include "drive/Subcommand.h"
 #include "drive/campaign/CampaignPlayer.h"
 #include "map/zone/ZoneWorld.h"
+#include "server/Achievement.h"
 #include "shell/ZVApp.h"
+#include "social/AchievementId.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace drive {
@@ -21,6 +26,33 @@ struct CampaignOptions {
     int lastZone = LAST_CAMPAIGN_ZONE;
     std::filesystem::path pictures;
 };
+
+/// The achievements that the server holds as unlocked, and the names of those it does not.
+std::string achievementLine() {
+    std::vector<std::string> unlocked;
+    for (const ServerAPI::Achievement::Item& item : ServerAPI::Achievement().getAll()) {
+        if (item.complete)
+            unlocked.push_back(item.id);
+    }
+    std::string missing;
+    int earned = 0;
+    for (const char* name : ACHIEVEMENT_NAMES) {
+        if (std::ranges::find(unlocked, name) != unlocked.end())
+            ++earned;
+        else
+            missing += (missing.empty() ? "; not earned: " : ", ") + std::string(name);
+    }
+    return "achievements: " + std::to_string(earned) + " of " + std::to_string(ACHIEVEMENT_COUNT) + missing;
+}
+
+/// How many of the golden creatures, which flee after the first round, were beaten all the same.
+std::string goldenLine() {
+    const RewardRecordData& record = *ZVApp::playerData()->getRewardRecordData();
+    const engine::ValueVector& ids = ZVApp::getInfoForKey(ZVLookup::SUB_GOLD_FARMERS_KEY).asValueVector();
+    const auto beaten =
+        std::ranges::count_if(ids, [&record](const engine::Value& id) { return record.hasNPCId(id.asString()); });
+    return "golden creatures beaten: " + std::to_string(beaten) + " of " + std::to_string(ids.size());
+}
 
 void reportFailure(Session& game, const Failure& failure) {
     const std::string name = "zavrelik-campaign-" + std::to_string(game.options().seed) + ".png";
@@ -51,6 +83,8 @@ bool playCampaign(const CampaignOptions& campaign, const SessionOptions& options
     for (const std::string& line : player.log().worlds())
         printLine(line);
     const int cleared = std::max(0, ZVApp::playerData()->getHighestZoneCompleted() - FIRST_CAMPAIGN_ZONE + 1);
+    printLine(goldenLine());
+    printLine(achievementLine());
     printLine("zones cleared: " + std::to_string(cleared) + " of " + std::to_string(ZONE_COUNT));
     return finished;
 }
