@@ -9,11 +9,14 @@
 #include "data/content/ContentFile.h"
 #include "engine/io/JsonDictionary.h"
 #include "liveops/BonusCardData.h"
+#include "server/Achievement.h"
 #include "shell/LayerManager.h"
+#include "social/SocialServices.h"
 #include "system/Files.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <set>
 #include <sstream>
 
 using drive::BattleBot;
@@ -77,6 +80,25 @@ TEST_F(Duel, EffectsAreBlockedInOrder) {
     battle().addSpellToGlobal(&cure, Source::Player2);
     EXPECT_EQ(outcome(), Outcome::BlockedByCure);
     EXPECT_EQ(self().getStats()->getRecord(BattleStats::Category::EffectsDealt).size(), 2u);
+}
+
+TEST_F(Duel, ABonusCardAndAShopShieldThatStopsBurnEarnTheirAchievements) {
+    SocialServices::getInstance()->loadAchievementData();
+    m_match.shield = "Shield16";
+    m_match.bonusCards = 1;
+    begin();
+    arm(*monster().getCharacterData(), 1, "Burn");
+    m_bot->takeBonusCard();
+    m_game.wait(1);
+    ASSERT_TRUE(pass());
+    m_game.wait(1);
+    std::set<std::string> earned;
+    for (const ServerAPI::Achievement::Item& item : ServerAPI::Achievement().getAll()) {
+        if (item.complete)
+            earned.insert(item.id);
+    }
+    EXPECT_THAT(earned, testing::IsSupersetOf({"BonusCard1", "PreventBurnEffect"}));
+    EXPECT_THAT(self().getCharacterData()->getStatusEffects(), testing::IsEmpty());
 }
 
 TEST_F(Duel, ParalysisSkipsATurnAndPoisonWaitsForTheRoundToEnd) {

@@ -1,16 +1,21 @@
 #include "drive/Gallery.h"
 #include "map/hud/HUDLayer.h"
 #include "menus/HelpPopup.h"
+#include "server/Achievement.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "social/SocialServices.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
 TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
     drive::Session game({.profile = drive::Profile::Early});
     game.boot();
+    SocialServices::getInstance()->loadAchievementData();
     ZVApp::layerManager()->getHUD()->showHelpPopup();
     game.wait(1);
     auto* help = game.find<HelpPopup>();
@@ -34,6 +39,9 @@ TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
     game.untilGone("m_helpBox");
     help->activateItem(6);
     EXPECT_EQ(view->getContentSize().height, closedHeight);
+    EXPECT_TRUE(std::ranges::any_of(ServerAPI::Achievement().getAll(), [](const ServerAPI::Achievement::Item& item) {
+        return item.id == "HelpScreen" && item.complete;
+    }));
 }
 
 } // namespace

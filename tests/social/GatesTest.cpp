@@ -1,5 +1,7 @@
+#include "server/Achievement.h"
 #include "shell/util/Utils.h"
 #include "shop/ShopManager.h"
+#include "social/SocialServices.h"
 #include "social/screens/SocialGateIcon.h"
 #include "tests/shop/Shopper.h"
 #include "tests/social/SocialGame.h"
@@ -93,6 +95,7 @@ TEST_F(Gates, ATopUpRefreshesTheBalanceAndOnlyTheNextPressPays) {
 }
 
 TEST_F(Gates, EachOpensWithFriendsKeys) {
+    SocialServices::getInstance()->loadAchievementData();
     drive::logInWithFriends(m_game);
     for (const Gate& gate : GATES) {
         approach(gate);
@@ -105,6 +108,10 @@ TEST_F(Gates, EachOpensWithFriendsKeys) {
         expectOpens(gate);
         m_game.skip(25 * 3600);
     }
+    m_game.wait(1);
+    EXPECT_TRUE(std::ranges::any_of(ServerAPI::Achievement().getAll(), [](const ServerAPI::Achievement::Item& item) {
+        return item.id == "HelpFromMyFriends" && item.complete;
+    }));
 }
 
 TEST_F(Gates, OneWithoutACatalogueRowCannotBePaidFor) {
