@@ -1,34 +1,12 @@
 #include "server/CurrencyTransaction.h"
 
+#include "engine/io/JsonDictionary.h"
 #include "server/ServerPackage.h"
-
-#include <sstream>
+#include "shop/CurrencyTransactionData.h"
 
 namespace ServerAPI {
 
 namespace {
-
-template <class Kind>
-std::string wordFor(Kind kind) {
-    std::ostringstream word;
-    word << kind;
-    return word.str();
-}
-
-engine::ValueMap describe(const CurrencyTransactionItem& item) {
-    return {{"transactionId", item.transactionId},
-            {"zvkId", item.zvkId},
-            {"timestamp", item.timestamp},
-            {"virtualCurrencyType", wordFor(item.virtualCurrencyType)},
-            {"transactionType", wordFor(item.transactionType)},
-            {"amount", item.amount},
-            {"prevBalance", item.prevBalance},
-            {"newBalance", item.newBalance},
-            {"source", item.source},
-            {"realCurrencyType", item.realCurrencyType},
-            {"pricePaid", item.pricePaid},
-            {"receiptId", item.receiptId}};
-}
 
 std::vector<CurrencyTransactionServerResult> readResults(const ServerPackage& answer) {
     std::vector<CurrencyTransactionServerResult> results;
@@ -45,7 +23,8 @@ void CurrencyTransaction::saveCurrencyTransactionsToServer(
     std::function<void(std::vector<CurrencyTransactionServerResult>)> callback) {
     ServerPackage envelope("CurrencyTransaction.saveCurrencyTransaction");
     for (const CurrencyTransactionItem& item : items) {
-        envelope.args.append("transactions", describe(item));
+        envelope.args.append("transactions",
+                             CurrencyTransactionData::getDictionaryFromCurrencyTransactionItem(item).getEntries());
     }
     callAsync(std::move(envelope), WITH_TOKEN, handOn(std::move(callback), readResults));
 }
