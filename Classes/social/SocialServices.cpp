@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "account/dialogs/LinkDialog.h"
+#include "data/PlayerData.h"
 #include "liveops/TriggeredPopupManager.h"
 #include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
@@ -31,6 +32,14 @@ void SocialServices::login(Callback callback) {
         return openLinkDialog();
     ZVApp::getTriggeredPopupManager()->setIgnoreResume(true);
     AndroidUtil::login();
+}
+
+void SocialServices::signInOnFirstVisit() {
+    const PlayerData* player = ZVApp::playerData();
+    if (m_firstLoginAttempt && player->getMaxZone() > 0 &&
+        player->getCurrentTutorialSequence() > ZVTutorial::Sequence::FirstFreeBattle) {
+        login({});
+    }
 }
 
 void SocialServices::loginResult(bool ok) {

@@ -18,6 +18,9 @@ public:
 
     /// The callback is answered once: by a failed sign-in, the link check or its dialog.
     void login(Callback callback);
+    /// The sign-in that a map or a tower asks for when it opens: only while no sign-in has been tried, and only for a
+    /// player past the first free battle who has reached a zone.
+    void signInOnFirstVisit();
     void loginResult(bool ok);
     void openLinkDialog();
     void gcLinkCheck(bool linked);

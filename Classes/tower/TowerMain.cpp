@@ -22,8 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr int SUMMARY_Z = 50;
-/// The game service is not asked to sign in until the tutorial is past this sequence.
-constexpr int LAST_SEQUENCE_WITHOUT_SIGN_IN = 9;
 
 HUDLayer* hud() {
     return ZVApp::layerManager()->getHUD();
@@ -31,15 +29,6 @@ HUDLayer* hud() {
 
 ZoneSessionData& session() {
     return *ZVApp::playerData()->getZoneSessionData();
-}
-
-void signInOnFirstVisit() {
-    const PlayerData* player = ZVApp::playerData();
-    SocialServices* services = SocialServices::getInstance();
-    if (services->getFirstLoginAttempt() && player->getMaxZone() > 0 &&
-        static_cast<int>(player->getCurrentTutorialSequence()) > LAST_SEQUENCE_WITHOUT_SIGN_IN) {
-        services->login({});
-    }
 }
 
 void turnBookTo(const OpponentFrame* frame) {
@@ -62,7 +51,7 @@ TowerMain* TowerMain::createCCB() {
 
 void TowerMain::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     updateCoinCounter();
-    signInOnFirstVisit();
+    SocialServices::getInstance()->signInOnFirstVisit();
     fitToScreen();
     getButtons().finalize();
     m_closeButton->enableExitOnBackButton();

@@ -74,4 +74,17 @@ TEST_F(Login, TheGameServiceAnswersWhenLinkingFails) {
     EXPECT_FALSE(*answer);
 }
 
+TEST_F(Login, AMapAsksTheGameServiceOnlyPastTheFirstFreeBattle) {
+    SocialServices& services = *SocialServices::getInstance();
+    while (player().getCurrentTutorialSequence() > ZVTutorial::Sequence::FirstFreeBattle) {
+        player().debug__PrevTutorialSequence();
+    }
+    services.setFirstLoginAttempt(true);
+    services.signInOnFirstVisit();
+    EXPECT_TRUE(services.getFirstLoginAttempt()) << "asked during the first free battle";
+    player().completeCurrentTutorialSequence();
+    services.signInOnFirstVisit();
+    EXPECT_FALSE(services.getFirstLoginAttempt()) << "not asked after it";
+}
+
 } // namespace

@@ -25,15 +25,6 @@ constexpr float PAUSE_AFTER_ZONE_CLEAR = 0.8f;
 /// Values of PlayerData::getZoneWinStatus().
 enum ZoneWinStatus { WON = 1, WON_AND_CELEBRATED = 2, WON_LAST_ZONE_FIRST_TIME = 4 };
 
-void signInToGameServices() {
-    const PlayerData* player = ZVApp::playerData();
-    SocialServices* services = SocialServices::getInstance();
-    if (services->getFirstLoginAttempt() && player->getMaxZone() > 0 &&
-        player->getCurrentTutorialSequence() > ZVTutorial::Sequence::FirstFreeBattle) {
-        services->login({});
-    }
-}
-
 } // namespace
 
 void WorldMapLayer::startWorldMapEntryFlow() {
@@ -76,7 +67,7 @@ bool WorldMapLayer::runEntryStep() {
         }
         break;
     case EntryStep::GameServices:
-        signInToGameServices();
+        SocialServices::getInstance()->signInOnFirstVisit();
         break;
     case EntryStep::None:
     case EntryStep::End:

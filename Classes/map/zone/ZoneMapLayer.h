@@ -129,7 +129,6 @@ private:
     bool showLoginReward();
     bool announceSpecialMonster();
     void showPromotions();
-    static void signInToGameServices();
     void endEntryFlow();
     void showLootPopups();
     void endLootSequence();

@@ -72,7 +72,7 @@ void ZoneMapLayer::checkNextFlow(bool /*unused*/) {
         }
         break;
     case EntryStep::GameServices:
-        signInToGameServices();
+        SocialServices::getInstance()->signInOnFirstVisit();
         break;
     case EntryStep::End:
         endEntryFlow();
@@ -117,15 +117,6 @@ void ZoneMapLayer::showPromotions() {
                               previous == ZVLayerType::Loading || previous == ZVLayerType::Account;
     ZVApp::getTriggeredPopupManager()->startTriggeredPopupSequence(
         justLaunched ? Placement::OnZoneMapLogin : Placement::OnZoneEnter, guarded(this, &ZoneMapLayer::checkNextFlow));
-}
-
-void ZoneMapLayer::signInToGameServices() {
-    const PlayerData* player = ZVApp::playerData();
-    SocialServices* services = SocialServices::getInstance();
-    if (services->getFirstLoginAttempt() && player->getMaxZone() > 0 &&
-        player->getCurrentTutorialSequence() > TutorialSequence::FirstFreeBattle) {
-        services->login({});
-    }
 }
 
 void ZoneMapLayer::endEntryFlow() {
