@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* EFFECTS_SHEET = "textures/weapon_effects.plist";
 
-std::vector<std::string> protectionKeysOf(const ShieldData& shield) {
-    std::vector<std::string> keys;
-    for (int number = 0; number < static_cast<int>(StatusEffectId::None); ++number) {
-        if (const auto id = static_cast<StatusEffectId>(number); shield.hasProtectionFrom(id)) {
-            keys.push_back(shield.getProtectionKey(id));
-        }
-    }
-    return keys;
-}
-
 std::string frameOfEffect(const std::string& key) {
     const std::string file = ZVApp::getManifest(ZVLookup::Type::Effects).getMap(key).getString(ZVLookup::SUB_FILE_KEY);
     const auto effect = file.empty() ? nullptr : StatusEffect::parse(ZVLookup::EFFECTS_PATH + file);
@@ -63,7 +53,7 @@ void StatsPage::fillDamageTable(const WeaponData* weapon) {
 
 void StatsPage::fillResistances(const ShieldData& shield) {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(EFFECTS_SHEET);
-    const std::vector<std::string> keys = protectionKeysOf(shield);
+    const std::vector<std::string> keys = shield.getProtectionKeys();
     for (std::size_t index = 0; index < m_resistIcons.size(); ++index) {
         m_resistIcons[index]->setVisible(index < keys.size());
         if (index < keys.size()) {

@@ -94,6 +94,7 @@ TEST_F(Content, AShieldProtectsOnlyWhereItsFlagIsSet) {
     EXPECT_TRUE(shield.hasProtectionFrom(StatusEffectId::Poison));
     EXPECT_FALSE(shield.hasProtectionFrom(StatusEffectId::Burn));
     EXPECT_EQ(shield.getProtectionKey(StatusEffectId::Burn), "Burn");
+    EXPECT_THAT(shield.getProtectionKeys(), testing::ElementsAre("Poison"));
     EXPECT_EQ(shield.getInfo().protections.size(), 2U);
 }
 

@@ -51,6 +51,16 @@ std::string ShieldData::getProtectionKey(StatusEffectId id) const {
     return found == m_current.protections.end() ? std::string() : found->second.name;
 }
 
+std::vector<std::string> ShieldData::getProtectionKeys() const {
+    std::vector<std::string> keys;
+    for (int number = 0; number < static_cast<int>(StatusEffectId::None); ++number) {
+        if (const auto id = static_cast<StatusEffectId>(number); hasProtectionFrom(id)) {
+            keys.push_back(getProtectionKey(id));
+        }
+    }
+    return keys;
+}
+
 void ShieldData::setTemporarily(const ShieldData& other) {
     setTemporarily(other.m_current);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Geometry.h"
 
 #include <map>
+#include <vector>
 
 struct ShieldInfo {
     struct Protection {
@@ -29,6 +30,8 @@ public:
     bool hasProtectionFrom(StatusEffectId id) const;
     /// The effect's name as the shield's file has it, whether or not the protection is on.
     std::string getProtectionKey(StatusEffectId id) const;
+    /// The keys of the effects it keeps off, in the order of their ids.
+    std::vector<std::string> getProtectionKeys() const;
 
     /// True while the values are another shield's.
     bool isTemporary() const { return m_temporary; }

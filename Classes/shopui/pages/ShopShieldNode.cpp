@@ -17,16 +17,6 @@ namespace {
 constexpr int FIRST_NUMBERED_ZONE = 3;
 constexpr float BOTTOM_MARGIN = 20;
 
-std::vector<std::string> protectionKeys(const ShieldData& shield) {
-    std::vector<std::string> keys;
-    for (int number = 0; number < static_cast<int>(StatusEffectId::None); ++number) {
-        if (const auto id = static_cast<StatusEffectId>(number); shield.hasProtectionFrom(id)) {
-            keys.push_back(shield.getProtectionKey(id));
-        }
-    }
-    return keys;
-}
-
 } // namespace
 
 void ShopShieldNode::setItemData(const std::string& itemId, bool readOnly) {
@@ -125,7 +115,7 @@ void ShopShieldNode::setEquippedPanel() {
 }
 
 bool ShopShieldNode::showResistances(const ShieldData& shield, const Icons& icons) {
-    const std::vector<std::string> keys = protectionKeys(shield);
+    const std::vector<std::string> keys = shield.getProtectionKeys();
     bool resists = false;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         icons[i]->setVisible(i < keys.size());
