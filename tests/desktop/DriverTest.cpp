@@ -1,6 +1,7 @@
 #include "tests/desktop/EmptyStage.h"
 
 #include "drive/TextFit.h"
+#include "engine/tilemap/TileLayer.h"
 #include "system/Clock.h"
 #include "system/Report.h"
 #include "system/Work.h"
@@ -94,4 +95,20 @@ TEST_F(Driver, ReportsTextThatLeavesItsBoxItsPanelOrTheScreen) {
     EXPECT_THAT(drive::findMisfitText(),
                 testing::ElementsAre(HasSubstr("leaves Scale9Sprite"), HasSubstr("leaves the screen"),
                                      HasSubstr("leaves its own box")));
+}
+
+TEST_F(Driver, LetsTextOnAScrolledMapCrossTheScreen) {
+    Node* map = Node::create();
+    TileLayer* ground = TileLayer::create(TileLayerInfo{}, TileMapInfo{});
+    map->addChild(ground);
+    map->setPosition(0, 200);
+    m_scene->addChild(map);
+    Node* spot = Node::create();
+    spot->setPosition(320, 755);
+    map->addChild(spot);
+    spot->addChild(desktop::parts::text("EXIT", desktop::parts::TextStyle::Body));
+    EXPECT_THAT(drive::findMisfitText(), testing::IsEmpty());
+
+    ground->removeFromParent();
+    EXPECT_THAT(drive::findMisfitText(), testing::ElementsAre(HasSubstr("leaves the screen")));
 }

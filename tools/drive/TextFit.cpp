@@ -2,7 +2,10 @@
 
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -38,9 +41,16 @@ const SeenNode* panelBehind(const std::vector<SeenNode>& nodes, std::size_t labe
     return nullptr;
 }
 
-/// A map scrolls, so its texts may cross the screen's edge.
+/// A map scrolls, so its texts may cross the screen's edge. A zone's map is a plain node that has taken its tile
+/// map's layers.
+bool isMap(const Node& node) {
+    const std::vector<Node*> children = node.getChildren();
+    return dynamic_cast<const TileMap*>(&node) ||
+           std::ranges::any_of(children, [](const Node* child) { return dynamic_cast<const TileLayer*>(child); });
+}
+
 bool standsOnMap(const Node* node) {
-    return node && (dynamic_cast<const TileMap*>(node) || standsOnMap(node->getParent()));
+    return node && (isMap(*node) || standsOnMap(node->getParent()));
 }
 
 std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, const Label& label) {
