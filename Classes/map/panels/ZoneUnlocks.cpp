@@ -140,6 +140,18 @@ void ZoneUnlocks::showTiles() {
             ++spot;
         }
     }
+    centreSingleRow(static_cast<std::size_t>(spot - m_spots.begin()));
+}
+
+void ZoneUnlocks::centreSingleRow(std::size_t shown) {
+    const std::size_t perRow = m_spots.size() / 2;
+    if (shown == 0 || shown > perRow) {
+        return;
+    }
+    const float drop = (m_spots[0]->getPositionY() - m_spots[perRow]->getPositionY()) / 2;
+    for (std::size_t index = 0; index < perRow; ++index) {
+        m_spots[index]->setPositionY(m_spots[index]->getPositionY() - drop);
+    }
 }
 
 void ZoneUnlocks::guideToShop() {

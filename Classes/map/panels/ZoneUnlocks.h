@@ -25,6 +25,8 @@ public:
 
 private:
     void showTiles();
+    /// One row of tiles moves to the middle of the room for two.
+    void centreSingleRow(std::size_t shown);
     void guideToShop();
     void guideToClose();
     void showTutorialArrow(engine::Sprite* arrow, const engine::Vec2& anchor, const engine::Vec2& position);
