@@ -116,7 +116,7 @@ void BattleManager::announceBoss(BattlePlayer& boss) {
         addChild(m_bossIntro);
         m_bossIntro->easeInBlocker();
     }
-    ZVApp::layerManager()->showSimpleTextNotification("textures/font_zerudar_60_stroke_inverted.fnt", "BOSS\n BATTLE",
+    ZVApp::layerManager()->showSimpleTextNotification("textures/font_zerudar_60_stroke_inverted.fnt", "BOSS\nBATTLE",
                                                       Color3B::RED, {}, 0, then(&BattleManager::startBattleSequence));
 }
 

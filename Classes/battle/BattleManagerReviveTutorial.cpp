@@ -45,7 +45,7 @@ void BattleManager::displayReviveTutorialStep() {
     const Rect gauge = worldBoundsOf(*healthGauge);
 
     TutorialText* bubble = TutorialText::create(
-        TutorialText::Variant::WideDownRight, "You got back half of your health!\n Go finish the fight!",
+        TutorialText::Variant::WideDownRight, "You got back half of your health!\nGo finish the fight!",
         ZVApp::stringForKey("btn_ok"), guarded(this, &BattleManager::tutorialButtonPressed));
     bubble->setAnchorPoint({0.5f, 0});
     bubble->setPosition(ZVApp::screenCenter().x, gauge.getMaxY());

@@ -183,7 +183,7 @@ void ShopLayer::showFreeWeapon() {
     m_awaitingTutorialAction = true;
     pointRightAt(m_sidebarNode->getItemNodePos(FREE_WEAPON_ROW) - Vec2(0, m_sidebarNode->getItemNodeSize().height / 2));
     m_tutorialText = TutorialText::create(Variant::Character,
-                                          "You got a free weapon for unlocking the Shop! \n Let's check it out.");
+                                          "You got a free weapon for unlocking the Shop!\nLet's check it out.");
     showBubble(m_tutorialText, ZVApp::screenCenter() - Vec2(0, FREE_WEAPON_BUBBLE_DROP));
     trackTutorialStep("41");
 }
@@ -256,7 +256,7 @@ void ShopLayer::showHealth() {
     const Rect chip = around(m_mainNode->getBagNodeHealthChipIconPos(), m_mainNode->getBagNodeHealthChipIconSize());
     TutorialText* bubble = createNextBubble(
         Variant::WideUpLeft,
-        "This is your current Health. \n Upgrading your Health Chip Case will increase your total Health in battle.");
+        "This is your current Health.\nUpgrading your Health Chip Case will increase your total Health in battle.");
     showBubble(bubble, {middleX() + HEALTH_BUBBLE_SHIFT, chip.getMinY() - heightOf(bubble) / 2});
     trackTutorialStep("46c");
 }

@@ -100,7 +100,7 @@ void TutorialBattleManager::warnOfMonsterMagic() {
     const Size size = button->getBoundingBox().size;
     TutorialText* bubble = stepBubble(
         TutorialText::Variant::WideUpLeft,
-        "Careful! This monster has magic of its own.\n Each player can use one magic per round.", "btn_next");
+        "Careful! This monster has magic of its own.\nEach player can use one magic per round.", "btn_next");
     bubble->setAnchorStyle(TutorialText::AnchorStyle::Left);
     showBubble(bubble, LessonOverlay::worldPositionOf(button) + Vec2(size.width, -size.height) / 2,
                Vec2::ANCHOR_TOP_LEFT);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* REVIVE_FUNNEL = "Revive_In_Zone";
 constexpr const char* FREE_REVIVE_TEXT =
-    "Don't give up yet!\n REVIVE to get back to the action right away. This first one is on me!";
+    "Don't give up yet!\nREVIVE to get back to the action right away. This first one is on me!";
 
 AnalyticsEvent funnelEvent(const char* name, const char* funnel) {
     return AnalyticsEvent(name).levelZone().value(1).funnel(funnel).withZoneAndBattle();

@@ -162,7 +162,7 @@ void ZoneMapLayer::guideToFirstMonster() {
     moveCameraTo(m_zoneMap->getEnemySpotPosById(FIRST_MONSTER_SPOT), [this] {
         setTutorialArrowOnEnemySpotIndex(FIRST_MONSTER_SPOT);
         showMediumTutorialTextForEnemyOnTutorialArrow(
-            "Your goal is to get past the monsters to exit the zone!\n Tap the next monster to move to it.",
+            "Your goal is to get past the monsters to exit the zone!\nTap the next monster to move to it.",
             FIRST_MONSTER_SPOT);
     });
     setUpTutorialBlocker();
