@@ -45,6 +45,8 @@ public:
 
     virtual CharacterTray* getPlayerTray() const { return m_playerTray.get(); }
     virtual CharacterTray* getOpponentTray() const { return m_opponentTray.get(); }
+    /// Whom the battle is against, from the start, before its trays are built.
+    CharacterData* getOpponentData() const { return m_opponent; }
     virtual CardManager* getCardManager() const { return m_cardManager; }
     virtual BattleBackgroundUI* getBattleBackgroundUI() const { return m_backgroundUI; }
     virtual BackgroundFelt* getBackgroundFelt() const { return m_felt; }

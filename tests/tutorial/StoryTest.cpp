@@ -1,5 +1,7 @@
+#include "battleui/BattleLayer.h"
 #include "data/PlayerData.h"
 #include "drive/Session.h"
+#include "drive/TowerVisit.h"
 #include "engine/io/FileUtils.h"
 #include "shell/Exports.h"
 #include "shell/LayerManager.h"
@@ -34,6 +36,7 @@ protected:
 };
 
 class EveryStory : public Stories, public testing::WithParamInterface<int> {};
+class EveryPrizeMovie : public Stories, public testing::WithParamInterface<const char*> {};
 
 } // namespace
 
@@ -53,21 +56,37 @@ TEST_P(EveryStory, PlaysToItsEndAndOpensTheRightScreen) {
               beforeBoss || index == Story::Intro ? ZVLayerType::Battle : ZVLayerType::ZoneMap);
     EXPECT_GE(ZVApp::playerData()->getHighestVideoPlayed(), index);
     EXPECT_FALSE(game.sees("caption"));
+    if (beforeBoss || index == Story::Intro) {
+        // The battle is against the boss that waited, or the intro's first tutorial monster.
+        const std::string opponent = beforeBoss ? "boss_titan_forest" : "npc_mob_tutorial_a_forest";
+        const auto* battle = dynamic_cast<BattleLayer*>(screens().peekTopLayer());
+        ASSERT_NE(battle, nullptr);
+        EXPECT_EQ(battle->getOpponentData()->getLoadedFilePath(), "plist/characters/" + opponent + ".plist");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, EveryStory, testing::Range<int>(Story::Intro, Story::PrizeMovie));
 
-TEST_F(Stories, APrizeMovieShowsEachPrizeInTurnAndGoesBack) {
+TEST_P(EveryPrizeMovie, ShowsEachPrizeInTurnAndGoesBackToTheTower) {
     game.boot();
+    drive::showTower(game, "forest");
+    const int highest = ZVApp::playerData()->getHighestVideoPlayed();
     const char* picture = "textures/story_hero.png";
-    screens().loadGacha("GachaNormal", {{picture, "Coins", 2500, 1}, {picture, "Sword", 1, 1}}, true);
+    screens().loadGacha(GetParam(), {{picture, "Coins", 2500, 1}, {picture, "Sword", 1, 1}}, true);
 
     game.until("2,500");
     EXPECT_FALSE(game.sees("Sword"));
     game.until("Sword");
+    EXPECT_FALSE(game.sees("2,500"));
     untilStoryEnds();
-    EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::WorldMap);
+    EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::Tower);
+    EXPECT_EQ(ZVApp::playerData()->getHighestVideoPlayed(), std::max(highest, static_cast<int>(Story::PrizeMovie)));
+    EXPECT_FALSE(game.sees("Sword"));
 }
+
+// The four chests of the towers, and whether the prize is a rare one.
+INSTANTIATE_TEST_SUITE_P(Chest, EveryPrizeMovie,
+                         testing::Values("GachaNormal", "GachaNormalRare", "GachaPremium", "GachaPremiumRare"));
 
 TEST_F(Stories, ALoopingLastEntryEndsAfterItsPrizesAndLeavesNothingBehind) {
     game.boot();
