@@ -21,25 +21,40 @@ Exhibit story(const std::string& name, Story::Index index, int entry = 0) {
     return exhibit;
 }
 
-void showPrize(Session& game) {
-    ZVApp::layerManager()->loadGacha("GachaPremiumRare", {{"textures/story_hero.png", "Knights", 2500, 1}}, true);
-    game.until("2,500");
-    game.wait(1);
+/// A chest's movie with its prize shown.
+Exhibit prize(const std::string& name, const std::string& movie) {
+    return {"story/" + name, [movie](Session& game) {
+                ZVApp::layerManager()->loadGacha(movie, {{"textures/story_hero.png", "Knights", 2500, 1}}, true);
+                game.until("2,500");
+                game.wait(1);
+            }};
 }
 
 const Registered<Exhibit> exhibits[] = {
     story("intro", Story::Intro),
     story("theft", Story::Intro, 1),
+    story("forest", Story::WorldIntroForest),
     story("clone", Story::PostBattleClone),
     story("titan", Story::PreBattleTitanTortoise, 1),
     story("sea", Story::WorldIntroSea),
+    story("waldo", Story::PostBattleWaldo),
     story("seabane", Story::PreBattleSeaBane),
     story("fire", Story::WorldIntroFire),
+    story("mirror", Story::PreBattleDoppleganger),
+    story("doppelganger", Story::PreBattleDoppleganger, 1),
     story("hydra", Story::PreBattleHydra),
+    story("chaos-door", Story::WorldIntroChaos),
     story("chaos", Story::WorldIntroChaos, 1),
+    story("throne", Story::PreBattleChaosBoss),
+    story("whisper", Story::PreBattleChaosBoss, 1),
     story("nightmare", Story::PreBattleChaosBoss, 2),
     story("ending", Story::PostBattleChaosBoss),
-    Exhibit{"story/prize", showPrize},
+    story("thanks", Story::PostBattleChaosBoss, 1),
+    story("titan-hill", Story::PreBattleTitanTortoise),
+    prize("prize-normal", "GachaNormal"),
+    prize("prize-normal-rare", "GachaNormalRare"),
+    prize("prize-premium", "GachaPremium"),
+    prize("prize", "GachaPremiumRare"),
 };
 
 } // namespace
