@@ -2,6 +2,7 @@
 #include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "drive/TowerVisit.h"
+#include "engine/io/JsonDictionary.h"
 #include "liveops/popups/CongratulationsPopup.h"
 #include "map/panels/ZoneUnlocks.h"
 #include "map/session/ZoneSessionData.h"
@@ -10,10 +11,14 @@
 #include "map/world/ZoneIcon.h"
 #include "map/zone/CheckpointSpot.h"
 #include "server/ServerAPI.h"
+#include "shell/util/Utils.h"
+#include "system/Files.h"
 #include "tests/map/ZoneSteps.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tower/popups/TowerIcon.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -53,6 +58,24 @@ void untilPopup(drive::Session& game, Popup::Type type) {
     game.until([type] { return ZVApp::layerManager()->isPopupCurrentlyShown(type); }, "the popup");
 }
 
+/// "level|value|st1|st2|st3|data" of each analytics event of that name, in the order sent.
+std::vector<std::string> eventsNamed(drive::Session& game, const std::string& name) {
+    game.wait(2);
+    std::vector<std::string> found;
+    const std::string file = sys::Files::read(game.dataFolder() + "analytics.jsonl").value_or("");
+    for (const std::string& line : Utils::stripComponents(file, '\n')) {
+        engine::JsonDictionary event;
+        event.parse(line);
+        if (event.getString("name") != name)
+            continue;
+        std::string fields = event.getString("level");
+        for (const char* field : {"value", "st1", "st2", "st3", "data"})
+            fields += '|' + event.getString(field);
+        found.push_back(fields);
+    }
+    return found;
+}
+
 int fullStarsOn(const engine::Node* node) {
     int stars = node->getMemberName() == "m_starFull";
     for (const engine::Node* child : node->getChildren()) {
@@ -88,6 +111,18 @@ TEST(ZoneRun, LeadsFromTheWorldMapThroughEverySpotToStarsAndTheNextZone) {
     tapSpot(game, exit);
     tapSpot(game, exit);
     game.until("m_gemsEarned");
+    const ZoneSessionData& run = *player->getZoneSessionData();
+    const int coins = run.getTotalScore();
+    const int gems = run.gemsEarned + run.fullCompletionBonus;
+    const std::string table = std::to_string(player->getLastZonePrizeId());
+    std::string prizes = R"({"ZonePrizeId":")" + table + '"';
+    const PlayerData::PrizeGroups cards = player->getPrizes();
+    for (std::size_t card = 0; card < cards.size(); ++card)
+        for (const DailyBonusItemInfo& item : cards[card])
+            prizes += ", \"Prize" + std::to_string(card + 1) + "\":\"" + std::to_string(item.amount) + ' ' +
+                      item.itemID + '"';
+    EXPECT_GE(std::ranges::count(prizes, ','), 10) << "one member for each of the ten cards at least";
+    const int prizeWon = player->getPrizeWon();
     passTheResultPanels(game);
 
     const auto stars = std::ranges::count(player->getStarsFromLastGame(), ZoneIcon::JUST_EARNED);
@@ -107,6 +142,15 @@ TEST(ZoneRun, LeadsFromTheWorldMapThroughEverySpotToStarsAndTheNextZone) {
     settleInZone(game);
     EXPECT_EQ(player->getCurrentZone(), ZONE + 1);
     EXPECT_FALSE(player->hasSessionData());
+
+    // The payout and the card game after the zone, with their exact fields.
+    const std::string location = R"(|Economy|||{"location_ID":"ZoneID_4"})";
+    EXPECT_THAT(eventsNamed(game, "Soft_Currency_Rewarded"),
+                testing::ElementsAre("|" + std::to_string(coins) + location));
+    EXPECT_THAT(eventsNamed(game, "Hard_Currency_Rewarded"),
+                testing::ElementsAre("|" + std::to_string(gems) + location));
+    EXPECT_THAT(eventsNamed(game, "Prize_" + std::to_string(prizeWon + 1)),
+                testing::ElementsAre("|1|End_Zone_Gacha|Zone_4|ZonePrize" + table + '|' + prizes + '}'));
 }
 
 TEST(ZoneRun, TheFirstWorldEndsWithItsBossesStoryAndAGate) {
