@@ -2,7 +2,6 @@
 #include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "drive/TowerVisit.h"
-#include "engine/io/JsonDictionary.h"
 #include "liveops/popups/CongratulationsPopup.h"
 #include "map/panels/ZoneUnlocks.h"
 #include "map/session/ZoneSessionData.h"
@@ -11,9 +10,8 @@
 #include "map/world/ZoneIcon.h"
 #include "map/zone/CheckpointSpot.h"
 #include "server/ServerAPI.h"
-#include "shell/util/Utils.h"
-#include "system/Files.h"
 #include "tests/map/ZoneSteps.h"
+#include "tests/support/AnalyticsFile.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tower/popups/TowerIcon.h"
@@ -56,24 +54,6 @@ void enterHighestZone(drive::Session& game, int zone, int node) {
 
 void untilPopup(drive::Session& game, Popup::Type type) {
     game.until([type] { return ZVApp::layerManager()->isPopupCurrentlyShown(type); }, "the popup");
-}
-
-/// "level|value|st1|st2|st3|data" of each analytics event of that name, in the order sent.
-std::vector<std::string> eventsNamed(drive::Session& game, const std::string& name) {
-    game.wait(2);
-    std::vector<std::string> found;
-    const std::string file = sys::Files::read(game.dataFolder() + "analytics.jsonl").value_or("");
-    for (const std::string& line : Utils::stripComponents(file, '\n')) {
-        engine::JsonDictionary event;
-        event.parse(line);
-        if (event.getString("name") != name)
-            continue;
-        std::string fields = event.getString("level");
-        for (const char* field : {"value", "st1", "st2", "st3", "data"})
-            fields += '|' + event.getString(field);
-        found.push_back(fields);
-    }
-    return found;
 }
 
 int fullStarsOn(const engine::Node* node) {
@@ -145,11 +125,11 @@ TEST(ZoneRun, LeadsFromTheWorldMapThroughEverySpotToStarsAndTheNextZone) {
 
     // The payout and the card game after the zone, with their exact fields.
     const std::string location = R"(|Economy|||{"location_ID":"ZoneID_4"})";
-    EXPECT_THAT(eventsNamed(game, "Soft_Currency_Rewarded"),
+    EXPECT_THAT(analyticsEventsNamed(game, "Soft_Currency_Rewarded"),
                 testing::ElementsAre("|" + std::to_string(coins) + location));
-    EXPECT_THAT(eventsNamed(game, "Hard_Currency_Rewarded"),
+    EXPECT_THAT(analyticsEventsNamed(game, "Hard_Currency_Rewarded"),
                 testing::ElementsAre("|" + std::to_string(gems) + location));
-    EXPECT_THAT(eventsNamed(game, "Prize_" + std::to_string(prizeWon + 1)),
+    EXPECT_THAT(analyticsEventsNamed(game, "Prize_" + std::to_string(prizeWon + 1)),
                 testing::ElementsAre("|1|End_Zone_Gacha|Zone_4|ZonePrize" + table + '|' + prizes + '}'));
 }
 

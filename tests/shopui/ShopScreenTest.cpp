@@ -17,9 +17,11 @@
 #include "social/SocialServices.h"
 #include "system/Files.h"
 #include "system/Report.h"
+#include "tests/support/AnalyticsFile.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -169,7 +171,7 @@ protected:
         return inGems() ? goods.hardCurrencyCost : goods.softCurrencyCost;
     }
 
-    static void buyAndEquip(Session& game, const char* page, const ItemInfo& row) {
+    static void buyAndEquip(Session& game, const char* page, const ItemInfo& row, const std::string& kind) {
         const int before = purse();
         game.tap(page);
         game.wait(1);
@@ -178,8 +180,28 @@ protected:
         game.tap("EQUIP");
         game.until("EQUIPPED");
         EXPECT_EQ(purse(), before - costOf(row));
+        expectPurchaseEvents(game, row, kind);
         game.back();
         game.wait(1);
+    }
+
+    /// The purchase of an item in the shop, in either currency, and for gems the shop's own funnel.
+    static void expectPurchaseEvents(Session& game, const ItemInfo& row, const std::string& kind) {
+        const std::string cost = std::to_string(costOf(row));
+        std::string place = R"({"Zone_ID":")" + std::to_string(player().getCurrentZone()) + R"(", "Battle_ID":")" +
+                            player().getCurrentBattleId() + '"';
+        if (inGems())
+            place += R"(, "Max_Zone_ID":")" + std::to_string(player().getMaxZone()) + '"';
+        const std::string purchase = inGems() ? "HC_Purchase" : "SC_Purchase";
+        EXPECT_THAT(analyticsEventsNamed(game, row.itemID),
+                    testing::Contains("|" + cost + "|InAppPurchase|" + purchase + '|' + kind + '|' + place + '}'));
+        const std::string funnel = kind + "_IAP_Purchase";
+        if (inGems())
+            EXPECT_THAT(analyticsEventsNamed(game, funnel),
+                        testing::ElementsAre("|" + cost + "|Funnel|Economy|" + kind + "_Shop|{\"" + kind + "_ID\":\"" +
+                                             row.itemID + "\"}"));
+        else
+            EXPECT_THAT(analyticsEventsNamed(game, funnel), testing::IsEmpty());
     }
 
     static void buyBag(Session& game) {
@@ -237,8 +259,8 @@ TEST_P(PayingIn, BuysEveryKindOfGoodsAndTheyOutlastARestart) {
         const ItemInfo shield = firstForSale(shop().getShieldList(), GetParam());
         buySpell(game);
         openShop(game);
-        buyAndEquip(game, "weaponBtn", weapon);
-        buyAndEquip(game, "shieldBtn", shield);
+        buyAndEquip(game, "weaponBtn", weapon, "Weapon");
+        buyAndEquip(game, "shieldBtn", shield, "Shield");
         EXPECT_EQ(items().getEquippedWeapon(), weapon.itemID);
         EXPECT_EQ(items().getEquippedShield(), shield.itemID);
         buyBag(game);
