@@ -182,8 +182,8 @@ void ShopLayer::showFreeWeapon() {
     m_sidebarNode->popItemNodesInactive();
     m_awaitingTutorialAction = true;
     pointRightAt(m_sidebarNode->getItemNodePos(FREE_WEAPON_ROW) - Vec2(0, m_sidebarNode->getItemNodeSize().height / 2));
-    m_tutorialText = TutorialText::create(Variant::Character,
-                                          "You got a free weapon for unlocking the Shop!\nLet's check it out.");
+    m_tutorialText =
+        TutorialText::create(Variant::Character, "You got a free weapon for unlocking the Shop!\nLet's check it out.");
     showBubble(m_tutorialText, ZVApp::screenCenter() - Vec2(0, FREE_WEAPON_BUBBLE_DROP));
     trackTutorialStep("41");
 }
