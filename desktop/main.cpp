@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
         std::cerr << "zavrelik: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    // The game has no orderly end: its threads may still be using what static destructors would take away.
+    // The game has no orderly end: its threads may still be using what static destructors would take away. Nor does
+    // quick_exit flush, so what is still buffered for a redirected output goes out first.
+    std::cout.flush();
+    std::fflush(nullptr);
     std::quick_exit(EXIT_SUCCESS);
 }

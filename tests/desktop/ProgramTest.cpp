@@ -1,11 +1,13 @@
 #include "desktop/Paths.h"
 #include "system/Files.h"
+#include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
 
+using testing::EndsWith;
 using testing::HasSubstr;
 
 namespace {
@@ -44,6 +46,17 @@ TEST_F(Programs, TheGameExplainsItselfWithoutADisplayAndWritesNothing) {
     EXPECT_EQ(run("zavrelik"), 1);
     EXPECT_EQ(m_output, "zavrelik: there is no display to open a window on\n");
     EXPECT_TRUE(std::filesystem::is_empty(m_home.path()));
+}
+
+TEST_F(Programs, AGameThatIsClosedLeavesAllItHasWrittenInAFile) {
+    const VirtualDisplay display;
+    // A signal closes the game as its window's close button does.
+    const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" + "zavrelik --data-dir " +
+                             m_work.path() + "data & " +
+                             "xdotool search --sync --name Zavrelik >/dev/null; sleep 2; kill -TERM $!; wait $!'";
+    EXPECT_EQ(run(game), 0);
+    EXPECT_THAT(m_output, HasSubstr("Creating ShopManager object.\n"));
+    EXPECT_THAT(m_output, EndsWith("\n"));
 }
 
 TEST_F(Programs, AFailedScriptGivesItsLineAScreenshotAndTheTree) {

@@ -5,12 +5,10 @@
 #include "drive/Sampler.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 #include <csignal>
 #include <future>
@@ -20,38 +18,6 @@ using namespace engine;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// An X server of the test's own.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        m_server = fork();
-        if (m_server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1280x1024x24",
-                   "-noreset", nullptr);
-            _exit(1);
-        }
-        close(ends[1]);
-        std::string name = ":";
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            name += digit;
-        close(ends[0]);
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-
-    ~VirtualDisplay() {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
-
-private:
-    pid_t m_server = 0;
-};
 
 struct CountingApplication : Application {
     bool applicationDidFinishLaunching() override { return true; }
