@@ -2,6 +2,7 @@
 
 #include "desktop/Paths.h"
 #include "desktop/StartError.h"
+#include "desktop/WindowManager.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -63,11 +64,17 @@ PixelSize sizeThatFitsDisplay() {
 Window::Window(const Options& options) {
     startVideo(options.offscreen);
     askForGles2();
+    // Whether a window manager will make it full screen can only be asked once the window is there, so it shows when
+    // it has been.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (options.fullscreen ? SDL_WINDOW_HIDDEN : 0);
     open(options.size ? *options.size : sizeThatFitsDisplay(), flags);
     if (!options.offscreen)
         setIcon();
+    if (options.fullscreen) {
+        toggleFullscreen();
+        SDL_ShowWindow(m_window);
+    }
 }
 
 Window::~Window() {
@@ -114,8 +121,28 @@ PixelSize Window::drawableSize() const {
 }
 
 void Window::toggleFullscreen() {
+    if (m_coversDisplay || !hasWindowManager(m_window))
+        return coverDisplay(!m_coversDisplay);
     const bool isFullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(m_window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::coverDisplay(bool cover) {
+    if (cover) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &display) != 0)
+            return;
+        SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
+        m_windowedSize = size();
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowPosition(m_window, display.x, display.y);
+        SDL_SetWindowSize(m_window, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(m_window, SDL_TRUE);
+        SDL_SetWindowSize(m_window, m_windowedSize.width, m_windowedSize.height);
+        SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+    }
+    m_coversDisplay = cover;
 }
 
 void Window::present() {

@@ -35,11 +35,18 @@ public:
 
 private:
     void open(PixelSize size, std::uint32_t flags);
+    /// Full screen by hand, for when there is no window manager to ask.
+    void coverDisplay(bool cover);
     void setIcon();
     void close();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    bool m_coversDisplay = false;
+    /// Where the window was before it covered the display.
+    int m_windowedX = 0;
+    int m_windowedY = 0;
+    PixelSize m_windowedSize;
 };
 
 } // namespace desktop

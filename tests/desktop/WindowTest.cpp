@@ -104,6 +104,23 @@ TEST_F(RealWindow, ThePointerFindsItsTargetInAWindowOfAnyShape) {
     });
 }
 
+TEST_F(RealWindow, FullScreenCoversTheDisplayEvenWithNoWindowManagerToAsk) {
+    const auto widthIs = [](float width) {
+        return [width] { return Director::getInstance()->getView()->getWindowSize().width == width; };
+    };
+    play([&] {
+        xdotool("windowfocus --sync $W key F11");
+        EXPECT_TRUE(eventuallyInGame(widthIs(1280)));
+        xdotool("getwindowgeometry $W | grep -q 'Geometry: 1280x1024'");
+        // The picture is 683 wide, between bars of 299.
+        xdotool("mousemove --window $W 469 373 click 1");
+        EXPECT_TRUE(eventually([this] { return m_presses == 1; }));
+        xdotool("key F11");
+        EXPECT_TRUE(eventuallyInGame(widthIs(320)));
+        xdotool("getwindowgeometry $W | grep -q 'Geometry: 320x480'");
+    });
+}
+
 TEST_F(RealWindow, KeysGoToTheEditBoxAndOnlyEscapeToTheGame) {
     play([this] {
         xdotool("windowfocus --sync $W mousemove --window $W 160 225 click 1");
