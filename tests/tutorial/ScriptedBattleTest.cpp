@@ -69,9 +69,14 @@ TEST_F(FirstBattle, TakesOnlyTheCardPointedAtAndOnlyWhereItMakesAHand) {
     game.wait(1);
     bot->drag(Source::Player1, 0, 1);
     ASSERT_EQ(step(), Step::PlaceSecondCard);
+    // Raising the second card by a tap does not make the first one forgotten.
+    game.tap(table.getCardPositionAt(Source::Player1, 1));
+    game.wait(1);
     bot->drag(Source::Player1, 1, 22);
     game.wait(1);
     EXPECT_EQ(table.getCardsPlaced(), 1);
+    EXPECT_TRUE(overlay().getDownArrow(false)->isVisible());
+    EXPECT_EQ(overlay().getDownArrow(false)->getOpacity(), 255) << "the arrow over the second card faded out";
     bot->drag(Source::Player1, 1, 21);
     EXPECT_EQ(step(), Step::HandPlayed);
     game.until("Damage is dealt");

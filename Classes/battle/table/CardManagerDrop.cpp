@@ -131,13 +131,14 @@ void CardManager::doFinalizeDragForNormalAccessOnTray(Source side, Card* card, i
     target = getCardPositionAt(side, slot);
     checkValidIndices();
     mapCardTo(side, slot, card);
+    // A card that only moves between hand slots is no placement, and must not take the place of one on the board.
     if (m_activeCardInfo.sSource == Source::Board) {
         incrementCardsPlaced(false);
         if (m_cardsPlaced == 0) {
             reportPlacement(CARD_INDEX_BOARD_TO_TRAY);
         }
+        recordPlacement();
     }
-    recordPlacement();
 }
 
 void CardManager::recordPlacement() {
