@@ -1,12 +1,14 @@
 #include "drive/Newcomer.h"
 
 #include "battle/BattleManager.h"
+#include "battle/ai/PokerLine.h"
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
 #include "battleui/BattleLayer.h"
 #include "data/PlayerData.h"
 #include "drive/BattleBot.h"
 #include "drive/Command.h"
+#include "drive/Failure.h"
 #include "map/world/WorldMap.h"
 #include "map/world/WorldMapLayer.h"
 #include "map/world/ZoneIcon.h"
@@ -40,12 +42,28 @@ constexpr float ARROW_REACH = 45;
 constexpr float EDGE_TOLERANCE = 6;
 /// The middle of the screen, free of the top bar and the health gauge, begins this far from the edges.
 constexpr float MAP_MARGIN = 200;
-/// The two ends of the board's middle row, for the guided cards.
-constexpr int GUIDED_CELLS[] = {10, 14};
+/// Where the first guided card goes: an end of the board's middle row.
+constexpr int FIRST_GUIDED_CELL = 10;
 
 /// The buttons that lead on where nothing is pointed at, in the order in which they are tried.
 const char* const ONWARD_BUTTONS[] = {"Play as Guest", "Use Chip",      "okButton",      "m_acceptButton", "cardBack",
                                       "m_button",      "m_startButton", "m_closeButton", "closeBtn",       "backBtn"};
+
+/// The first card goes to the middle row; the second closes the line that the first began, wherever that was put.
+int guidedCell(const CardManager& table) {
+    if (table.getCardsPlaced() == 0)
+        return FIRST_GUIDED_CELL;
+    // Every turn fills both ends of a line, so only the line begun in this one has an end free.
+    const CardManager::Cards board = table.getBoardContents();
+    for (const PokerLine line : POKER_LINES) {
+        const auto [first, second] = cellsOf(line).ends;
+        if (board[first] && !board[second])
+            return second;
+        if (board[second] && !board[first])
+            return first;
+    }
+    throw Failure("the tutorial asks for a second card, but no line is begun");
+}
 
 int currentSequence() {
     return static_cast<int>(ZVApp::playerData()->getCurrentTutorialSequence());
@@ -219,8 +237,7 @@ void Newcomer::touch(Vec2 target) {
         for (int slot = 0; slot < CardManager::HAND_SIZE; ++slot) {
             const Card* card = table.getCardAt(Source::Player1, slot);
             if (card && card->getBoundingBox().containsPoint(target)) {
-                const int cell = GUIDED_CELLS[table.getCardsPlaced()];
-                return BattleBot(m_game).drag(Source::Player1, slot, cell);
+                return BattleBot(m_game).drag(Source::Player1, slot, guidedCell(table));
             }
         }
     }
