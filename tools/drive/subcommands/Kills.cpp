@@ -24,6 +24,8 @@ constexpr int LONGEST_LIFE_MICROSECONDS = 300'000;
 struct Witness {
     std::atomic<int> savedCoins;
     std::atomic<bool> killed;
+    /// A start that found another profile than the last saved one; set before the kill can come.
+    std::atomic<int> losses;
 };
 
 void dieAfter(std::chrono::microseconds delay, Witness& witness) {
@@ -48,8 +50,10 @@ bool playUntilKilled(const SessionOptions& options, Witness& witness, std::chron
         dieAfter(life, witness);
     Session game(options);
     game.boot();
-    if (!hasLastSave(witness))
+    if (!hasLastSave(witness)) {
+        ++witness.losses;
         return false;
+    }
     witness.savedCoins = ZVApp::playerData()->getActualSoftCurrency();
     if (!atStartup)
         dieAfter(life, witness);
@@ -84,8 +88,9 @@ bool play(int count, SessionOptions options) {
     for (int run = 0; run < count; ++run) {
         const std::chrono::microseconds life(random() % LONGEST_LIFE_MICROSECONDS);
         witness.killed = false;
+        const int losses = witness.losses;
         runInOwnProcess([&] { return playUntilKilled(options, witness, life, run % STARTUP_SHARE == 0); });
-        failures += !witness.killed;
+        failures += !witness.killed || witness.losses != losses;
     }
     failures += !boot([&witness] { return hasLastSave(witness); });
     printLine(std::to_string(count) + " kills, " + std::to_string(failures) + " failures");
