@@ -23,6 +23,8 @@ using ZVAsset::ErrorCode;
 constexpr int FILES_PER_STEP = 4;
 constexpr std::chrono::minutes FILE_TIMEOUT(10);
 constexpr std::int64_t MAX_FILE_BYTES = 1 << 30;
+/// Where files gather out of the game's sight, inside the content folder so that they can be moved into it whole.
+constexpr const char* INCOMING_FOLDER = ".incoming/";
 
 void require(bool condition, ErrorCode otherwise) {
     if (!condition) {
@@ -122,22 +124,40 @@ void BundleInstaller::fetchSomeFiles() {
 void BundleInstaller::install(const File& file) {
     const std::string bytes = fetch("/bundles/" + file.bundle + "/" + file.path);
     require(sha256Of(bytes) == file.sha256, ErrorCode::Validation);
-    const fs::path target = m_folder + file.path;
+    const fs::path target = incomingPath(file);
     require(sys::Files::createFolders(target.parent_path()) && sys::Files::write(target, bytes), ErrorCode::DiskSpace);
 }
 
-bool BundleInstaller::isInstalled(const File& file) const {
-    const std::optional<std::string> bytes = sys::Files::read(m_folder + file.path);
+bool BundleInstaller::holds(const std::string& path, const File& file) {
+    const std::optional<std::string> bytes = sys::Files::read(path);
     return bytes && sha256Of(*bytes) == file.sha256;
 }
 
+bool BundleInstaller::isInstalled(const File& file) const {
+    return holds(m_folder + file.path, file) || holds(incomingPath(file), file);
+}
+
 void BundleInstaller::validateFiles() {
+    m_incoming.clear();
     for (const File& file : m_files) {
-        require(isInstalled(file), ErrorCode::Validation);
+        if (!holds(m_folder + file.path, file)) {
+            require(holds(incomingPath(file), file), ErrorCode::Validation);
+            m_incoming.push_back(file.path);
+        }
     }
 }
 
+// Until now the game has seen none of the new files, so no half-fetched bundle is ever read.
 void BundleInstaller::writeManifests() {
+    for (const std::string& path : m_incoming) {
+        const fs::path target = m_folder + path;
+        std::error_code error;
+        require(sys::Files::createFolders(target.parent_path()), ErrorCode::DiskSpace);
+        fs::rename(m_folder + INCOMING_FOLDER + path, target, error);
+        require(!error, ErrorCode::DiskSpace);
+    }
+    std::error_code error;
+    fs::remove_all(m_folder + INCOMING_FOLDER, error);
     for (const auto& [key, timestamp] : m_timestamps) {
         engine::ValueMap paths;
         for (const File& file : m_files) {
@@ -148,6 +168,10 @@ void BundleInstaller::writeManifests() {
         const engine::ValueMap manifest{{"timestamp", timestamp}, {"files", paths}};
         require(ZVCrypto().writeEncryptedValueMapToFile(manifest, manifestPath(key)), ErrorCode::DiskSpace);
     }
+}
+
+std::string BundleInstaller::incomingPath(const File& file) const {
+    return m_folder + INCOMING_FOLDER + file.path;
 }
 
 std::string BundleInstaller::manifestPath(const std::string& key) const {

@@ -34,10 +34,11 @@ public:
     BundleInstaller(HttpClient& client, std::string credentials, std::string folder, std::vector<std::string> keys);
 
     void fetchListings();
-    /// Files that an earlier attempt left intact are not fetched again.
+    /// Files that an earlier attempt left intact are not fetched again. New ones wait aside until all are there.
     void fetchSomeFiles();
     void validateFiles();
-    /// Only with these does the game count the bundles as installed.
+    /// Moves the new files into the content folder. Only with the manifests does the game count the bundles as
+    /// installed.
     void writeManifests();
 
     void cancel() { m_cancelled = true; }
@@ -56,7 +57,9 @@ private:
     void fetchListing(const std::string& key);
     void prepareFolder() const;
     void install(const File& file);
+    static bool holds(const std::string& path, const File& file);
     bool isInstalled(const File& file) const;
+    std::string incomingPath(const File& file) const;
     std::string manifestPath(const std::string& key) const;
 
     HttpClient& m_client;
@@ -65,6 +68,8 @@ private:
     std::vector<std::string> m_keys;
     std::map<std::string, std::int64_t> m_timestamps;
     std::vector<File> m_files;
+    /// The paths of the files that validation found waiting aside.
+    std::vector<std::string> m_incoming;
     Progress m_progress;
     std::atomic<bool> m_cancelled = false;
 };

@@ -110,6 +110,27 @@ TEST_F(Assets, AFailedSyncNamesItsCauseAndInstallsNothing) {
     EXPECT_TRUE(assets().requiresUpdateForKey("chaos"));
 }
 
+TEST_F(Assets, NoFileOfABundleShowsBeforeAllOfItHasArrived) {
+    std::optional<bool> seenWhileDownloading;
+    assets().setSyncProgressCallback([&](long long, long long, int doneFiles, int) {
+        if (doneFiles > 0 && !seenWhileDownloading)
+            seenWhileDownloading = fs::exists(data("dlc/maps"));
+    });
+    sys::Files::setFault([](sys::Files::Step, const string& path) { return path.ends_with("zone 99.tmx"); });
+    EXPECT_EQ(sync({"fire"}), ErrorCode::DiskSpace);
+    EXPECT_EQ(seenWhileDownloading, false);
+    EXPECT_FALSE(fs::exists(data("dlc/maps"))) << "a failed sync left part of its bundle where the game looks";
+
+    sys::Files::setFault({});
+    EXPECT_EQ(sync({"fire"}), std::nullopt);
+    for (const int number : {0, 99, ServerContent::FIRE_FILES - 1}) {
+        const string name = "zone " + std::to_string(number) + ".tmx";
+        EXPECT_EQ(sys::Files::read(data("dlc/maps/" + name)), "map " + std::to_string(number));
+    }
+    EXPECT_FALSE(assets().requiresUpdateForKey("fire"));
+    EXPECT_FALSE(fs::exists(data("dlc/.incoming")));
+}
+
 TEST_F(Assets, ASyncEntryThatWouldLeaveItsFolderIsRefused) {
     httplib::SSLServer hostile(m_content.path("data/certificate.pem").c_str(), m_content.path("data/key.pem").c_str());
     hostile.set_keep_alive_max_count(1);
