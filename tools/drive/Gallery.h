@@ -31,6 +31,12 @@ struct Exhibit {
     bool playsOn = true;
 };
 
+/// The same exhibit, marked as one that the monkey cannot play on from.
+inline Exhibit staged(Exhibit exhibit) {
+    exhibit.playsOn = false;
+    return exhibit;
+}
+
 /// Those whose name holds the pattern, which may have wildcards. Throws Failure when there is none.
 std::vector<Exhibit> exhibitsMatching(const std::string& pattern);
 

@@ -25,9 +25,10 @@ ZVAssetSynchronizer& showHalfDone(Session& game, const std::string& bundle) {
 }
 
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"download/fire", [](Session& game) { showHalfDone(game, "fire"); }},
-    Exhibit{"download/failed",
-            [](Session& game) { showHalfDone(game, "chaos").onError(ZVAsset::ErrorCode::Unavailable, 0); }},
+    // With the host's sync taken away, neither the download nor a retry would ever end.
+    staged({"download/fire", [](Session& game) { showHalfDone(game, "fire"); }}),
+    staged({"download/failed",
+            [](Session& game) { showHalfDone(game, "chaos").onError(ZVAsset::ErrorCode::Unavailable, 0); }}),
 };
 
 } // namespace

@@ -76,7 +76,8 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"shell/hand-banner", showHandBanner, Profile::Middle, BANNER_AT_REST},
     Exhibit{"shell/battle-banner", showBattleBanner, Profile::Middle, BANNER_AT_REST},
     Exhibit{"shell/bubbles", showBubbles},
-    Exhibit{"shell/developer-title", showDeveloperScreen},
+    // A screen that the game never shows, with no way out.
+    staged({"shell/developer-title", showDeveloperScreen}),
 };
 
 } // namespace

@@ -40,7 +40,8 @@ const Registered<Exhibit> exhibits[] = {
     page("shield", DisplayMode::Shield),
     page("bag", DisplayMode::Bag),
     page("specials", DisplayMode::Special),
-    alert("processing", Popup::AlertType::Processing),
+    // No purchase is under way that would end it.
+    staged(alert("processing", Popup::AlertType::Processing)),
     alert("failed", Popup::AlertType::PurchaseFailed),
     alert("nothing-to-restore", Popup::AlertType::RestoreUnavailable),
     alert("completed", Popup::AlertType::PurchaseCompleted),
