@@ -63,6 +63,18 @@ TEST_F(StorePurchase, EveryFailureShowsItsAlertChargesNothingAndGivesInputBack) 
     expectNothingChargedAndInputBack(before);
 }
 
+TEST_F(StorePurchase, ASaleWhosePurchaseCannotBeginClosesWithItsAlert) {
+    const int before = gems();
+    game.run("offline");
+    ZVApp::getTriggeredPopupManager()->setCurrentPlayHavenPlacement(PlacementGeneralSale);
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::PlayHaven);
+    game.tap("Get it");
+    shopper.dismissAlert("purchase_no_connection");
+    game.run("online");
+    shopper.untilPopup(Popup::Type::None);
+    expectNothingChargedAndInputBack(before);
+}
+
 TEST_F(StorePurchase, OverlappingProductChecksAnswerTheCallerOnce) {
     shop().recheckPurchasableProducts(record());
     shop().checkPurchasableProductsCallback({});
