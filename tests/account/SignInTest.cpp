@@ -49,6 +49,33 @@ TEST(Landing, AGuestStartsAndIsStillThereAfterARestart) {
     });
 }
 
+TEST(Landing, TheLegalLineUnderlinesTheLinkWordsFromTheirFirstLetter) {
+    Session game;
+    game.boot();
+    game.wait(1);
+    const std::string legal = ZVApp::stringForKey("legal_text_on_account");
+    auto* label = dynamic_cast<engine::Label*>(game.find(legal));
+    ASSERT_TRUE(label);
+    const engine::Sprite* underline = nullptr;
+    for (engine::Node* sibling : label->getParent()->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(sibling);
+            sprite && sprite->getBoundingBox().size.height <= 1 && sprite->getBoundingBox().size.width > 100)
+            underline = sprite;
+    ASSERT_TRUE(underline);
+
+    // Measured from the left this time: the words before the links, up to their last letter.
+    const std::string before = "By playing the game you accept our";
+    ASSERT_EQ(legal.rfind(before, 0), 0u);
+    auto* measure = engine::Label::createWithTTF(before, "fonts/Zerudar-Bold.ttf", 20);
+    auto* space = engine::Label::createWithTTF("a a", "fonts/Zerudar-Bold.ttf", 20);
+    auto* letters = engine::Label::createWithTTF("aa", "fonts/Zerudar-Bold.ttf", 20);
+    const float spaceWidth = space->getContentSize().width - letters->getContentSize().width;
+    const engine::Rect text = label->getBoundingBox();
+    const engine::Rect line = underline->getBoundingBox();
+    EXPECT_GT(line.getMinX(), text.getMinX() + measure->getContentSize().width + spaceWidth / 2);
+    EXPECT_NEAR(line.getMaxX(), text.getMaxX(), 2);
+}
+
 TEST(Landing, AnUnknownFacebookUserGetsAnAccountAndTheReward) {
     Session game;
     game.boot();

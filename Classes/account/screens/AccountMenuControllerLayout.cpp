@@ -27,7 +27,7 @@ struct LegalPart {
     float x;
     Size size;
 };
-const LegalPart UNDERLINE{150, {276, 1}};
+constexpr float UNDERLINE_THICKNESS = 1;
 const LegalPart TERMS_LINK{68, {120, 30}};
 const LegalPart PRIVACY_LINK{227, {128, 30}};
 
@@ -131,11 +131,17 @@ void AccountMenuController::initLegalLinks() {
     label->setPosition(middle, top - height / 2 - LEGAL_TOP_MARGIN);
     addChild(label);
 
+    // The link words end the legal line; the underline is measured in the typeface, so that it starts under their
+    // first letter rather than under the space before it.
+    const float textRight = middle + label->getContentSize().width / 2;
+    const float linksWidth =
+        Label::createWithTTF(ZVApp::stringForKey("legal_links_on_account"), AccountFlow::FONT, LEGAL_FONT_SIZE)
+            ->getContentSize()
+            .width;
     Sprite* line = Sprite::createWithSpriteFrameName("white_pixel.png");
-    line->setScale(UNDERLINE.size.width / line->getContentSize().width,
-                   UNDERLINE.size.height / line->getContentSize().height);
+    line->setScale(linksWidth / line->getContentSize().width, UNDERLINE_THICKNESS / line->getContentSize().height);
     line->setColor(LEGAL_COLOR);
-    line->setPosition(middle + UNDERLINE.x, top - height + UNDERLINE.size.height);
+    line->setPosition(textRight - linksWidth / 2, top - height + UNDERLINE_THICKNESS);
     addChild(line);
 
     addLinkButton(this, TERMS_LINK, top - height / 2)->addHandler(this, &AccountMenuController::tosButtonPressed);
