@@ -282,6 +282,11 @@ TEST_F(ZoneScreen, TheTutorialLeadsOutOfTheVillage) {
     m_game.tap("m_button");
     m_game.until("m_itemName");
     EXPECT_FALSE(m_game.sees("m_itemSpot1"));
+    // A lone tile stands in the middle of the panel, not at the left of its row.
+    m_game.untilScreenSettles();
+    const engine::Node* name = m_game.find("m_itemName");
+    const Vec2 middle = name->convertToWorldSpace(Vec2(name->getContentSize().width / 2, 0));
+    EXPECT_NEAR(middle.x, ZVApp::screenCenter().x, 2);
     m_game.tap("m_closeButton");
     untilWorldMap();
     EXPECT_TRUE(player().hasCompletedTutorialVillage1());

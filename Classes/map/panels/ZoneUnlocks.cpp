@@ -140,7 +140,9 @@ void ZoneUnlocks::showTiles() {
             ++spot;
         }
     }
-    centreSingleRow(static_cast<std::size_t>(spot - m_spots.begin()));
+    const auto shown = static_cast<std::size_t>(spot - m_spots.begin());
+    centreSingleRow(shown);
+    centreRowsAcross(shown);
 }
 
 void ZoneUnlocks::centreSingleRow(std::size_t shown) {
@@ -151,6 +153,19 @@ void ZoneUnlocks::centreSingleRow(std::size_t shown) {
     const float drop = (m_spots[0]->getPositionY() - m_spots[perRow]->getPositionY()) / 2;
     for (std::size_t index = 0; index < perRow; ++index) {
         m_spots[index]->setPositionY(m_spots[index]->getPositionY() - drop);
+    }
+}
+
+void ZoneUnlocks::centreRowsAcross(std::size_t shown) {
+    const std::size_t perRow = m_spots.size() / 2;
+    for (std::size_t first = 0; first < shown; first += perRow) {
+        const std::size_t count = std::min(perRow, shown - first);
+        const float room = m_spots[first]->getPositionX() + m_spots[first + perRow - 1]->getPositionX();
+        const float used = m_spots[first]->getPositionX() + m_spots[first + count - 1]->getPositionX();
+        const float shift = (room - used) / 2;
+        for (std::size_t index = first; index < first + count; ++index) {
+            m_spots[index]->setPositionX(m_spots[index]->getPositionX() + shift);
+        }
     }
 }
 

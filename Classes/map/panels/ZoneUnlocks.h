@@ -27,6 +27,8 @@ private:
     void showTiles();
     /// One row of tiles moves to the middle of the room for two.
     void centreSingleRow(std::size_t shown);
+    /// A row that is not full stands in the middle of its room, as a full one does.
+    void centreRowsAcross(std::size_t shown);
     void guideToShop();
     void guideToClose();
     void showTutorialArrow(engine::Sprite* arrow, const engine::Vec2& anchor, const engine::Vec2& position);
