@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 using namespace engine;
 
@@ -43,14 +44,21 @@ constexpr int SPRITE_SIDE = 32;
 constexpr int SPRITE_COUNT = 5000;
 constexpr float FRAME = 1.f / 60;
 
-/// Opens the engine on an offscreen window once, and makes that window's context current.
+/// Makes the engine's context current. The engine's shaders and textures live in the context in which they were
+/// made, so when an earlier benchmark's game has opened a window, that one is used; else an offscreen one is opened.
 void useEngineWindow() {
-    static const desktop::Window& window =
-        *new desktop::Window({.size = desktop::PixelSize{WIDTH, HEIGHT}, .offscreen = true});
-    static SDL_Window* const handle = SDL_GL_GetCurrentWindow();
+    static SDL_Window* const handle = [] {
+        if (SDL_GL_GetCurrentContext() == nullptr) {
+            new desktop::Window({.size = desktop::PixelSize{WIDTH, HEIGHT}, .offscreen = true});
+        }
+        return SDL_GL_GetCurrentWindow();
+    }();
     static const SDL_GLContext context = SDL_GL_GetCurrentContext();
     SDL_GL_MakeCurrent(handle, context);
-    host::open(Size(static_cast<float>(window.size().width), static_cast<float>(window.size().height)));
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(handle, &width, &height);
+    host::open(Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
 Scene* freshScene() {
@@ -111,6 +119,12 @@ public:
     }
 
     bool isReady() const { return m_texture != nullptr; }
+
+    /// What SDL made: a fallback to its software renderer would make the comparison meaningless.
+    std::string rendererName() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(m_renderer, &info) == 0 ? info.name : SDL_GetError();
+    }
 
     void drawFrame() {
         SDL_RenderClear(m_renderer);
@@ -174,6 +188,8 @@ void MovingSpritesAgainstSdl(benchmark::State& state) {
     state.counters["sdl_ms"] = median(theirs);
     state.counters["ratio"] = median(ours) / median(theirs);
     state.counters["draw_calls"] = Director::getInstance()->getRenderer()->getDrawCalls();
+    useEngineWindow();
+    state.SetLabel("sdl: " + sdl.rendererName() + ", gl: " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 BENCHMARK(MovingSpritesAgainstSdl)->Iterations(120)->Unit(benchmark::kMillisecond);
 
