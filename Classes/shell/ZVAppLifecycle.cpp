@@ -141,9 +141,7 @@ void ZVApp::setUpSearchPaths() {
 
 /// The engine keeps a font for the life of the process once it has been asked for.
 void ZVApp::holdFontAtlases() {
-    for (const char* font : START_UP_FONTS) {
-        BitmapFont::get(font);
-    }
+    BitmapFont::preload({START_UP_FONTS.begin(), START_UP_FONTS.end()});
 }
 
 void ZVApp::createServices() {

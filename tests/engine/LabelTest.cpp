@@ -62,6 +62,24 @@ TEST_F(Labels, RefuseBadFontsAndKeepTheOneTheyHave) {
     EXPECT_EQ(m_misses, std::vector<std::string>{"absent.ttf"});
 }
 
+TEST_F(Labels, PreloadTheFontsThatGetWouldLoad) {
+    const std::string text = FileUtils::getInstance()->getStringFromFile("mono.fnt");
+    put("sub/small.fnt", std::string(text).replace(text.find("white.png"), 9, "small.png"));
+    engine::Image(32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 255), true).savePNG(root() + "sub/small.png");
+    put("lost.fnt", std::string(text).replace(text.find("white.png"), 9, "gone.png"));
+    BitmapFont::preload({"mono.fnt", "sub/small.fnt", "lost.fnt", "absent.fnt"});
+
+    BitmapFont* mono = BitmapFont::get("mono.fnt");
+    BitmapFont* small = BitmapFont::get("sub/small.fnt");
+    ASSERT_TRUE(mono && small);
+    EXPECT_EQ(mono->getTexture(), TextureCache::getInstance()->getTextureForKey(root() + "white.png"));
+    EXPECT_EQ(small->getTexture(), TextureCache::getInstance()->getTextureForKey(root() + "sub/small.png"));
+    EXPECT_EQ(small->getTexture()->getPixelsWide(), 32);
+    EXPECT_EQ(Label::createWithBMFont("sub/small.fnt", "one")->getContentSize(), Size(30, 20));
+    EXPECT_FALSE(BitmapFont::get("lost.fnt"));
+    EXPECT_EQ(m_misses, (std::vector<std::string>{root() + "gone.png", "absent.fnt", root() + "gone.png"}));
+}
+
 TEST(Utf8, RoundTripsAndSurvivesMalformedBytes) {
     EXPECT_EQ(Utf8::encode(Utf8::decode("aé€😀")), "aé€😀");
     EXPECT_EQ(Utf8::decode("\xC0\x80z\xE2\x82"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");

@@ -6,6 +6,8 @@
 #include "system/Report.h"
 
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -57,6 +59,35 @@ BitmapFont* BitmapFont::get(const std::string& file, const Vec2& imageOffset) {
         return nullptr;
     }
     return fonts[key] = font;
+}
+
+void BitmapFont::preload(const std::vector<std::string>& files) {
+    FileUtils* const fileUtils = FileUtils::getInstance();
+    TextureCache* const textures = TextureCache::getInstance();
+    std::vector<std::pair<std::string, std::future<Image>>> decodes;
+    for (const std::string& file : files) {
+        const std::string path = fileUtils->fullPathForFilename(file);
+        const auto text = path.empty() ? std::nullopt : fileUtils->readContent(path);
+        std::istringstream lines(text.value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("page ")) {
+                continue;
+            }
+            const std::string picture = fileUtils->fullPathForFilename(
+                FileUtils::fullPathFromRelativeFile(readFields(line).getString("file"), path));
+            if (!picture.empty() && !textures->getTextureForKey(picture)) {
+                decodes.emplace_back(picture,
+                                     std::async(std::launch::async, [picture] { return Image::load(picture); }));
+            }
+        }
+    }
+    // Textures are made on this thread, which has the context. What was not found is reported by `get`.
+    for (auto& [picture, image] : decodes) {
+        textures->addImage(image.get(), picture);
+    }
+    for (const std::string& file : files) {
+        get(file);
+    }
 }
 
 bool BitmapFont::parse(const std::string& text, const std::string& path, const Vec2& imageOffset) {
