@@ -15,6 +15,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,14 +140,23 @@ void battleMemory(benchmark::State& state) {
 }
 BENCHMARK(battleMemory)->Iterations(REPEATED_BATTLES)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-bool playInNewProcess(std::string script) {
+/// Runs the driver with these arguments in a process of its own. False when it fails; `usage` gets what it used.
+bool driveInNewProcess(std::vector<std::string> arguments, rusage* usage = nullptr) {
     std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zavrelik-drive");
-    std::string subcommand = "script";
-    const std::array<char*, 4> arguments = {driver.data(), subcommand.data(), script.data(), nullptr};
+    std::vector<char*> argv = {driver.data()};
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    rusage unused{};
     pid_t child = 0;
     int status = 0;
-    return posix_spawn(&child, driver.c_str(), nullptr, nullptr, arguments.data(), environ) == 0 &&
-           waitpid(child, &status, 0) == child && status == 0;
+    return posix_spawn(&child, driver.c_str(), nullptr, nullptr, argv.data(), environ) == 0 &&
+           wait4(child, &status, 0, usage ? usage : &unused) == child && status == 0;
+}
+
+bool playInNewProcess(const std::string& script) {
+    return driveInNewProcess({"script", script});
 }
 
 /// The whole life of a process that starts a new install, draws the landing page and has a button take a touch.
@@ -161,5 +173,20 @@ void startToLandingPage(benchmark::State& state) {
     }
 }
 BENCHMARK(startToLandingPage)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A new guest from the landing page to the ending, by touches, in a process of its own: its peak resident memory.
+void campaignMemory(benchmark::State& state) {
+    rusage usage{};
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!driveInNewProcess({"campaign"}, &usage)) {
+            state.SkipWithError("the campaign did not reach its end");
+            return;
+        }
+    }
+    // In units of 1,024 bytes; megabytes here are of a million bytes, as in `residentMegabytes`.
+    constexpr double BYTES_PER_UNIT = 1024;
+    state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) * BYTES_PER_UNIT / 1e6;
+}
+BENCHMARK(campaignMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
