@@ -18,8 +18,13 @@ protected:
     int run(const std::string& commandLine) {
         const std::string output = m_work.path() + "output";
         const std::string programs = desktop::paths::shareFolder() + "../../bin";
-        const std::string environment =
+        std::string environment =
             "env -i HOME=" + m_home.path() + " TMPDIR=" + m_work.path() + " PATH='" + programs + "':/usr/bin ";
+        // A sanitized build keeps the options that its test runner was given.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name))
+                environment += std::string(name) + "='" + value + "' ";
+        }
         const int status = std::system((environment + commandLine + " >" + output + " 2>&1").c_str());
         m_output = sys::Files::read(output).value_or("");
         return WEXITSTATUS(status);
