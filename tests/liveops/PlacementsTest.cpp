@@ -100,20 +100,7 @@ TEST(Placements, ALostAndAWonZoneBringTheirOwnOffers) {
     EXPECT_THAT(greetingsOnTheWorldMap(game), ElementsAre(Popup::Type::InfiniteEnergyUpsell));
 
     enterZone4(game);
-    while (!settleInZone(game).isFullyCompleted()) {
-        player->setHealth(player->getMaxHealth());
-        const bool chest = faceNextEnemy(game).getCharacterData()->getIsChest();
-        game.tap("m_startButton");
-        if (chest) {
-            game.until("m_acceptButton");
-        } else {
-            ASSERT_EQ(drive::BattleBot(game).fight(), drive::BattleBot::Outcome::Won);
-        }
-    }
-    const CheckpointSpot* exit = game.find<ZoneMap>()->getExitSpot();
-    tapSpot(game, exit);
-    tapSpot(game, exit);
-    game.until("m_gemsEarned");
+    clearZoneAndLeave(game);
     game.tap("m_button");
     game.until("m_buttonNode");
     game.tap("m_button");

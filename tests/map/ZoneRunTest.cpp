@@ -77,20 +77,7 @@ TEST(ZoneRun, LeadsFromTheWorldMapThroughEverySpotToStarsAndTheNextZone) {
     game.tap("m_refillChipButton");
     EXPECT_EQ(player->getHealth(), player->getMaxHealth());
 
-    while (!settleInZone(game).isFullyCompleted()) {
-        player->setHealth(player->getMaxHealth());
-        const bool chest = faceNextEnemy(game).getCharacterData()->getIsChest();
-        game.tap("m_startButton");
-        if (chest) {
-            game.until("m_acceptButton");
-        } else {
-            ASSERT_EQ(drive::BattleBot(game).fight(), drive::BattleBot::Outcome::Won);
-        }
-    }
-    const CheckpointSpot* exit = game.find<ZoneMap>()->getExitSpot();
-    tapSpot(game, exit);
-    tapSpot(game, exit);
-    game.until("m_gemsEarned");
+    clearZoneAndLeave(game);
     const ZoneSessionData& run = *player->getZoneSessionData();
     const int coins = run.getTotalScore();
     const int gems = run.gemsEarned + run.fullCompletionBonus;

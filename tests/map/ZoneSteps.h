@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/PlayerData.h"
+#include "drive/BattleBot.h"
 #include "drive/Session.h"
+#include "map/zone/CheckpointSpot.h"
 #include "map/zone/EnemySpot.h"
 #include "map/zone/ZoneMap.h"
 #include "map/zone/ZoneMapLayer.h"
@@ -48,4 +50,23 @@ inline EnemySpot& faceNextEnemy(drive::Session& game) {
         }
     }
     throw drive::Failure("no spot is left to attack");
+}
+
+/// Takes every fight and chest of the zone at full health, then walks to the exit until its panels begin.
+inline void clearZoneAndLeave(drive::Session& game) {
+    PlayerData* player = ZVApp::playerData();
+    while (!settleInZone(game).isFullyCompleted()) {
+        player->setHealth(player->getMaxHealth());
+        const bool chest = faceNextEnemy(game).getCharacterData()->getIsChest();
+        game.tap("m_startButton");
+        if (chest) {
+            game.until("m_acceptButton");
+        } else if (drive::BattleBot(game).fight() != drive::BattleBot::Outcome::Won) {
+            throw drive::Failure("a fight of the zone was lost");
+        }
+    }
+    const CheckpointSpot* exit = game.find<ZoneMap>()->getExitSpot();
+    tapSpot(game, exit);
+    tapSpot(game, exit);
+    game.until("m_gemsEarned");
 }
