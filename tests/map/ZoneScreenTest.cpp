@@ -11,6 +11,7 @@
 #include "server/ServerAPI.h"
 #include "shell/LayerManager.h"
 #include "tests/support/SmallWorld.h"
+#include "tutorial/TutorialLayer.h"
 
 #include <fstream>
 
@@ -290,6 +291,32 @@ TEST_F(ZoneScreen, TheTutorialLeadsOutOfTheVillage) {
     m_game.tap("m_closeButton");
     untilWorldMap();
     EXPECT_TRUE(player().hasCompletedTutorialVillage1());
+}
+
+TEST_F(ZoneScreen, TheVillageTutorialGoesOnOnlyWithATapThatReachesTheExit) {
+    rewindTutorialTo(ZVTutorial::Sequence::LeaveVillage);
+    player().setCurrentZone(0);
+    enterAt(2, {0, 1, 2});
+    const auto* arrow = ZVApp::layerManager()->getTutorialLayer()->getLeftArrow(false);
+    m_game.until([&] { return arrow->isVisible(); }, "the arrow at the exit");
+
+    const CheckpointSpot* exit = map().getExitSpot();
+    const Vec2 foot = exit->getParent()->convertToWorldSpace(exit->getPosition());
+    const engine::Size size = exit->getBoundingBox().size;
+    // The blocker's opening reaches above the exit's picture.
+    m_game.tap(foot + Vec2(-size.width / 2 + 3, size.height - 3));
+    m_game.wait(1.5);
+    m_game.drag(placeOf(exit), placeOf(exit) + Vec2(0, -300));
+    m_game.wait(1.5);
+    EXPECT_EQ(player().getCurrentNode(), 2);
+    EXPECT_TRUE(arrow->isVisible()) << "the guidance went on without the player";
+
+    for (int taps = 0; taps < 2; ++taps) {
+        m_game.tap(placeOf(exit));
+        m_game.wait(1.5);
+        EXPECT_TRUE(taps == 1 || arrow->isVisible()) << "no arrow to the exit's second tap";
+    }
+    m_game.until("m_button");
 }
 
 TEST_F(ZoneScreen, TheTutorialsSecondZoneEndsInTheShop) {

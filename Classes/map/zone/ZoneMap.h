@@ -59,6 +59,8 @@ public:
     bool touchesBegan(engine::Touch* touch);
     bool touchesMoved(engine::Touch* touch);
     void touchesEnded(engine::Touch* touch);
+    /// Whether this touch, ended now, would tap a spot: one that began on it, stayed on it, and found the map free.
+    bool takesTap(engine::Touch* touch) const;
     void touchesCancelled(engine::Touch* touch);
     bool hasTouchedSpot() const { return m_touchedSpot != nullptr; }
     void clearTouchedSpots();

@@ -66,10 +66,14 @@ void ZoneMap::touchesCancelled(Touch* /*touch*/) {
     m_mapPosLocked = false;
 }
 
+bool ZoneMap::takesTap(Touch* touch) const {
+    return m_touchEnabled && m_touchedSpot && m_touchedSpot->touchedInside(touch);
+}
+
 void ZoneMap::touchesEnded(Touch* touch) {
     m_mapPosLocked = false;
     ZoneSpot* spot = m_touchedSpot;
-    const bool tapped = m_touchEnabled && spot && spot->touchedInside(touch);
+    const bool tapped = takesTap(touch);
     clearTouchedSpots();
     if (!tapped) {
         return;

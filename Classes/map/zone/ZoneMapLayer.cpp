@@ -221,10 +221,13 @@ void ZoneMapLayer::onTouchMoved(Touch* touch, Event* /*event*/) {
 }
 
 void ZoneMapLayer::onTouchEnded(Touch* touch, Event* /*event*/) {
-    if (m_tutorialActive) {
+    const bool held = isCameraMoving() || m_waitingForUnpause;
+    // The guidance moves on only with a tap that the map acts on. One beside the spot but inside the blocker's
+    // opening, or one that slid off it, would leave the guidance a step ahead of the player.
+    if (m_tutorialActive && !held && m_zoneMap->takesTap(touch)) {
         tutorialEnemyTapped();
     }
-    if (isCameraMoving() || m_waitingForUnpause) {
+    if (held) {
         m_zoneMap->clearTouchedSpots();
         return;
     }
