@@ -68,7 +68,8 @@ Exhibit alert(const std::string& name, AlertType type) {
 }
 
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"shell/loading", showLoading},
+    // Nothing is being loaded that would take the loading layer away.
+    staged({"shell/loading", showLoading}),
     Exhibit{"shell/error", showError},
     alert("shell/alert-coins", AlertType::NotEnoughCoins),
     alert("shell/alert-bag", AlertType::BagNotAvailable),
