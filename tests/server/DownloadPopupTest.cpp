@@ -4,6 +4,7 @@
 #include "server/assets/ZVAssetSynchronizer.h"
 #include "shell/LayerManager.h"
 #include "system/Files.h"
+#include "system/Work.h"
 #include "tests/server/ConnectedGame.h"
 
 class DownloadPopup : public ConnectedGame {
@@ -47,6 +48,9 @@ TEST_F(DownloadPopup, InstallsBundlesAfterACancelAndAnOutage) {
 
     open({"fire", "chaos"});
     m_game.until("Downloading...");
+    // Between two batches of files: an outage that cuts a request short says instead that the download was
+    // interrupted.
+    ASSERT_TRUE(sys::Work::waitUntilIdle(std::chrono::seconds(30)));
     m_server.reset();
     m_game.until("The server cannot be reached");
     restartServer();
