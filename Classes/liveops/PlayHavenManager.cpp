@@ -10,6 +10,7 @@
 #include "shop/ShopManager.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -19,14 +20,33 @@ namespace {
 
 constexpr const char* BRIDGE = "jp/dravik/zvkrealm/PlayHavenBridge";
 
-std::map<std::string, PlayHavenCallbacks> g_callbacks;
+struct Showing {
+    PlayHavenCallbacks callbacks;
+    bool dismissed = false;
+};
+
+/// The showings of each placement in the order they were asked for. Each showing ends with one dismissal, which
+/// belongs to the oldest that waits. The last stays after its dismissal, so that a late or repeated event reaches it.
+std::map<std::string, std::deque<Showing>> g_showings;
 
 void dismiss(const std::string& placement, int result) {
-    const auto entry = g_callbacks.find(placement);
-    if (entry == g_callbacks.end())
+    const auto entry = g_showings.find(placement);
+    if (entry == g_showings.end() || entry->second.empty())
         return;
-    if (const PlayHavenCallbacks::Callback callback = entry->second.dismissCallback)
+    std::deque<Showing>& showings = entry->second;
+    const PlayHavenCallbacks::Callback callback = showings.front().callbacks.dismissCallback;
+    if (showings.size() > 1)
+        showings.pop_front();
+    else
+        showings.front().dismissed = true;
+    if (callback)
         callback(result);
+}
+
+void add(const std::string& placement, const PlayHavenCallbacks& callbacks) {
+    std::deque<Showing>& showings = g_showings[placement];
+    std::erase_if(showings, [](const Showing& showing) { return showing.dismissed; });
+    showings.push_back({callbacks});
 }
 
 Popup::Type popupForLink(const std::string& link) {
@@ -72,7 +92,7 @@ PlayHavenManager::PlayHavenManager() {
 void PlayHavenManager::showContent(PlayHavenPlacement placement, const PlayHavenCallbacks* callbacks) {
     const std::string name = streamed(placement);
     if (callbacks)
-        g_callbacks[name] = *callbacks;
+        add(name, *callbacks);
     if (!java::call(BRIDGE, "showContent", name))
         engine::postToEngineThread([name] { dismiss(name, PlayHavenCallbacks::UNAVAILABLE); });
 }

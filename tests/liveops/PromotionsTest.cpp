@@ -2,6 +2,7 @@
 #include "account/AccountSystem.h"
 #include "engine/io/KeyValueStore.h"
 #include "java/Bridge.h"
+#include "liveops/popups/PlacementPopup.h"
 #include "shell/Exports.h"
 #include "social/ZVSocial.h"
 #include "tests/liveops/LiveGame.h"
@@ -186,6 +187,24 @@ TEST_F(Promotions, ContentPopupsCloseWithoutContent) {
     promote({{.type = Kind::News, .enabled = true, .showNext = true}, {.type = Kind::RateMe, .enabled = true}});
     start();
     m_game.until("rateButton", 3);
+}
+
+TEST_F(Promotions, TwoShowingsOfOneSaleEachCloseTheirOwnPopup) {
+    int closed = 0;
+    promotions().setCurrentPlayHavenPlacement(PlacementGeneralSale);
+    for (int popups = 0; popups < 2; ++popups)
+        screens().showPopupNotification(Popup::Type::PlayHaven, [&closed](int) { ++closed; });
+    for (int offers = 0; offers < 2; ++offers) {
+        m_game.tap("No thanks");
+        m_game.wait(1);
+    }
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(isIdle()) << "a popup waits for the end of a showing that went to the other";
+
+    promotions().setCurrentPlayHavenPlacement(PlacementGeneralSale);
+    open(Popup::Type::PlayHaven);
+    m_game.tap("No thanks");
+    EXPECT_EQ(result(), PlacementPopup::DISMISSED) << "a later showing";
 }
 
 TEST_F(Promotions, DeepLinksOpenTheirPopups) {
