@@ -49,6 +49,12 @@ void answerOnce(ShopManager::Callback& callback, bool result) {
     answer(std::exchange(callback, nullptr), result);
 }
 
+/// A placement's content can be shown, and bought from, while its popup still waits behind another.
+bool isForPlacement(const ShopManager::Callback& callback) {
+    const auto* const function = callback.target<void (*)(int)>();
+    return function && *function == &PlayHavenManager::purchaseDone;
+}
+
 void setInputEnabled(bool enabled) {
     engine::Director::getInstance()->getEventDispatcher()->setEnabled(enabled);
 }
@@ -301,6 +307,6 @@ void ShopManager::alertClosed(const bool&) {
     m_alertOpen = false;
     if (m_transactionSucceeded)
         finishTransaction();
-    else if (ZVApp::layerManager()->isPopupCurrentlyShown(Popup::Type::PlayHaven))
+    else if (ZVApp::layerManager()->isPopupCurrentlyShown(Popup::Type::PlayHaven) || isForPlacement(m_purchaseCallback))
         answerOnce(m_purchaseCallback, true);
 }

@@ -75,6 +75,21 @@ TEST_F(StorePurchase, ASaleWhosePurchaseCannotBeginClosesWithItsAlert) {
     expectNothingChargedAndInputBack(before);
 }
 
+TEST_F(StorePurchase, ASaleBoughtFromBehindAnotherPopupClosesWhenItsPurchaseFails) {
+    const int before = gems();
+    game.run("offline");
+    ZVApp::getTriggeredPopupManager()->setCurrentPlayHavenPlacement(PlacementGeneralSale);
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::PlayHaven);
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::InfiniteEnergyUpsell);
+    shopper.untilPopup(Popup::Type::InfiniteEnergyUpsell);
+    game.tap("Get it");
+    shopper.dismissAlert("purchase_no_connection");
+    game.run("online");
+    game.tap("m_closeButton");
+    shopper.untilPopup(Popup::Type::None);
+    expectNothingChargedAndInputBack(before);
+}
+
 TEST_F(StorePurchase, OverlappingProductChecksAnswerTheCallerOnce) {
     shop().recheckPurchasableProducts(record());
     shop().checkPurchasableProductsCallback({});
