@@ -135,6 +135,24 @@ TEST_F(PreBattle, BackLeavesThePickerFirstAndThenThePanel) {
     EXPECT_THAT(results, ElementsAre(PreBattleNode::BACK));
 }
 
+TEST_F(PreBattle, APageThatTurnsBackWhileItSlidesStaysShown) {
+    open();
+    auto* content = game.find<PreBattleCenterContent>();
+    content->setExpanded(true);
+    game.wait(0.2);
+    content->setExpanded(false);
+    game.wait(2);
+    EXPECT_TRUE(game.sees("m_backgroundDefault")) << "the picker turned back as it came in";
+
+    content->setExpanded(true);
+    game.wait(2);
+    content->setExpanded(false);
+    game.wait(0.2);
+    content->setExpanded(true);
+    game.wait(2);
+    EXPECT_TRUE(game.sees("m_backgroundSpell")) << "the picker opened again as it went";
+}
+
 TEST_F(PreBattle, BuysRemovesAndEquipsAgainWithoutPayingTwice) {
     open();
     const int coins = player->getActualSoftCurrency();

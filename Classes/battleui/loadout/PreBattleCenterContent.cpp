@@ -19,6 +19,8 @@ constexpr int FLOATING_TEXT_Z = 1;
 constexpr float SLIDE_SECONDS = 0.6f;
 constexpr float SLIDE_RATE = 1;
 constexpr float SQUASH_SECONDS = 0.25f;
+/// The slide that takes a page away and hides it.
+constexpr int SLIDE_OUT_TAG = 102;
 
 std::string signedText(int amount) {
     return (amount > 0 ? "+" : "") + std::to_string(amount);
@@ -146,12 +148,16 @@ void PreBattleCenterContent::collapsePanel(CallFunc* extra) {
 }
 
 void PreBattleCenterContent::swapBackgrounds(Node* coming, Node* going, FiniteTimeAction* afterwards) {
+    // A page that turns back while it slides away would otherwise be hidden as soon as it has come in.
+    coming->stopAllActionsByTag(SLIDE_OUT_TAG);
     coming->setVisible(true);
     coming->runAction(Sequence::create(
         CallFunc::create(m_transitioningCallback),
         EaseOut::create(MoveTo::create(SLIDE_SECONDS, m_defaultBackgroundPos), SLIDE_RATE), afterwards));
-    going->runAction(Sequence::create(EaseIn::create(MoveTo::create(SLIDE_SECONDS, m_spellBackgroundPos), SLIDE_RATE),
-                                      Hide::create()));
+    going->runAction(
+        tagged(Sequence::create(EaseIn::create(MoveTo::create(SLIDE_SECONDS, m_spellBackgroundPos), SLIDE_RATE),
+                                Hide::create()),
+               SLIDE_OUT_TAG));
 }
 
 void PreBattleCenterContent::contentDidExpand() {
