@@ -341,6 +341,28 @@ TEST(ShopScreen, DraggingTheListSelectsNothingAndATapDoes) {
     EXPECT_NE(game.find("weaponNameLabel"), game.find(equipped));
 }
 
+TEST(ShopScreen, AListHeldStillDuringADragTakesTapsOnceLetGo) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    openShop(game, DisplayMode::Weapon);
+    const std::string equipped = shop().getWeaponDataFromID(items().getEquippedWeapon())->getName();
+    auto* sidebar = game.find<ShopSidebarNode>();
+    const Vec2 from(556, 200);
+    game.press(from);
+    for (int frame = 1; frame <= 10; ++frame) {
+        game.move(from + Vec2(0, 20) * frame);
+    }
+    // As a lesson does that begins during the drag.
+    sidebar->pushItemNodesInactive();
+    sidebar->enableScroll(false);
+    game.release();
+    sidebar->popItemNodesInactive();
+    game.wait(1);
+    game.tap(Vec2(556, 300));
+    game.wait(0.5);
+    EXPECT_NE(game.find("weaponNameLabel"), game.find(equipped));
+}
+
 TEST(ShopScreen, ADoubleTapBuysOneBundle) {
     Session game({.profile = drive::Profile::Middle});
     game.boot();

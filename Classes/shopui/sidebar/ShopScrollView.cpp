@@ -22,8 +22,15 @@ void ShopScrollView::setContainer(ShopSidebarScrollContent* content) {
 }
 
 void ShopScrollView::scrollViewDidScroll(ScrollView* /*view*/) {
-    const bool active = !isDragging();
-    if (active == m_itemsActive) {
+    setItemsActive(!isDragging());
+}
+
+void ShopScrollView::releaseItems() {
+    setItemsActive(true);
+}
+
+void ShopScrollView::setItemsActive(bool active) {
+    if (active == m_itemsActive || !m_content) {
         return;
     }
     m_itemsActive = active;

@@ -10,8 +10,12 @@ public:
 
     void setContainer(ShopSidebarScrollContent* content);
     void scrollViewDidScroll(engine::ScrollView* view) override;
+    /// Lets the items take taps again although a drag is under way, whose end may never come.
+    void releaseItems();
 
 private:
+    void setItemsActive(bool active);
+
     ShopSidebarScrollContent* m_content = nullptr;
     bool m_itemsActive = true;
 };

@@ -153,6 +153,10 @@ void ShopSidebarNode::itemSelectedFromScrollContent(const std::string& itemID, i
 
 void ShopSidebarNode::pushItemNodesInactive() {
     popItemNodesInactive();
+    // A list that is held still in the middle of a drag hears no end of it, and would keep its items dead.
+    if (m_scrollView) {
+        m_scrollView->releaseItems();
+    }
     for (ShopSidebarItemNode* item : m_content->getItemNodes()) {
         m_savedActivity.push_back(item->isActive());
         item->setActive(false);
