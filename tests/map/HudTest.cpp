@@ -87,6 +87,21 @@ TEST_F(Hud, HidingTheBookDuringItsSlideInClosesIt) {
     game.until([this] { return hud().getStatusBookActive(); }, "the book to open");
 }
 
+TEST_F(Hud, AMapThatShowsTheHudKeepsItWhileTheBookOfTheLastScreenSlidesOut) {
+    game.tap("launchButton");
+    game.until([this] { return hud().getStatusBookActive(); }, "the book to open");
+
+    // A screen on top is left with the book open, and the map below hands over before the book is away.
+    hud().retractAndHide(false, true);
+    hud().showLaunchButtonWithContentMode(StatusBook::ContentMode::Player, UserStatsContent::ContentMode::Normal);
+    game.wait(1.5);
+    EXPECT_FALSE(hud().getStatusBookActive());
+    EXPECT_TRUE(hud().isVisible());
+    EXPECT_TRUE(game.sees("m_shopButton"));
+    game.tap("launchButton");
+    game.until([this] { return hud().getStatusBookActive(); }, "the book to open again");
+}
+
 TEST_F(Hud, TheEnergyCounterRunsDownToFull) {
     player().consumeEnergyCount(1);
     showPanelsOf(ZVLayerType::ZoneMap);

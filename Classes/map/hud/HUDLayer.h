@@ -168,6 +168,8 @@ private:
     bool m_statusBookActive = false;
     /// The book is sliding.
     bool m_transitioning = false;
+    /// The book's slide-out under way hides the HUD when it ends.
+    bool m_hideAfterBookSlide = false;
     std::vector<StatusBookDelegate*> m_delegates;
 
     ZVControlButton* m_launchButton = nullptr;

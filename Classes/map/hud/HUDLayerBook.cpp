@@ -8,6 +8,7 @@
 #include "shell/effects/ZVActions.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -99,6 +100,8 @@ void HUDLayer::setLaunchHeight(float y) {
 
 void HUDLayer::showLaunchButtonWithContentMode(StatusBook::ContentMode mode, UserStatsContent::ContentMode statsMode,
                                                TabOffset offset, float y, bool forceStats, bool /*unused*/) {
+    // A screen that shows the HUD keeps it, even while the book that the last screen hid is still sliding out.
+    m_hideAfterBookSlide = false;
     setVisible(true);
     setLaunchButtonMode(mode);
     m_launchButton->setAnchorPoint(tabAnchor(offset));
@@ -229,19 +232,21 @@ void HUDLayer::hideStatusBook(bool immediately, bool hideHud, const Done& done) 
     m_transitioning = true;
     m_statusBook->willTriggerHide();
     m_statusBook->stopActionByTag(SHOW_TAG);
-    const auto arrive = [this, hideHud, done] {
+    const auto arrive = [this, done](bool hide) {
         m_statusBook->setPosition(bookRestPosition());
         m_statusBook->setVisible(false);
         setStatusBookActive(false);
-        afterBookHidden(hideHud);
+        afterBookHidden(hide);
         resetStatusBookContentToLaunchMode();
         run(done);
     };
     if (immediately) {
-        arrive();
+        arrive(hideHud);
     } else if (!m_statusBook->getActionByTag(HIDE_TAG)) {
+        m_hideAfterBookSlide = hideHud;
         auto* move = EaseBackIn::create(moveBook(m_statusBook, bookRestPosition(), HIDE_TAG));
-        m_statusBook->runAction(tagged(Sequence::create(move, CallFunc::create(arrive)), HIDE_TAG));
+        auto* arrived = CallFunc::create([this, arrive] { arrive(std::exchange(m_hideAfterBookSlide, false)); });
+        m_statusBook->runAction(tagged(Sequence::create(move, arrived), HIDE_TAG));
     }
 }
 
