@@ -2,6 +2,8 @@
 
 #include "battleui/tray/CharacterTray.h"
 #include "data/PlayerData.h"
+#include "map/hud/HUDLayer.h"
+#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tutorial/LessonOverlay.h"
 #include "tutorial/TutorialCardManager.h"
@@ -53,7 +55,14 @@ bool BarelyTutorialBattleManager::doCustomPreEndBattleCompleteSequence() {
     return true;
 }
 
+void BarelyTutorialBattleManager::closeStatusBook() {
+    HUDLayer* hud = ZVApp::layerManager()->getHUD();
+    if (hud && hud->getStatusBook() && hud->getStatusBook()->isVisible())
+        hud->retractAndHide(false, false);
+}
+
 void BarelyTutorialBattleManager::tutorialButtonPressedForLoss(TutorialText* /*bubble*/) {
+    closeStatusBook();
     cleanupTutorialShennanigans();
     LessonOverlay::releaseBlocker();
     m_battleOver = false;

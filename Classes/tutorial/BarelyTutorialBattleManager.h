@@ -32,6 +32,9 @@ protected:
     bool doCustomPreEndBattleCompleteSequence() override;
     TutorialText* showBubble(TutorialText* bubble, engine::Vec2 position,
                              engine::Vec2 anchor = engine::Vec2::ANCHOR_MIDDLE);
+    /// A press on the book's tab that began before a step held the screen may have opened the book over it. The book
+    /// holds the battle still, so the step could never go on: it is closed when the step's bubble is answered.
+    static void closeStatusBook();
 
     engine::Handle<engine::Sprite> m_currentArrow;
     /// Null when the battle has an ordinary table.

@@ -56,6 +56,7 @@ void TutorialBattleManager::showPage(Node* panel, const TutorialText::Callback& 
 }
 
 void TutorialBattleManager::tutorialButtonPressed(TutorialText* /*bubble*/) {
+    closeStatusBook();
     cleanupTutorialShennanigans();
     after(STEP_DELAY, CallFunc::create(this, &TutorialBattleManager::processTutorialStep));
 }
