@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <regex>
 
 using namespace engine;
@@ -117,4 +119,15 @@ TEST(ZVConsole, TheLoggerFinishesItsJobsInOrderBeforeItGoes) {
         logger.send([&] { done.push_back(2); });
     }
     EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+TEST(ZVConsole, AnIdleLoggerStartsNoThread) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+    std::optional<ZVConsole::Logger> logger;
+    logger.emplace();
+    EXPECT_EQ(threads(), before);
+    logger->send({});
+    // The thread sanitizer may start a thread of its own with the first.
+    EXPECT_GT(threads(), before);
 }

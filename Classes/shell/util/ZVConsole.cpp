@@ -4,14 +4,19 @@
 
 ZVConsole::Logger ZVConsole::s_logger;
 
-ZVConsole::Logger::Logger() : m_worker(&Logger::work, this) {}
+ZVConsole::Logger::Logger() = default;
 
 ZVConsole::Logger::~Logger() {
-    send([this] { m_stop = true; });
-    m_worker.join();
+    // Also orders this thread after the one that started the worker, if any did.
+    std::call_once(m_started, [] {});
+    if (m_worker.joinable()) {
+        send([this] { m_stop = true; });
+        m_worker.join();
+    }
 }
 
 void ZVConsole::Logger::send(Job job) {
+    std::call_once(m_started, [this] { m_worker = std::thread(&Logger::work, this); });
     m_jobs.push(std::move(job));
 }
 

@@ -3,6 +3,7 @@
 #include "data/SynchronizedQueue.h"
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,7 +23,9 @@ public:
         void print() const {}
     };
 
-    /// Runs jobs in order on a thread of its own, and finishes them all before it is destroyed.
+    /// Runs jobs in order on a thread of its own, and finishes them all before it is destroyed. The thread starts with
+    /// the first job, so that loading the library starts none: the driver forks its games from a process that must
+    /// still have only one thread.
     class Logger {
     public:
         Logger();
@@ -36,6 +39,7 @@ public:
         /// Only the worker touches it.
         bool m_stop = false;
         SynchronizedQueue<Job> m_jobs;
+        std::once_flag m_started;
         std::thread m_worker;
     };
 
