@@ -4,19 +4,14 @@
 
 #include <pthread.h>
 #include <system_error>
-#include <thread>
 
 namespace {
 
 constexpr std::size_t MAX_THREAD_NAME_LENGTH = 15;
 
-bool startDetached(std::function<void()> job) {
+bool startWorker(std::function<void()> job) {
     try {
-        std::thread([job = std::move(job), ticket = sys::Work::begin()]() mutable {
-            job();
-            // What the job captured must be gone before anyone learns that it has finished.
-            job = nullptr;
-        }).detach();
+        sys::Work::start(std::move(job));
         return true;
     } catch (const std::system_error&) {
         return false;
@@ -26,11 +21,11 @@ bool startDetached(std::function<void()> job) {
 } // namespace
 
 bool ZVThread::execute(void* (*function)(void*), ZVThreadData* data) {
-    return startDetached([function, data] { function(data); });
+    return startWorker([function, data] { function(data); });
 }
 
 bool ZVThread::execute(const std::string& name, std::function<void()> job) {
-    return startDetached([name, job = std::move(job)] {
+    return startWorker([name, job = std::move(job)] {
         setCurrentThreadName(name);
         job();
     });

@@ -15,7 +15,7 @@ struct ZVThreadData {
     std::function<void()> callback;
 };
 
-/// Starts the game's detached worker threads. They must never touch engine nodes.
+/// Starts the game's worker threads, which sys::Work joins once they have ended. They must never touch engine nodes.
 class ZVThread {
 public:
     /// On true the function owns the block; on false the caller still does.

@@ -6,6 +6,8 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -67,6 +69,35 @@ TEST(Work, LastsUntilTheLastTicketIsDropped) {
 
     const std::jthread worker([copy = std::move(copy)]() mutable { copy.reset(); });
     EXPECT_TRUE(Work::waitUntilIdle(60s));
+}
+
+// The thread's own exit comes after its job: the destructors of its thread-local objects run then.
+TEST(Work, AStartedThreadLastsUntilItHasEnded) {
+    static std::atomic<bool> exited = false;
+    struct LastToGo {
+        ~LastToGo() {
+            std::this_thread::sleep_for(200ms);
+            exited = true;
+        }
+    };
+    std::atomic<bool> ran = false;
+    Work::start([&ran] {
+        thread_local const LastToGo last;
+        static_cast<void>(&last);
+        ran = true;
+    });
+    EXPECT_TRUE(Work::waitUntilIdle(60s));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(exited);
+
+    exited = false;
+    Work::start([] {
+        thread_local const LastToGo last;
+        static_cast<void>(&last);
+    });
+    while (!Work::isIdle())
+        std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(exited);
 }
 
 TEST(Report, AnExpectedMissIsNotTold) {

@@ -6,7 +6,6 @@
 #include "system/Work.h"
 
 #include <future>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -48,9 +47,9 @@ Texture* TextureCache::addImage(Image image, const std::string& key) {
 
 void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> callback) {
     // Loads run side by side, but each waits for the one before it, so that the callbacks come in the order asked.
-    static std::future<void> lastLoad;
-    std::promise<void> posted;
-    std::future<void> previousLoad = std::exchange(lastLoad, posted.get_future());
+    static std::shared_future<void> lastLoad;
+    auto posted = std::make_shared<std::promise<void>>();
+    std::shared_future<void> previousLoad = std::exchange(lastLoad, posted->get_future().share());
     const Handle<Texture> cached = getTextureForKey(file);
     const std::string path = cached ? std::string() : resolve(file);
     auto image = std::make_shared<Image>();
@@ -61,8 +60,7 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
             callback(texture);
         }
     };
-    std::thread([path, image, finish = std::move(finish), previousLoad = std::move(previousLoad),
-                 posted = std::move(posted), ticket = sys::Work::begin()]() mutable {
+    sys::Work::start([path, image, finish = std::move(finish), previousLoad, posted]() mutable {
         if (!path.empty()) {
             *image = Image::load(path);
         }
@@ -70,8 +68,8 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
             previousLoad.wait();
         }
         postToEngineThread(std::move(finish));
-        posted.set_value();
-    }).detach();
+        posted->set_value();
+    });
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {
