@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "liveops/TriggeredPopupManager.h"
+#include "rurered/RURered.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "system/Chance.h"
@@ -58,6 +59,9 @@ Session::Session(SessionOptions options) : m_options(std::move(options)) {
 Session::~Session() {
     const std::string clockFile = dataFolder() + CLOCK_FILE;
     m_host.reset();
+    // The game's sound ends when its process exits, but a game in a process of its own leaves with _exit, which would
+    // leave the sound's threads unjoined. The game ends here either way.
+    rurered::RURered::end();
     sys::Report::setMissingListener({});
     if (!m_scratch && !sys::Files::write(clockFile, std::to_string(sys::Clock::unixSeconds() + 1)))
         sys::Report::warning("cannot write " + clockFile);
