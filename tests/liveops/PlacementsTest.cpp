@@ -101,17 +101,7 @@ TEST(Placements, ALostAndAWonZoneBringTheirOwnOffers) {
 
     enterZone4(game);
     clearZoneAndLeave(game);
-    game.tap("m_button");
-    game.until("m_buttonNode");
-    game.tap("m_button");
-    game.until("pickACard");
-    game.tap("cardBack");
-    game.until("resultLabel");
-    game.tap("okButton");
-    game.wait(1);
-    if (game.find<ZoneUnlocks>()) {
-        game.tap("m_closeButton");
-    }
+    passTheResultPanels(game);
     EXPECT_THAT(greetingsOnTheWorldMap(game), ElementsAre(Popup::Type::PushEnable));
 }
 

@@ -25,22 +25,6 @@ void attackNextEnemy(drive::Session& game) {
     game.tap("m_startButton");
 }
 
-/// From the exit to the world map's arrival.
-void passTheResultPanels(drive::Session& game) {
-    game.tap("m_button");
-    game.until("m_buttonNode");
-    game.tap("m_button");
-    game.until("pickACard");
-    game.tap("cardBack");
-    game.until("resultLabel");
-    game.tap("okButton");
-    game.wait(1);
-    if (game.find<ZoneUnlocks>()) {
-        game.tap("m_closeButton");
-    }
-    game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
-}
-
 /// As a player who has come no further than that zone.
 void enterHighestZone(drive::Session& game, int zone, int node) {
     PlayerData* player = ZVApp::playerData();

@@ -3,6 +3,7 @@
 #include "data/PlayerData.h"
 #include "drive/BattleBot.h"
 #include "drive/Session.h"
+#include "map/panels/ZoneUnlocks.h"
 #include "map/zone/CheckpointSpot.h"
 #include "map/zone/EnemySpot.h"
 #include "map/zone/ZoneMap.h"
@@ -69,4 +70,20 @@ inline void clearZoneAndLeave(drive::Session& game) {
     tapSpot(game, exit);
     tapSpot(game, exit);
     game.until("m_gemsEarned");
+}
+
+/// From the exit to the world map's arrival.
+inline void passTheResultPanels(drive::Session& game) {
+    game.tap("m_button");
+    game.until("m_buttonNode");
+    game.tap("m_button");
+    game.until("pickACard");
+    game.tap("cardBack");
+    game.until("resultLabel");
+    game.tap("okButton");
+    game.wait(1);
+    if (game.find<ZoneUnlocks>()) {
+        game.tap("m_closeButton");
+    }
+    game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
 }
