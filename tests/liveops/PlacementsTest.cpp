@@ -85,18 +85,11 @@ TEST(Placements, ALostAndAWonZoneBringTheirOwnOffers) {
     game.boot();
     claimTheDailyBonus(game, "Day 1 Bonus", ZVLayerType::WorldMap);
     EXPECT_THAT(greetingsOnTheWorldMap(game), ElementsAre(Popup::Type::FBLoginIncentive));
-    PlayerData* player = ZVApp::playerData();
 
     enterZone4(game);
     faceNextEnemy(game);
     game.tap("m_startButton");
-    drive::BattleBot bot(game);
-    player->setHealth(1);
-    player->setTutorialReviveUsed(true);
-    while (bot.awaitTurn()) {
-        bot.pass();
-    }
-    ASSERT_EQ(bot.fight(), drive::BattleBot::Outcome::Lost);
+    loseTheBattle(game);
     EXPECT_THAT(greetingsOnTheWorldMap(game), ElementsAre(Popup::Type::InfiniteEnergyUpsell));
 
     enterZone4(game);

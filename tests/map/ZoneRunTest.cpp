@@ -196,13 +196,7 @@ TEST(ZoneRun, GoesOnAfterARestartAndEndsWithALostBattle) {
         EXPECT_TRUE(player->hasValidPrize());
 
         attackNextEnemy(game);
-        drive::BattleBot bot(game);
-        player->setHealth(1);
-        player->setTutorialReviveUsed(true);
-        while (bot.awaitTurn()) {
-            bot.pass();
-        }
-        ASSERT_EQ(bot.fight(), drive::BattleBot::Outcome::Lost);
+        loseTheBattle(game);
         game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
         EXPECT_FALSE(player->hasSessionData());
         EXPECT_TRUE(player->getClearedNodes().empty());

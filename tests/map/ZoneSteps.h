@@ -87,3 +87,17 @@ inline void passTheResultPanels(drive::Session& game) {
     }
     game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
 }
+
+/// Loses the battle on screen at 1 health, with the tutorial's free revive already spent.
+inline void loseTheBattle(drive::Session& game) {
+    PlayerData* player = ZVApp::playerData();
+    drive::BattleBot bot(game);
+    player->setHealth(1);
+    player->setTutorialReviveUsed(true);
+    while (bot.awaitTurn()) {
+        bot.pass();
+    }
+    if (bot.fight() != drive::BattleBot::Outcome::Lost) {
+        throw drive::Failure("the battle was not lost");
+    }
+}
