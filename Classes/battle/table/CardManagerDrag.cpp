@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "system/Clock.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -49,7 +51,8 @@ bool CardManager::onTouchBegan(Touch* touch) {
     }
     m_selectionInterrupted = false;
     m_isDragging = false;
-    if (!acceptsTouches() || isBusy()) {
+    m_touchRefused = !acceptsTouches() || isBusy();
+    if (m_touchRefused) {
         return false;
     }
     m_touchMoved = false;
@@ -136,7 +139,7 @@ void CardManager::validatePotentialHand() {
 
 bool CardManager::onTouchMoved(Touch* touch) {
     m_invalidHandPending = false;
-    if (!acceptsTouches()) {
+    if (m_touchRefused || !acceptsTouches()) {
         return false;
     }
     if (!m_touchMoved && (m_draggedCard || m_selectedCard)) {
@@ -278,7 +281,7 @@ bool CardManager::onTouchEnded(Touch* touch) {
     if (m_draggedCard && hasEffectsModeEnabled(EffectsMode::Swap)) {
         addChildToContainer(m_draggedCard, Z_CARDS);
     }
-    if (!acceptsTouches()) {
+    if (std::exchange(m_touchRefused, false) || !acceptsTouches()) {
         resetDragProperties();
         return false;
     }
