@@ -2,6 +2,7 @@
 
 #include "drive/Failure.h"
 #include "engine/Engine.h"
+#include "engine/Host.h"
 #include "engine/input/TextInput.h"
 #include "shell/ZVApp.h"
 
@@ -113,6 +114,20 @@ Vec2 Monkey::anyButton() {
 
 void Monkey::pressButton() {
     play("tap " + words(anyButton()));
+}
+
+// A dialog takes all input until it is answered, so the way on is its first button, which is the one that goes back.
+void Monkey::answerDialog() {
+    const std::vector<SeenNode> buttons = buttonsOnScreen();
+    const auto onDialog = std::ranges::find_if(buttons, [](const SeenNode& seen) {
+        const Node* node = seen.node.get();
+        while (node->getParent())
+            node = node->getParent();
+        return node == &host::overlay();
+    });
+    if (onDialog == buttons.end())
+        return pressButton();
+    play("tap " + words(onDialog->middle()));
 }
 
 // Of the buttons that take a touch, the one it has pressed least. This leads into the corners of the menus.

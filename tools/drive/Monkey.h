@@ -25,6 +25,7 @@ private:
     void makeMove();
     void pressButton();
     void pressRareButton();
+    void answerDialog();
     void holdThrough(const std::string& line);
     engine::Vec2 anyButton();
     void typeSomething();

@@ -55,7 +55,7 @@ void Monkey::goOn() {
     remember("# the way on");
     const LayerManager* screens = ZVApp::layerManager();
     if (m_game.host().isShowingDialog())
-        return pressButton();
+        return answerDialog();
     if (!screens->isShowingPopup()) {
         if (screens->isTopLayer(ZVLayerType::Battle))
             return goOnInBattle();
