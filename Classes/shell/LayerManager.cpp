@@ -51,11 +51,7 @@ ZVLayer* LayerManager::createLayer(ZVLayerType /*type*/, CharacterData* player, 
 }
 
 bool LayerManager::loadStory(int sequence, CharacterData* character) {
-    auto* story = activeLayer<StoryLayer*>();
-    if (story) {
-        story->loadStory(sequence, character);
-    }
-    return story != nullptr;
+    return loadInStory([sequence, character](StoryLayer& story) { story.loadStory(sequence, character); });
 }
 
 bool LayerManager::loadGacha(const std::string& name, const std::vector<Story::Item>& items, bool stacked) {
@@ -64,11 +60,21 @@ bool LayerManager::loadGacha(const std::string& name, const std::vector<Story::I
     } else {
         pushLayer(ZVLayerType::Story);
     }
-    auto* story = activeLayer<StoryLayer*>();
-    if (story) {
-        story->loadStory(PRIZE_MOVIE_STORY, name, items, true);
+    return loadInStory([name, items](StoryLayer& story) { story.loadStory(PRIZE_MOVIE_STORY, name, items, true); });
+}
+
+bool LayerManager::loadInStory(std::function<void(StoryLayer&)> load) {
+    if (auto* story = activeLayer<StoryLayer*>()) {
+        load(*story);
+        return true;
     }
-    return story != nullptr;
+    // The change to the story screen can wait behind one that is under way, and its story waits with it.
+    const auto waiting = std::ranges::find(m_queue.rbegin(), m_queue.rend(), ZVLayerType::Story, &TransitionData::type);
+    if (waiting == m_queue.rend()) {
+        return false;
+    }
+    waiting->story = std::move(load);
+    return true;
 }
 
 ZVLayer* LayerManager::peekTopLayer() const {

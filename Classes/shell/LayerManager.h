@@ -9,6 +9,7 @@
 #include "shell/popups/PopupCallable.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -32,6 +33,7 @@ class LayerBlocker;
 class LoadingLayer;
 class NotificationLayer;
 class StatusBook;
+class StoryLayer;
 class TutorialLayer;
 enum class RequestType : int;
 
@@ -43,6 +45,8 @@ public:
         ZVLayerType type;
         ZVLayerType previousType;
         ZVLayerStackTransition transition;
+        /// What a story screen that waits here is to play once it is in.
+        std::function<void(StoryLayer&)> story;
     };
 
     static constexpr int ALL_LAYERS = 0x7fffffff;
@@ -89,7 +93,7 @@ public:
     ZVLayer* createLayer(ZVLayerType type);
     ZVLayer* createLayer(ZVLayerType type, CharacterData* player, CharacterData* enemy, const BattleSettings& settings);
 
-    /// False unless the story screen is on top.
+    /// False unless the story screen is on top or on its way.
     bool loadStory(int sequence, CharacterData* character);
     bool loadGacha(const std::string& name, const std::vector<Story::Item>& items, bool stacked);
 
@@ -251,6 +255,8 @@ private:
     void beginSession();
     bool canBeginTransition(ZVLayerType type, ZVLayerType prevType, ZVLayerStackTransition transition);
     void queueLayer(ZVLayerType type, ZVLayerType prevType, ZVLayerStackTransition transition);
+    /// Loads the story screen on top, or the one that waits last in the queue once it comes in.
+    bool loadInStory(std::function<void(StoryLayer&)> load);
     void prepareForPush();
     void retractHUD();
     void adjustStatusBook(ZVLayerType type);

@@ -351,15 +351,18 @@ bool LayerManager::runQueuedLayer() {
     switch (change.transition) {
     case Transition::Stack:
         stackLayer(change.type, change.previousType);
-        return true;
+        break;
     case Transition::Push:
         popShopIfAsked();
         pushLayer(change.type, false, false, change.previousType);
-        return true;
-    case Transition::Reveal:
         break;
+    case Transition::Reveal:
+        return false;
     }
-    return false;
+    if (change.story) {
+        loadInStory(change.story);
+    }
+    return true;
 }
 
 void LayerManager::popShopIfAsked() {

@@ -104,3 +104,20 @@ TEST_F(Stories, ALoopingLastEntryEndsAfterItsPrizesAndLeavesNothingBehind) {
     EXPECT_FALSE(game.sees("prompt"));
     EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::WorldMap);
 }
+
+TEST_F(Stories, AStoryAskedForWhileAnotherScreenComesInPlaysWhenItsScreenFollows) {
+    game.boot();
+    ZVApp::playerData()->setCurrentZone(5);
+    screens().replaceWithLayer(ZVLayerType::Shop);
+    ASSERT_FALSE(screens().canTransition());
+    screens().replaceWithLayer(ZVLayerType::Story);
+    EXPECT_TRUE(screens().loadStory(Story::WorldIntroForest, nullptr));
+
+    game.until([] { return screens().isTopLayer(ZVLayerType::Story); }, "the story screen");
+    while (screens().isTopLayer(ZVLayerType::Story)) {
+        game.until("Tap to Continue");
+        game.tap("Tap to Continue");
+    }
+    EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::ZoneMap);
+    EXPECT_GE(ZVApp::playerData()->getHighestVideoPlayed(), static_cast<int>(Story::WorldIntroForest));
+}
