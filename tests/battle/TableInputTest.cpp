@@ -60,6 +60,27 @@ TEST_F(TableInput, TapsSelectAndPlace) {
     EXPECT_EQ(hands.back().first, cardsIn({5, 6, 7, 8, 9}));
 }
 
+TEST_F(TableInput, APlacingTapMayBeginWhileTheSelectedCardStillRises) {
+    const engine::Handle<engine::Touch> selecting = engine::autoreleased<engine::Touch>(0, at(PLAYER, 0));
+    table->onTouchBegan(selecting);
+    game.wait(0.1);
+    table->onTouchEnded(selecting);
+    game.wait(0.05);
+    ASSERT_EQ(table->getSelectedCard(), card(PLAYER, 0));
+    ASSERT_EQ(table->getCurrentMode(), Source::None) << "the card rises";
+
+    Card* chosen = card(PLAYER, 0);
+    const engine::Handle<engine::Touch> placing = engine::autoreleased<engine::Touch>(0, at(BOARD, 5));
+    EXPECT_FALSE(table->onTouchBegan(placing));
+    game.wait(0.25);
+    ASSERT_EQ(table->getCurrentMode(), PLAYER);
+    table->onTouchEnded(placing);
+    settle();
+    EXPECT_EQ(card(BOARD, 5), chosen);
+    EXPECT_EQ(table->getSelectedCard(), nullptr);
+    EXPECT_EQ(codes.back(), 5);
+}
+
 TEST_F(TableInput, ATapThatBeginsBesideACardGivesInputBack) {
     table->setCurrentMode(OPPONENT);
     table->setCurrentMode(PLAYER);

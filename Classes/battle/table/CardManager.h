@@ -484,7 +484,7 @@ protected:
     CardInfo m_selectedCardInfo;
     /// The touch began on another card than the selected one.
     bool m_selectionInterrupted = false;
-    /// The touch began while the table took none, so its end is no tap either.
+    /// The touch began while the table took none and no card was selected, so its end is no tap either.
     bool m_touchRefused = false;
     std::chrono::system_clock::time_point m_touchBeganTime;
     std::chrono::system_clock::time_point m_touchEndedTime;

@@ -51,10 +51,12 @@ bool CardManager::onTouchBegan(Touch* touch) {
     }
     m_selectionInterrupted = false;
     m_isDragging = false;
-    m_touchRefused = !acceptsTouches() || isBusy();
-    if (m_touchRefused) {
+    if (!acceptsTouches() || isBusy()) {
+        // Its end is then no tap either, unless it comes to place the selected card, which may still be rising.
+        m_touchRefused = !m_selectedCard;
         return false;
     }
+    m_touchRefused = false;
     m_touchMoved = false;
     m_dragOffset = Vec2(0, m_currentMode == Source::Player1 ? DRAG_LIFT : -DRAG_LIFT);
 
