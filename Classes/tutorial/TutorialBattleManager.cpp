@@ -58,6 +58,10 @@ void TutorialBattleManager::showPage(Node* panel, const TutorialText::Callback& 
 void TutorialBattleManager::tutorialButtonPressed(TutorialText* /*bubble*/) {
     closeStatusBook();
     cleanupTutorialShennanigans();
+    // The warning's spotlight reaches the book's tab. A book opened before the next step would pause this manager, and
+    // so the step, and the blocker would keep the book from being closed.
+    if (inSequence(MagicBattle) && m_z2B1Step == MagicBattleStep::MagicCast)
+        LessonOverlay::releaseBlocker();
     after(STEP_DELAY, CallFunc::create(this, &TutorialBattleManager::processTutorialStep));
 }
 
