@@ -116,18 +116,19 @@ void Monkey::pressButton() {
     play("tap " + words(anyButton()));
 }
 
-// A dialog takes all input until it is answered, so the way on is its first button, which is the one that goes back.
+// A dialog takes all input until it is answered, so the way on is one of its own buttons. Any will do: always the same
+// one could cancel, again and again, a purchase that the way on then asks for again.
 void Monkey::answerDialog() {
-    const std::vector<SeenNode> buttons = buttonsOnScreen();
-    const auto onDialog = std::ranges::find_if(buttons, [](const SeenNode& seen) {
+    std::vector<SeenNode> buttons = buttonsOnScreen();
+    std::erase_if(buttons, [](const SeenNode& seen) {
         const Node* node = seen.node.get();
         while (node->getParent())
             node = node->getParent();
-        return node == &host::overlay();
+        return node != &host::overlay();
     });
-    if (onDialog == buttons.end())
+    if (buttons.empty())
         return pressButton();
-    play("tap " + words(onDialog->middle()));
+    play("tap " + words(buttons[below(static_cast<int>(buttons.size()))].middle()));
 }
 
 // Of the buttons that take a touch, the one it has pressed least. This leads into the corners of the menus.
