@@ -18,6 +18,7 @@ public:
 
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void onEnter() override;
+    void onExit() override;
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
 
     void refreshNotificationSwitches();

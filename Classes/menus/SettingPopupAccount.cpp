@@ -155,6 +155,16 @@ void SettingPopup::restorePressed() {
     }
 }
 
+void SettingPopup::onExit() {
+    // The restore waits half a second on this popup. One that is taken away meanwhile, by a change of screen, starts it
+    // at once, or the store's processing alert would stay for good.
+    if (isScheduled(&SettingPopup::delayRestoreProcess)) {
+        unschedule(&SettingPopup::delayRestoreProcess);
+        startRestoreProcess();
+    }
+    PopupBase::onExit();
+}
+
 void SettingPopup::recheckPurchasableProductsDone(const bool& available) {
     if (available) {
         startRestoreProcess();

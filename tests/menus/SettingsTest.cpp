@@ -2,6 +2,9 @@
 #include "data/SettingValues.h"
 #include "menus/SettingPopup.h"
 #include "rurered/RUReredManager.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "shop/ShopManager.h"
 #include "social/ZVSocial.h"
 #include "tests/account/AccountSteps.h"
 #include "tests/support/PlayOnce.h"
@@ -148,3 +151,17 @@ TEST(Settings, AFacebookAnswerMayComeAfterThePopupHasGone) {
 }
 
 } // namespace
+
+TEST(Settings, ARestoreAskedForGoesOnWhenTheSettingsAreTakenAwayBeforeItBegins) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+    ASSERT_TRUE(ZVApp::getShopManager()->getInAppPurchaseAvailable());
+    game.tap("restoreButton");
+    ASSERT_TRUE(game.sees("Contacting the store..."));
+    // A change of screen takes the settings away before the restore has begun.
+    ZVApp::layerManager()->replaceWithLayer(ZVLayerType::WorldMap);
+    game.untilGone("Contacting the store...");
+    EXPECT_FALSE(game.sees("musicSlider"));
+}
