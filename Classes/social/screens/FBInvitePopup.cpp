@@ -13,5 +13,10 @@ constexpr float SHOWN_SECONDS = 0.5f;
 
 void FBInvitePopup::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader*/) {
     ZVSocial::getInstance()->sendInvite(ZVSocial::Network::Facebook, "Join me in the adventure!");
+}
+
+bool FBInvitePopup::setupPopup() {
+    // Counted each time it comes on screen: another popup that takes its place for a while takes its timer away too.
     scheduleOnce(&FBInvitePopup::timeUp, SHOWN_SECONDS);
+    return PopupBase::setupPopup();
 }

@@ -9,6 +9,7 @@ public:
 
     FBInvitePopup() { m_type = Popup::Type::FBInvite; }
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    bool setupPopup() override;
 
 private:
     void timeUp(float) { doCallback(); }
