@@ -1,7 +1,9 @@
 #include "audio/Output.h"
 #include "data/SettingValues.h"
+#include "java/Bridge.h"
 #include "menus/SettingPopup.h"
 #include "rurered/RUReredManager.h"
+#include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shop/ShopManager.h"
@@ -164,4 +166,27 @@ TEST(Settings, ARestoreAskedForGoesOnWhenTheSettingsAreTakenAwayBeforeItBegins) 
     ZVApp::layerManager()->replaceWithLayer(ZVLayerType::WorldMap);
     game.untilGone("Contacting the store...");
     EXPECT_FALSE(game.sees("musicSlider"));
+}
+
+TEST(Settings, AStoreThatAnswersARestoreAfterTheSettingsHaveGoneStillEndsItsProcessingAlert) {
+    Session game({.profile = Profile::Early});
+    const std::string activity = AndroidUtil::getAppMainActivityName();
+    bool asked = false;
+    java::defineMethod(activity, "checkProducts", [&](const java::Strings&) { asked = true; });
+    game.boot();
+    ASSERT_FALSE(ZVApp::getShopManager()->getInAppPurchaseAvailable());
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+    asked = false;
+    game.tap("restoreButton");
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(game.sees("Contacting the store..."));
+
+    // The screen changes while the store is still being asked whether it sells anything; then it says it does not.
+    ZVApp::layerManager()->replaceWithLayer(ZVLayerType::WorldMap);
+    game.untilGone("musicSlider");
+    const java::Strings none;
+    java::callNative(activity, "requestProductsData", none, none, none, none);
+    game.untilGone("Contacting the store...");
+    game.until(ZVApp::stringForKey("store_not_available"));
 }
