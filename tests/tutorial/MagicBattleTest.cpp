@@ -13,8 +13,10 @@
 
 using Step = ZVTutorial::MagicTutorialBattleStep;
 
-TEST(MagicBattle, ABookOpenedAsTheMonstersMagicIsPointedOutClosesWithTheLesson) {
-    drive::Session game({.profile = drive::Profile::NewGuest});
+namespace {
+
+/// A newcomer plays on until the lesson warns of the monster's magic.
+void playUntilTheWarning(drive::Session& game) {
     game.boot();
     drive::Newcomer newcomer(game);
     newcomer.playUntil(ZVTutorial::Sequence::MagicBattle);
@@ -24,6 +26,13 @@ TEST(MagicBattle, ABookOpenedAsTheMonstersMagicIsPointedOutClosesWithTheLesson) 
             return battle && battle->getZ2B1Step() == Step::MagicCast && game.sees("Careful!");
         },
         "the warning of the monster's magic");
+}
+
+} // namespace
+
+TEST(MagicBattle, ABookOpenedAsTheMonstersMagicIsPointedOutClosesWithTheLesson) {
+    drive::Session game({.profile = drive::Profile::NewGuest});
+    playUntilTheWarning(game);
 
     // A finger that went down on the tab just before the warning came lifts now.
     HUDLayer* hud = ZVApp::layerManager()->getHUD();
@@ -39,15 +48,7 @@ TEST(MagicBattle, ABookOpenedAsTheMonstersMagicIsPointedOutClosesWithTheLesson) 
 
 TEST(MagicBattle, TheBookOpenedThroughTheWarningsSpotlightAfterItIsAnsweredCanBeClosed) {
     drive::Session game({.profile = drive::Profile::NewGuest});
-    game.boot();
-    drive::Newcomer newcomer(game);
-    newcomer.playUntil(ZVTutorial::Sequence::MagicBattle);
-    newcomer.playUntil(
-        [&] {
-            const auto* battle = game.find<TutorialBattleManager>();
-            return battle && battle->getZ2B1Step() == Step::MagicCast && game.sees("Careful!");
-        },
-        "the warning of the monster's magic");
+    playUntilTheWarning(game);
 
     // The spotlight on the monster's magic reaches down to the book's tab, whose touch reaches a little above it.
     HUDLayer* hud = ZVApp::layerManager()->getHUD();
