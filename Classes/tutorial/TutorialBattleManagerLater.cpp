@@ -98,9 +98,9 @@ bool TutorialBattleManager::spellButtonPressed(Source side, Spell* spell) {
 void TutorialBattleManager::warnOfMonsterMagic() {
     const Node* button = magicButtonOf(getPlayer(Source::Player2), SpellMode::Free);
     const Size size = button->getBoundingBox().size;
-    TutorialText* bubble =
-        stepBubble(TutorialText::Variant::WideUpLeft,
-                   "Careful! This monster has magic of its own.\nEach player can use one magic per round.", "btn_next");
+    TutorialText* bubble = stepBubble(
+        TutorialText::Variant::WideUpLeft,
+        "Careful! This monster has magic of its own.\n Each player can use one magic per round.", "btn_next");
     bubble->setAnchorStyle(TutorialText::AnchorStyle::Left);
     showBubble(bubble, LessonOverlay::worldPositionOf(button) + Vec2(size.width, -size.height) / 2,
                Vec2::ANCHOR_TOP_LEFT);
