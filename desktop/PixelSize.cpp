@@ -1,5 +1,6 @@
 #include "desktop/PixelSize.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace desktop {
@@ -37,6 +38,11 @@ PixelSize PixelSize::largestOfShape(PixelSize shape) const {
     if (width * shape.height > height * shape.width)
         return {height * shape.width / shape.height, height};
     return {width, width * shape.height / shape.width};
+}
+
+PixelSize PixelSize::fittedInto(PixelSize room, PixelSize smallest) const {
+    const PixelSize fitted = width <= room.width && height <= room.height ? *this : room.largestOfShape(*this);
+    return {std::max(fitted.width, smallest.width), std::max(fitted.height, smallest.height)};
 }
 
 PixelSize PixelSize::portraitPart() const {

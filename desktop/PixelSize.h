@@ -17,6 +17,8 @@ struct PixelSize {
 
     /// The largest size of that aspect which fits into this one.
     PixelSize largestOfShape(PixelSize shape) const;
+    /// This size when it fits into the room, else the largest of its shape that does; but never below the smallest.
+    PixelSize fittedInto(PixelSize room, PixelSize smallest) const;
     /// The part of a window of this size that the game lays itself out for: all of it when it has the shape of a
     /// phone, else a part that has.
     PixelSize portraitPart() const;
@@ -26,5 +28,7 @@ struct PixelSize {
 inline constexpr PixelSize DESIGN_SIZE{640, 960};
 inline constexpr PixelSize TALLEST_SIZE{640, 1136};
 inline constexpr PixelSize SHORTEST_SIZE{640, 853};
+/// Below this the game's text cannot be read.
+inline constexpr PixelSize SMALLEST_WINDOW_SIZE{320, 480};
 
 } // namespace desktop

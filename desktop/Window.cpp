@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace desktop {
@@ -50,13 +51,18 @@ void askForGles2() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
 }
 
-PixelSize sizeThatFitsDisplay() {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
-        return DESIGN_SIZE;
-    const int room = static_cast<int>(bounds.h * SHARE_OF_DISPLAY);
-    const int height = bounds.h > DENSE_DISPLAY_HEIGHT ? room : std::min(room, DESIGN_SIZE.height);
-    return PixelSize{bounds.w, height}.largestOfShape(DESIGN_SIZE);
+/// The part of the first display that windows may take, which is where a new one opens.
+std::optional<SDL_Rect> usableArea() {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        return std::nullopt;
+    return area;
+}
+
+PixelSize sizeThatFitsDisplay(const SDL_Rect& area) {
+    const int room = static_cast<int>(area.h * SHARE_OF_DISPLAY);
+    const int height = area.h > DENSE_DISPLAY_HEIGHT ? room : std::min(room, DESIGN_SIZE.height);
+    return PixelSize{area.w, height}.largestOfShape(DESIGN_SIZE);
 }
 
 } // namespace
@@ -68,9 +74,19 @@ Window::Window(const Options& options) {
     // it has been.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_HIDDEN : 0);
-    open(options.size ? *options.size : sizeThatFitsDisplay(), flags);
-    if (!options.offscreen)
+    const std::optional<SDL_Rect> area = options.offscreen ? std::nullopt : usableArea();
+    if (area) {
+        // Whatever was asked for, the whole window and its title bar stay on the screen.
+        const PixelSize room{area->w, static_cast<int>(area->h * SHARE_OF_DISPLAY)};
+        const PixelSize size = options.size.value_or(sizeThatFitsDisplay(*area)).fittedInto(room, SMALLEST_WINDOW_SIZE);
+        open(area->x + (area->w - size.width) / 2, area->y + (area->h - size.height) / 2, size, flags);
+    } else {
+        open(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.value_or(DESIGN_SIZE), flags);
+    }
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(m_window, SMALLEST_WINDOW_SIZE.width, SMALLEST_WINDOW_SIZE.height);
         setIcon();
+    }
     if (options.fullscreen) {
         toggleFullscreen();
         SDL_ShowWindow(m_window);
@@ -81,9 +97,8 @@ Window::~Window() {
     close();
 }
 
-void Window::open(PixelSize size, std::uint32_t flags) {
-    m_window =
-        SDL_CreateWindow("Zavrelik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+void Window::open(int x, int y, PixelSize size, std::uint32_t flags) {
+    m_window = SDL_CreateWindow("Zavrelik", x, y, size.width, size.height, flags);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     if (!m_context) {
         const std::string reason = SDL_GetError();

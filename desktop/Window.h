@@ -13,7 +13,8 @@ namespace desktop {
 class Window {
 public:
     struct Options {
-        /// By default the tallest portrait window, up to the design's size, that fits the display.
+        /// By default the tallest portrait window, up to the design's size, that fits the display. One that does not
+        /// fit is made smaller, keeping its shape.
         std::optional<PixelSize> size;
         bool fullscreen = false;
         /// A context with no display behind it.
@@ -34,7 +35,8 @@ public:
     void present();
 
 private:
-    void open(PixelSize size, std::uint32_t flags);
+    /// At the top left corner's place.
+    void open(int x, int y, PixelSize size, std::uint32_t flags);
     /// Full screen by hand, for when there is no window manager to ask.
     void coverDisplay(bool cover);
     void setIcon();

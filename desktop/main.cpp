@@ -16,6 +16,9 @@
 
 namespace {
 
+/// What Unix programs answer to a command line that they cannot take.
+constexpr int USAGE_ERROR = 2;
+
 void addOptions(CLI::App& app, desktop::HostOptions& host, desktop::Window::Options& window) {
     app.set_version_flag("--version", std::string("zavrelik ") + settings::APP_VERSION);
     app.add_option("--data-dir", host.dataFolder, "Folder of the player's files (default: $XDG_DATA_HOME/zavrelik)")
@@ -23,9 +26,12 @@ void addOptions(CLI::App& app, desktop::HostOptions& host, desktop::Window::Opti
     app.add_option_function<std::string>(
            "--size",
            [&window](const std::string& text) {
+               constexpr desktop::PixelSize smallest = desktop::SMALLEST_WINDOW_SIZE;
                window.size = desktop::PixelSize::parse(text);
                if (!window.size)
                    throw CLI::ValidationError("--size", "expected a size such as 640x960");
+               if (window.size->width < smallest.width || window.size->height < smallest.height)
+                   throw CLI::ValidationError("--size", "the window must be at least " + smallest.toString());
            },
            "Size of the window")
         ->type_name("WxH");
@@ -54,7 +60,12 @@ int main(int argc, char** argv) {
     desktop::HostOptions host{.dataFolder = desktop::paths::defaultDataFolder()};
     desktop::Window::Options window;
     addOptions(app, host, window);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Asking for help or the version is a parse error to CLI11 too, one that exits with success.
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : USAGE_ERROR;
+    }
 
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);

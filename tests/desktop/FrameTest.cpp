@@ -21,6 +21,16 @@ TEST(PixelSize, AnyWindowGivesTheGameAPhonesShape) {
         EXPECT_EQ(window.portraitPart().toString(), part.toString());
 }
 
+TEST(PixelSize, AWindowTooLargeForTheScreenShrinksKeepingItsShapeButNotBelowTheSmallest) {
+    const PixelSize room{1280, 921};
+    const std::pair<PixelSize, PixelSize> cases[] = {
+        {{640, 900}, {640, 900}},   {{1280, 921}, {1280, 921}}, {TALLEST_SIZE, {518, 921}},
+        {{2560, 900}, {1280, 480}}, {{300, 9000}, {320, 921}},
+    };
+    for (const auto& [asked, fitted] : cases)
+        EXPECT_EQ(asked.fittedInto(room, SMALLEST_WINDOW_SIZE).toString(), fitted.toString()) << asked.toString();
+}
+
 TEST(StepTimer, MakesSixtyStepsASecondOnAnyMonitor) {
     sys::Clock::stepFrom(0);
     for (const int rate : {30, 60, 75, 144, 240}) {

@@ -46,7 +46,8 @@ TEST_F(Programs, TheGameExplainsItselfWithoutADisplayAndWritesNothing) {
     EXPECT_EQ(run("zavrelik --help"), 0);
     EXPECT_THAT(m_output, HasSubstr("--data-dir"));
     EXPECT_EQ(run("zavrelik --version"), 0);
-    EXPECT_NE(run("zavrelik --size huge"), 0);
+    for (const char* wrong : {"--size huge", "--size 200x150", "--colour blue", "--data-dir"})
+        EXPECT_EQ(run(std::string("zavrelik ") + wrong), 2) << wrong;
 
     EXPECT_EQ(run("zavrelik"), 1);
     EXPECT_EQ(m_output, "zavrelik: there is no display to open a window on\n");
@@ -62,6 +63,24 @@ TEST_F(Programs, AGameThatIsClosedLeavesAllItHasWrittenInAFile) {
     EXPECT_EQ(run(game), 0);
     EXPECT_THAT(m_output, HasSubstr("Creating ShopManager object.\n"));
     EXPECT_THAT(m_output, EndsWith("\n"));
+}
+
+TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnIt) {
+    const VirtualDisplay display;
+    const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" +
+                             "zavrelik --size 640x1136 --data-dir " + m_work.path() + "data & " +
+                             "xdotool search --sync --name Zavrelik getwindowgeometry; kill -TERM $!; wait $!'";
+    ASSERT_EQ(run(game), 0);
+    int x = -1, y = -1, width = 0, height = 0;
+    const auto position = m_output.find("Position:");
+    ASSERT_NE(position, std::string::npos) << m_output;
+    ASSERT_EQ(std::sscanf(m_output.c_str() + position, "Position: %d,%d (screen: 0)\n Geometry: %dx%d", &x, &y, &width,
+                          &height),
+              4)
+        << m_output;
+    EXPECT_GE(y, 0);
+    EXPECT_LE(y + height, 1024);
+    EXPECT_NEAR(static_cast<float>(width) / height, 640.f / 1136, 0.01f);
 }
 
 TEST_F(Programs, AFailedScriptGivesItsLineAScreenshotAndTheTree) {
