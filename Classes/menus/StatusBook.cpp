@@ -9,13 +9,12 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/scenes/GenericCCBLoader.h"
+#include "shell/widgets/LeavingButton.h"
 #include "tutorial/TutorialText.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Color3B FORFEIT_TITLE_COLOR{155, 0, 0};
 
 HUDLayer* hud() {
     return ZVApp::layerManager()->getHUD();
@@ -72,7 +71,7 @@ void StatusBook::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_effectsButton->setTitleForState(ZVApp::stringForKey("btn_effects"));
     m_forfeitButton->setTitleForState(ZVApp::stringForKey("btn_forfeit"));
     m_helpButton->setTitleForState(ZVApp::stringForKey("btn_help"));
-    m_forfeitButton->setTitleColorForState(FORFEIT_TITLE_COLOR);
+    LeavingButton::apply(m_forfeitButton);
     getButtons().finalize();
     for (ZVControlButton* tab : tabButtons()) {
         const Vec2 padding(tab->getPreferredSize().width / 2, 0);

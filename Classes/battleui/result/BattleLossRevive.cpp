@@ -10,6 +10,7 @@
 #include "shell/scenes/GenericCCBLoader.h"
 #include "shell/util/Utils.h"
 #include "shell/util/ZVPrint.h"
+#include "shell/widgets/LeavingButton.h"
 #include "shop/ShopManager.h"
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialLayerBlocker.h"
@@ -99,7 +100,7 @@ void BattleLossRevive::becomeExitPanel() {
     m_revivesLeft->setPositionY(m_revivesLeft->getPositionY() - gap * NOTICE_LIFT);
 
     m_forfeitButton = std::move(m_reviveButton);
-    m_forfeitButton->setTitleColorForState(Color3B::RED);
+    LeavingButton::apply(m_forfeitButton);
     m_forfeitButton->setLabelAnchorPoint(TITLE_ANCHOR);
     m_reviveGroupNode->setPosition(m_reviveGroupPosition - Vec2(0, gap / 2));
     for (Node* unused : {m_currencyContainer, m_divider, m_reviveNode, m_reviveRibbon, m_forfeitGroupNode}) {
