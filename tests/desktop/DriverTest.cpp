@@ -1,7 +1,9 @@
 #include "tests/desktop/EmptyStage.h"
 
+#include "drive/TextCover.h"
 #include "drive/TextFit.h"
 #include "engine/tilemap/TileLayer.h"
+#include "shell/popups/LayerBlocker.h"
 #include "system/Clock.h"
 #include "system/Report.h"
 #include "system/Work.h"
@@ -15,6 +17,31 @@ using drive::Failure;
 using testing::HasSubstr;
 
 using Driver = EmptyStage;
+
+namespace {
+
+Label* addText(Node* parent, const std::string& text, Vec2 position) {
+    Label* label = desktop::parts::text(text, desktop::parts::TextStyle::Body);
+    label->setPosition(position);
+    parent->addChild(label);
+    return label;
+}
+
+Node* addPanel(Node* parent, Vec2 position, Size size = {200, 200}) {
+    Node* panel = desktop::parts::slice("panel_wood.png", size);
+    panel->setPosition(position);
+    parent->addChild(panel);
+    return panel;
+}
+
+std::vector<std::string> coveredTexts(const std::vector<drive::CoveredText>& found) {
+    std::vector<std::string> texts;
+    for (const drive::CoveredText& overlap : found)
+        texts.push_back(overlap.text.text);
+    return texts;
+}
+
+} // namespace
 
 TEST_F(Driver, CannotTapACoveredButtonButWaitsForOneThatComesFree) {
     int presses = 0;
@@ -78,15 +105,7 @@ TEST_F(Driver, StepsTheClockAndWaitsForOtherThreads) {
 }
 
 TEST_F(Driver, ReportsTextThatLeavesItsBoxItsPanelOrTheScreen) {
-    const auto addText = [](Node* parent, const std::string& text, Vec2 position) {
-        Label* label = desktop::parts::text(text, desktop::parts::TextStyle::Body);
-        label->setPosition(position);
-        parent->addChild(label);
-        return label;
-    };
-    Node* panel = desktop::parts::slice("panel_wood.png", {200, 200});
-    panel->setPosition(320, 480);
-    m_scene->addChild(panel);
+    Node* panel = addPanel(m_scene, {320, 480});
     addText(panel, "Fits", {100, 50})->setDimensions(400, 40);
     addText(panel, "Much too wide for the panel", {100, 150});
     addText(m_scene, "Over the edge", {630, 100});
@@ -111,4 +130,39 @@ TEST_F(Driver, LetsTextOnAScrolledMapCrossTheScreen) {
 
     ground->removeFromParent();
     EXPECT_THAT(drive::findMisfitText(), testing::ElementsAre(HasSubstr("leaves the screen")));
+}
+
+TEST_F(Driver, ReportsTextThatALaterNodeDrawsOver) {
+    Node* screen = Node::create();
+    m_scene->addChild(screen);
+    Node* panel = addPanel(screen, {320, 700});
+    addText(panel, "On its panel", {100, 150});
+    addText(panel, "Under a sibling", {100, 50});
+    addPanel(panel, {100, 30}, {120, 40});
+    addText(screen, "Outlined", {320, 450});
+    addText(screen, "Outlined", {321, 449});
+    const float lineHeight = addText(screen, "Above a blank line", {320, 580})->getLineHeight();
+    addText(screen, "\nBelow it", {320, 580 - lineHeight / 2});
+    addText(screen, "Under a higher layer", {320, 300});
+    addText(addPanel(screen, {320, 120}, {200, 60}), "Behind its own panel", {100, 30})->setLocalZOrder(-1);
+
+    Node* layer = Node::create();
+    m_scene->addChild(layer);
+    addPanel(layer, {320, 300}, {60, 60});
+
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()),
+                testing::UnorderedElementsAre("Under a sibling", "Under a higher layer", "Behind its own panel"));
+}
+
+TEST_F(Driver, LooksOnlyAboveAModalShadeAndLetsAScreenMeanAnOverlap) {
+    addText(m_scene, "Under the shade", {320, 480});
+    const Size screen = Director::getInstance()->getWinSize();
+    m_scene->addChild(LayerBlocker::create(Color4B(0, 0, 0, 128), screen.width, screen.height));
+    Node* popup = addPanel(m_scene, {320, 480}, {400, 300});
+    addText(popup, "Caption", {200, 150});
+    addPanel(popup, {200, 150}, {60, 60})->setName("badge");
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("Caption"));
+
+    EXPECT_THAT(drive::unmeant(drive::findCoveredText(), {{"Caption", "badge"}}), testing::IsEmpty());
+    EXPECT_THAT(drive::unmeant(drive::findCoveredText(), {{"Caption", "ribbon"}}), testing::SizeIs(1));
 }

@@ -2,6 +2,7 @@
 
 #include "drive/Registry.h"
 #include "drive/Session.h"
+#include "drive/TextCover.h"
 #include "engine/io/Value.h"
 #include "shell/ZVLayerType.h"
 #include "shell/popups/Popup.h"
@@ -29,11 +30,19 @@ struct Exhibit {
     bool bootsGame = true;
     /// Off, it is staged without what should follow it, and the monkey does not begin there.
     bool playsOn = true;
+    /// Texts that it means to show under another node.
+    std::vector<MeantOverlap> meantOverlaps;
 };
 
 /// The same exhibit, marked as one that the monkey cannot play on from.
 inline Exhibit staged(Exhibit exhibit) {
     exhibit.playsOn = false;
+    return exhibit;
+}
+
+/// The same exhibit, which means to show these texts under other nodes.
+inline Exhibit overlapping(Exhibit exhibit, std::vector<MeantOverlap> meant) {
+    exhibit.meantOverlaps = std::move(meant);
     return exhibit;
 }
 

@@ -109,14 +109,18 @@ void Sight::add(Node* node, int depth, const AffineTransform& parent, Rect windo
     const AffineTransform transform = parent * node->getNodeToParentTransform();
     const Rect rectangle = transform.apply(ownRectangle(node));
     const auto* label = dynamic_cast<HasText*>(node);
-    m_nodes.push_back({node, depth, label ? label->getString() : std::string(), rectangle, window});
+    const std::size_t own = m_nodes.size();
+    m_nodes.push_back({node, depth, 0, label ? label->getString() : std::string(), rectangle, window});
 
     if (clipsChildren(node))
         window = window.intersection(rectangle);
-    if (node->getChildrenCount() == 0)
-        return;
-    for (Node* child : node->getChildren())
-        add(child, depth + 1, transform, window);
+    const std::vector<Node*> children = node->getChildrenCount() == 0 ? std::vector<Node*>() : node->getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        add(*child, depth + 1, transform, window);
+    m_nodes[own].drawn = m_drawn++;
+    for (; child != children.end(); ++child)
+        add(*child, depth + 1, transform, window);
 }
 
 std::vector<SeenNode> Sight::find(std::string_view textOrName) const {

@@ -17,6 +17,8 @@ namespace drive {
 struct SeenNode {
     engine::Handle<engine::Node> node;
     int depth = 0;
+    /// Its place in the order in which the engine draws: a child of negative z comes before its parent.
+    int drawn = 0;
     /// What a label shows.
     std::string text;
     engine::Rect rectangle;
@@ -50,6 +52,7 @@ private:
     void add(engine::Node* node, int depth, const engine::AffineTransform& parent, engine::Rect window);
 
     std::vector<SeenNode> m_nodes;
+    int m_drawn = 0;
 };
 
 } // namespace drive

@@ -21,14 +21,6 @@ bool leaves(const Rect& text, const Rect& box) {
            text.getMinY() < box.getMinY() - UPRIGHT_SLACK || text.getMaxY() > box.getMaxY() + UPRIGHT_SLACK;
 }
 
-Rect textBounds(const Label& label) {
-    // The alignments count 0, 1, 2 from the left and from the top.
-    const float across = static_cast<float>(label.getHorizontalAlignment()) / 2;
-    const float up = 1 - static_cast<float>(label.getVerticalAlignment()) / 2;
-    const Size room = label.getContentSize() - label.getTextSize();
-    return {Vec2(room.width * across, room.height * up), label.getTextSize()};
-}
-
 /// The last nine-slice that is drawn before the label, lies under its middle and is a child of one of its nearest
 /// ancestors. Further up the tree it would belong to another screen.
 const SeenNode* panelBehind(const std::vector<SeenNode>& nodes, std::size_t label, Vec2 middle) {
@@ -67,6 +59,14 @@ std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, cons
 }
 
 } // namespace
+
+Rect textBounds(const Label& label) {
+    // The alignments count 0, 1, 2 from the left and from the top.
+    const float across = static_cast<float>(label.getHorizontalAlignment()) / 2;
+    const float up = 1 - static_cast<float>(label.getVerticalAlignment()) / 2;
+    const Size room = label.getContentSize() - label.getTextSize();
+    return {Vec2(room.width * across, room.height * up), label.getTextSize()};
+}
 
 std::vector<std::string> findMisfitText() {
     const Sight sight;

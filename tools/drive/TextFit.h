@@ -1,9 +1,18 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <string>
 #include <vector>
 
+namespace engine {
+class Label;
+}
+
 namespace drive {
+
+/// Where a label's letters lie, in its own space.
+engine::Rect textBounds(const engine::Label& label);
 
 /// One line for each text on screen that leaves the screen, its own dimensions, or the button or panel behind it.
 std::vector<std::string> findMisfitText();

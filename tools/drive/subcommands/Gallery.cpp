@@ -3,6 +3,7 @@
 #include "drive/Output.h"
 #include "drive/Processes.h"
 #include "drive/Subcommand.h"
+#include "drive/TextCover.h"
 #include "drive/TextFit.h"
 
 #include <CLI/CLI.hpp>
@@ -32,18 +33,24 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     options.dataFolder.clear();
     Session game(options);
     std::vector<std::string> faults;
+    std::vector<CoveredText> covered;
     try {
         if (exhibit.bootsGame)
             game.boot();
         exhibit.show(game);
         game.wait(exhibit.settleSeconds);
         faults = findMisfitText();
+        covered = unmeant(findCoveredText(), exhibit.meantOverlaps);
     } catch (const Failure& failure) {
         faults = {failure.what()};
     }
     game.shot(pictureOf(exhibit, folder, *options.size));
+    const std::string where = exhibit.name + " at " + options.size->toString() + ": ";
     for (const std::string& fault : faults)
-        printLine(exhibit.name + " at " + options.size->toString() + ": " + fault);
+        printLine(where + fault);
+    // Reported for now, while the screens that show such overlaps are mended.
+    for (const CoveredText& overlap : covered)
+        printLine(where + "overlap: " + overlap.describe());
     return faults.empty();
 }
 

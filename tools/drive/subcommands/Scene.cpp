@@ -1,6 +1,7 @@
 #include "drive/Output.h"
 #include "drive/Session.h"
 #include "drive/Subcommand.h"
+#include "drive/TextCover.h"
 #include "drive/TextFit.h"
 #include "engine/Engine.h"
 #include "engine/scenefile/AnimationManager.h"
@@ -89,6 +90,8 @@ bool drawScene(const SceneOptions& scene, SessionOptions options) {
         printLine(session.tree());
     for (const std::string& misfit : findMisfitText())
         printLine(misfit);
+    for (const CoveredText& overlap : findCoveredText())
+        printLine("overlap: " + overlap.describe());
     return true;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "drive/Sight.h"
+
+#include <string>
+#include <vector>
+
+namespace drive {
+
+/// A text on screen and a node that is drawn over a fair part of it.
+struct CoveredText {
+    SeenNode text;
+    SeenNode cover;
+
+    std::string describe() const;
+};
+
+/// An overlap that a screen means to show, such as a badge laid on a caption. Each side is a node's name or a part of
+/// its text, and the cover may also be given by its class; an empty side stands for any.
+struct MeantOverlap {
+    std::string text;
+    std::string cover;
+
+    bool matches(const CoveredText& found) const;
+};
+
+/// Every text on screen that a later sibling, a later branch or a higher layer draws over. What lies under a screen's
+/// modal shade, or under something that fills the whole screen, is out of play and not looked at.
+std::vector<CoveredText> findCoveredText();
+
+/// Those that none of the meant overlaps matches.
+std::vector<CoveredText> unmeant(std::vector<CoveredText> found, const std::vector<MeantOverlap>& meant);
+
+} // namespace drive
