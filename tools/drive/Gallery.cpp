@@ -1,5 +1,7 @@
 #include "drive/Gallery.h"
 
+#include "data/PlayerData.h"
+#include "map/zone/ZoneMapLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
@@ -41,6 +43,21 @@ void showPopup(Session& game, Popup::Type type, const engine::Value& attribute) 
 void showAlert(Session& game, Popup::AlertType type) {
     ZVApp::layerManager()->showAlertNotification(type, {});
     game.wait(ENTRANCE_SECONDS);
+}
+
+ZoneMapLayer* enterZone(Session& game, int zone) {
+    ZVApp::playerData()->setCurrentZone(zone);
+    showScreen(game, ZVLayerType::ZoneMap);
+    auto* screen = game.find<ZoneMapLayer>();
+    game.until(
+        [&] {
+            if (ZVApp::layerManager()->isShowingPopup()) {
+                game.back();
+            }
+            return !screen->getIsInEntryFlow();
+        },
+        "the zone's notices to close");
+    return screen;
 }
 
 } // namespace drive

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class ZoneMapLayer;
+
 namespace drive {
 
 /// One picture of the gallery. Each area lists its own in a file under gallery/:
@@ -53,5 +55,7 @@ std::vector<Exhibit> exhibitsMatching(const std::string& pattern);
 void showScreen(Session& game, ZVLayerType type);
 void showPopup(Session& game, Popup::Type type, const engine::Value& attribute = {});
 void showAlert(Session& game, Popup::AlertType type);
+/// Makes that zone the current one and opens its screen, closing the notices that greet the player there.
+ZoneMapLayer* enterZone(Session& game, int zone);
 
 } // namespace drive

@@ -15,6 +15,9 @@ constexpr int MESSAGE_FADE_TAG = 137;
 constexpr float MESSAGE_FONT_SIZE = 40;
 constexpr int MESSAGE_OUTLINE = 2;
 constexpr float MESSAGE_KERNING = -4;
+/// The red and the ink of the game's palette.
+constexpr Color4B MESSAGE_RED{0xe0, 0x39, 0x2f, 0xff};
+constexpr Color4B MESSAGE_INK{0x1b, 0x12, 0x26, 0xff};
 constexpr float MESSAGE_START_SCALE = 1.58f;
 constexpr float MESSAGE_DELAY = 0.3f;
 constexpr float MESSAGE_SCALE_SECONDS = 0.5f;
@@ -87,8 +90,8 @@ void ZoneGoals::setEnabledWithCallback(const std::function<void()>& callback) {
 void ZoneGoals::showNoStarMessage() {
     Label* message = Label::createWithTTF(ZVApp::stringForKey("no_new_stars_earned"), "Zerudar-Bold.ttf",
                                           MESSAGE_FONT_SIZE, Size::ZERO, TextHAlignment::Center);
-    message->setTextColor(Color4B(Color3B::RED));
-    message->enableOutline(Color4B::BLACK, MESSAGE_OUTLINE);
+    message->setTextColor(MESSAGE_RED);
+    message->enableOutline(MESSAGE_INK, MESSAGE_OUTLINE);
     message->setAdditionalKerning(MESSAGE_KERNING);
     message->setPosition(m_noStarPlace->getPosition());
     message->setOpacity(0);

@@ -6,6 +6,7 @@
 #include "drive/Gallery.h"
 #include "map/hud/HUDLayer.h"
 #include "map/session/ZoneSessionData.h"
+#include "map/zone/ZoneMapLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* MONSTER = "mob_wolf_forest";
 constexpr const char* BOSS = "boss_titan_forest";
 constexpr int ZONE = 6;
+constexpr double OPENING_SECONDS = 0.6;
 
 void showPage(Session& game, const char* tab) {
     PlayerData* player = ZVApp::playerData();
@@ -29,10 +31,19 @@ void showPage(Session& game, const char* tab) {
     game.tap(tab);
 }
 
+/// Opened by the zone's own screen, as in play, with the HUD as that screen leaves it.
+PreBattleNode* showInZone(Session& game, CharacterData* target) {
+    enterZone(game, ZONE)->createPreBattle(target);
+    game.wait(OPENING_SECONDS);
+    return game.find<PreBattleNode>();
+}
+
 /// The magic lesson, after that many presses of "Next".
 void showLesson(Session& game, int presses) {
+    ZoneMapLayer* zone = enterZone(game, ZONE);
     rewindTutorialTo(ZVTutorial::Sequence::MagicPreBattle);
-    showPreBattle(game, characterNamed(MONSTER));
+    zone->createPreBattle(characterNamed(MONSTER));
+    game.wait(OPENING_SECONDS);
     for (int press = 0; press < presses; ++press) {
         game.wait(1);
         game.tap("Next");
@@ -59,23 +70,25 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"loadout/before-magic",
             [](Session& game) {
                 rewindTutorialTo(ZVTutorial::Sequence::FirstFreeBattle);
-                showPreBattle(game, characterNamed("chest_gold"));
+                showInZone(game, characterNamed("chest_gold"));
             }},
     Exhibit{"loadout/monster",
             [](Session& game) {
                 ZVApp::playerData()->getSpellInventory()->awardSpell("Miracle", 2);
-                showPreBattle(game, characterNamed(MONSTER));
+                showInZone(game, characterNamed(MONSTER));
             }},
     Exhibit{"loadout/tower",
             [](Session& game) {
                 ZVApp::playerData()->setSelectedMagicId(SpellMode::Free, "Berserk");
+                // A screen without the world map's tower button, as the tower's own is.
+                enterZone(game, ZONE);
                 showPreBattle(game, characterNamed(BOSS), Battle::Type::Tower)
                     ->setBoardMechanics(BoardEffects::Mechanics::Type::Shift, BoardEffects::Mechanics::Behavior::Down);
             }},
     Exhibit{"loadout/coin-slot",
             [](Session& game) {
                 ZVApp::playerData()->setSelectedMagicId(SpellMode::Free, "Berserk");
-                showPreBattle(game, characterNamed(MONSTER));
+                showInZone(game, characterNamed(MONSTER));
                 game.tap("m_spellSlotButton1");
             }},
     Exhibit{"menus/book-player", openStatusBook},

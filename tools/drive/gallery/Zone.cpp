@@ -20,19 +20,8 @@ constexpr auto FROM_BATTLE = ZoneSession::RewardSource::Battle;
 /// The panels of a completed zone, in the order they come.
 enum class Panel { Gems, Goals, Totals, PrizesShown, PrizePicked, PrizeResult, Unlocks };
 
-ZoneMapLayer* enterZone(Session& game, int zone = ZONE) {
-    ZVApp::playerData()->setCurrentZone(zone);
-    showScreen(game, ZVLayerType::ZoneMap);
-    auto* screen = game.find<ZoneMapLayer>();
-    game.until(
-        [&] {
-            if (ZVApp::layerManager()->isShowingPopup()) {
-                game.back();
-            }
-            return !screen->getIsInEntryFlow();
-        },
-        "the zone's notices to close");
-    return screen;
+ZoneMapLayer* enterZone(Session& game) {
+    return drive::enterZone(game, ZONE);
 }
 
 /// The tutorial's village, on the last of the monsters that were beaten.
