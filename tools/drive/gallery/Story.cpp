@@ -2,6 +2,8 @@
 #include "drive/Gallery.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "tower/TowerData.h"
+#include "tower/TowerLoot.h"
 
 namespace drive {
 namespace {
@@ -21,11 +23,13 @@ Exhibit story(const std::string& name, Story::Index index, int entry = 0) {
     return exhibit;
 }
 
-/// A chest's movie with its prize shown.
-Exhibit prize(const std::string& name, const std::string& movie) {
-    return {"story/" + name, [movie](Session& game) {
-                ZVApp::layerManager()->loadGacha(movie, {{"textures/story_hero.png", "Knights", 2500, 1}}, true);
-                game.until("2,500");
+/// A chest's movie with a prize that a tower floor gives, shown by its caption.
+Exhibit prize(const std::string& name, const std::string& movie, DailyBonusItemInfo item, const std::string& caption) {
+    return {"story/" + name, [movie, item, caption](Session& game) {
+                PrizeData prize;
+                prize.items = {item};
+                ZVApp::layerManager()->loadGacha(movie, TowerLoot::movieItems(prize), true);
+                game.until(caption);
                 game.wait(1);
             }};
 }
@@ -51,10 +55,10 @@ const Registered<Exhibit> exhibits[] = {
     story("ending", Story::PostBattleChaosBoss),
     story("thanks", Story::PostBattleChaosBoss, 1),
     story("titan-hill", Story::PreBattleTitanTortoise),
-    prize("prize-normal", "GachaNormal"),
-    prize("prize-normal-rare", "GachaNormalRare"),
-    prize("prize-premium", "GachaPremium"),
-    prize("prize", "GachaPremiumRare"),
+    prize("prize-normal", "GachaNormal", {DailyBonusItemType::SoftCurrency, "Coins", 280}, "280"),
+    prize("prize-normal-rare", "GachaNormalRare", {DailyBonusItemType::Magic, "Miracle", 2}, "Miracle"),
+    prize("prize-premium", "GachaPremium", {DailyBonusItemType::HardCurrency, "Gems", 25}, "25"),
+    prize("prize", "GachaPremiumRare", {DailyBonusItemType::Weapon, "Weapon31", 1}, "Heartwood Bow"),
 };
 
 } // namespace
