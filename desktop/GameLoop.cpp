@@ -93,6 +93,9 @@ void GameLoop::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         movePointer(event.motion.x, event.motion.y);
         break;
+    case SDL_MOUSEWHEEL:
+        turnWheel(event.wheel);
+        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             releasePointer(event.button.x, event.button.y);
@@ -147,8 +150,7 @@ void GameLoop::handleKey(const SDL_KeyboardEvent& event) {
 void GameLoop::pressPointer(int x, int y) {
     cancelPointer();
     m_pointer = toDesign(x, y);
-    // The black bars are not part of the screen, though a node may reach under them.
-    m_pointerDown = engine::Rect({}, engine::Director::getInstance()->getWinSize()).containsPoint(m_pointer);
+    m_pointerDown = isOnScreen(m_pointer);
     if (m_pointerDown)
         engine::host::touch(engine::TouchPhase::Began, m_pointer);
 }
@@ -165,9 +167,21 @@ void GameLoop::releasePointer(int x, int y) {
         engine::host::touch(engine::TouchPhase::Ended, toDesign(x, y));
 }
 
+void GameLoop::turnWheel(const SDL_MouseWheelEvent& event) {
+    const float direction = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    const engine::Vec2 point = toDesign(event.mouseX, event.mouseY);
+    if (!m_pointerDown && isOnScreen(point))
+        engine::host::wheel(point, engine::Vec2(event.preciseX, event.preciseY) * direction);
+}
+
 void GameLoop::cancelPointer() {
     if (std::exchange(m_pointerDown, false))
         engine::host::touch(engine::TouchPhase::Cancelled, m_pointer);
+}
+
+bool GameLoop::isOnScreen(engine::Vec2 point) {
+    // The black bars are not part of the screen, though a node may reach under them.
+    return engine::Rect({}, engine::Director::getInstance()->getWinSize()).containsPoint(point);
 }
 
 engine::Vec2 GameLoop::toDesign(int x, int y) const {

@@ -5,6 +5,7 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_WindowEvent;
 
 namespace desktop {
@@ -12,7 +13,7 @@ namespace desktop {
 class Host;
 class Window;
 
-/// Runs a host in a window: the mouse is the finger, Escape is back, and minimising is the background.
+/// Runs a host in a window: the mouse is the finger, its wheel drags, Escape is back, and minimising is the background.
 class GameLoop {
 public:
     /// Opens the engine on the window.
@@ -32,6 +33,8 @@ private:
     void movePointer(int x, int y);
     void releasePointer(int x, int y);
     void cancelPointer();
+    void turnWheel(const SDL_MouseWheelEvent& event);
+    static bool isOnScreen(engine::Vec2 point);
     engine::Vec2 toDesign(int x, int y) const;
     void fitToWindow();
 

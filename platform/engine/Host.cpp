@@ -22,6 +22,9 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+/// Some three lines of text.
+constexpr float DESIGN_UNITS_PER_TURN = 60;
+
 Director& director() {
     return *Director::getInstance();
 }
@@ -82,6 +85,11 @@ Vec2 windowToDesign(Vec2 pixel) {
 
 void touch(TouchPhase phase, Vec2 point, int touchId) {
     director().getEventDispatcher()->dispatchTouch(phase, point, touchId);
+}
+
+void wheel(Vec2 point, Vec2 turns) {
+    // A finger drags the other way to bring what lies further up into view.
+    director().getEventDispatcher()->dispatchWheel(point, -turns * DESIGN_UNITS_PER_TURN);
 }
 
 void key(KeyCode code, bool pressed) {

@@ -38,6 +38,9 @@ Node& overlay();
 /// Touch points are in design units; convert a pointer's pixels (from the top left) with this.
 Vec2 windowToDesign(Vec2 pixel);
 void touch(TouchPhase phase, Vec2 point, int touchId = 0);
+/// Turns of a mouse wheel with the pointer at the point, up and to the right positive, as one drag from there (see
+/// `EventDispatcher::dispatchWheel`). Nothing while the finger is down.
+void wheel(Vec2 point, Vec2 turns);
 void key(KeyCode code, bool pressed);
 
 /// Told when an edit box takes or loses the keyboard.

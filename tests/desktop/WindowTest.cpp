@@ -104,6 +104,16 @@ TEST_F(RealWindow, ThePointerFindsItsTargetInAWindowOfAnyShape) {
     });
 }
 
+TEST_F(RealWindow, TheWheelScrollsTheListUnderThePointer) {
+    play([this] {
+        EXPECT_TRUE(eventuallyInGame([] { return drive::Sight().find("Row 6").empty(); }));
+        // Button 5 is the wheel turned toward the player.
+        xdotool("mousemove --window $W 80 400 click --repeat 4 --delay 50 5");
+        EXPECT_TRUE(eventuallyInGame([] { return !drive::Sight().find("Row 6").empty(); }));
+    });
+    EXPECT_EQ(m_presses, 0);
+}
+
 TEST_F(RealWindow, FullScreenCoversTheDisplayEvenWithNoWindowManagerToAsk) {
     const auto widthIs = [](float width) {
         return [width] { return Director::getInstance()->getView()->getWindowSize().width == width; };

@@ -104,6 +104,37 @@ TEST_F(Controls, AScrollViewClampsOrBouncesAndReportsEveryRelease) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 150));
 }
 
+TEST_F(Controls, TheWheelDragsTheScrollViewUnderThePointerByItsWholeLengthAndTapsNothing) {
+    using enum ControlEvent;
+    // The view takes no touch for itself alone, so the button below it gets this one too.
+    showButton();
+    ScrollView* view = show(ScrollView::create({200, 200}));
+    ScrollWatcher watcher;
+    view->setDirection(ScrollView::Direction::Vertical);
+    view->setContentSize({200, 1000});
+    view->setContentOffset({0, -800});
+    view->setDelegate(&watcher);
+
+    // Toward the player, which shows what lies further down, past the slop that would hold back a finger's first move.
+    host::wheel({100, 100}, {0, -1.5f});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -710));
+    EXPECT_EQ(watcher.dragging, (std::vector{true, false}));
+    EXPECT_EQ(m_events, (std::vector{TouchDown, DragExit, TouchCancel}));
+
+    // Neither the content's end, nor a place beside the view, nor a finger that is down lets it go further.
+    for (int turn = 0; turn < 20; ++turn) {
+        host::wheel({100, 190}, {0, -1});
+    }
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    host::wheel({300, 100}, {0, 1});
+    press({100, 190});
+    host::wheel({100, 190}, {0, 1});
+    lift({100, 190});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    host::wheel({100, 190}, {0, 1});
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -60));
+}
+
 TEST_F(Controls, AnEditBoxCountsCharactersMasksAndGivesUpTheKeyboard) {
     EditBox* box = show(EditBox::create({200, 40}, Scale9Sprite::create()), {100, 100});
     TypingWatcher watcher;

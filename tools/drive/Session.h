@@ -58,6 +58,9 @@ public:
     /// At once, whatever is there.
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.6);
+    /// Turns of the mouse wheel with the pointer there, negative toward the player, which shows what lies further down.
+    /// Plays one frame.
+    void wheel(engine::Vec2 point, float turns);
     /// The parts of a gesture. Each plays one frame.
     void press(engine::Vec2 point);
     void move(engine::Vec2 point);

@@ -124,6 +124,13 @@ void Session::drag(Vec2 from, Vec2 to, double seconds) {
     release();
 }
 
+void Session::wheel(Vec2 point, float turns) {
+    if (m_host->isInBackground())
+        throw Failure("the game is in the background");
+    host::wheel(point, Vec2(0, turns));
+    step();
+}
+
 void Session::press(Vec2 point) {
     if (m_host->isInBackground())
         throw Failure("the game is in the background");

@@ -28,9 +28,13 @@ private:
 /// One finger: the same object from its first event to its last. Locations are world coordinates.
 class Touch : public Ref {
 public:
-    Touch(int id, Vec2 location) : m_id(id), m_start(location), m_previous(location), m_location(location) {}
+    Touch(int id, Vec2 location, bool fromWheel = false)
+        : m_id(id), m_fromWheel(fromWheel), m_start(location), m_previous(location), m_location(location) {}
 
     int getId() const { return m_id; }
+    /// The drag that stands for a turn of a mouse wheel: it moves at once and is cancelled, while the pointer stays
+    /// at the start.
+    bool isFromWheel() const { return m_fromWheel; }
     Vec2 getLocation() const { return m_location; }
     Vec2 getPreviousLocation() const { return m_previous; }
     Vec2 getStartLocation() const { return m_start; }
@@ -43,6 +47,7 @@ public:
 
 private:
     int m_id;
+    bool m_fromWheel;
     Vec2 m_start;
     Vec2 m_previous;
     Vec2 m_location;

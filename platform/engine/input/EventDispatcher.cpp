@@ -140,8 +140,17 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location, int touchId
     beginTouch(location, touchId);
 }
 
-void EventDispatcher::beginTouch(Vec2 location, int touchId) {
-    ActiveTouch active{autoreleased<Touch>(touchId, location), {}};
+void EventDispatcher::dispatchWheel(Vec2 location, Vec2 drag, int touchId) {
+    if (m_touches.contains(touchId)) {
+        return;
+    }
+    beginTouch(location, touchId, true);
+    continueTouch(TouchPhase::Moved, location + drag, touchId);
+    continueTouch(TouchPhase::Cancelled, location + drag, touchId);
+}
+
+void EventDispatcher::beginTouch(Vec2 location, int touchId, bool fromWheel) {
+    ActiveTouch active{autoreleased<Touch>(touchId, location, fromWheel), {}};
     Event event;
     for (const auto& candidate : listenersInOrder()) {
         auto* listener = dynamic_cast<TouchListener*>(candidate.get());

@@ -25,6 +25,9 @@ public:
     bool isEnabled() const { return m_enabled; }
 
     void dispatchTouch(TouchPhase phase, Vec2 location, int touchId = 0);
+    /// A drag of that finger from the location, moved all at once and then cancelled: what a finger's drag there would
+    /// scroll is scrolled, and nothing is tapped. Nothing while that finger is down.
+    void dispatchWheel(Vec2 location, Vec2 drag, int touchId = 0);
     void dispatchKey(KeyCode code, bool pressed);
     /// The nodes with a touch listener that a touch would be offered to now, in that order.
     std::vector<Node*> getTouchOrder() const;
@@ -40,7 +43,7 @@ private:
     Listeners listenersInOrder() const;
     void appendTree(Node* root, Listeners& listeners) const;
     bool isListening(const EventListener& listener) const;
-    void beginTouch(Vec2 location, int touchId);
+    void beginTouch(Vec2 location, int touchId, bool fromWheel = false);
     void continueTouch(TouchPhase phase, Vec2 location, int touchId);
 
     std::unordered_map<const Node*, Listeners> m_nodeListeners;

@@ -121,11 +121,15 @@ void ScrollArea::stoppedAnimatedScroll() {
     didStopScroll();
 }
 
+Vec2 ScrollArea::withinLimits(Vec2 offset) const {
+    const Vec2 clamped = clampedOffset(offset);
+    return {m_direction == Direction::Vertical ? offset.x : clamped.x,
+            m_direction == Direction::Horizontal ? offset.y : clamped.y};
+}
+
 void ScrollArea::relocateContainer(bool animated) {
     const Vec2 offset = getContentOffset();
-    const Vec2 clamped = clampedOffset(offset);
-    const Vec2 target(m_direction == Direction::Vertical ? offset.x : clamped.x,
-                      m_direction == Direction::Horizontal ? offset.y : clamped.y);
+    const Vec2 target = withinLimits(offset);
     if (target != offset) {
         setContentOffset(target, animated);
     }

@@ -101,6 +101,8 @@ private:
     void drag(const Touch* touch);
     Vec2 alongDirection(Vec2 vector) const;
     Vec2 clampedOffset(Vec2 offset) const;
+    /// Clamped along the area's direction only.
+    Vec2 withinLimits(Vec2 offset) const;
 
     Direction m_direction = Direction::Both;
     bool m_bounceable = true;

@@ -65,7 +65,9 @@ void ScrollArea::onTouchMoved(Touch* touch, Event*) {
 void ScrollArea::drag(const Touch* touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     Vec2 move = alongDirection(point - m_touchPoint);
-    if (!m_touchMoved) {
+    // A wheel means all of its drag, and its pointer stays where it began.
+    const bool wheel = touch->isFromWheel();
+    if (!m_touchMoved && !wheel) {
         if (!isBeyondSlop(move.length())) {
             return;
         }
@@ -73,9 +75,10 @@ void ScrollArea::drag(const Touch* touch) {
     }
     m_touchPoint = point;
     m_touchMoved = true;
-    if (getViewRect().containsPoint(touch->getLocation())) {
+    if (getViewRect().containsPoint(wheel ? touch->getStartLocation() : touch->getLocation())) {
         m_scrollDistance = move;
-        setContentOffset(getContentOffset() + move);
+        // Turn after turn at an end would carry the content ever further beyond it.
+        setContentOffset(wheel ? withinLimits(getContentOffset() + move) : getContentOffset() + move);
     }
 }
 

@@ -22,6 +22,11 @@ void drag(Session& session, const Arguments& arguments) {
     session.drag(pointAt(numbers, 0), pointAt(numbers, 2));
 }
 
+void wheel(Session& session, const Arguments& arguments) {
+    const auto numbers = arguments.numbers(3);
+    session.wheel(pointAt(numbers, 0), static_cast<float>(numbers[2]));
+}
+
 double seconds(const Arguments& arguments) {
     if (arguments.number() < 0)
         throw Failure("time does not go back");
@@ -36,6 +41,7 @@ const Registered<Command> commands[] = {
     Command{"gone", "TEXT", [](Session& session, Words words) { session.untilGone(words.text()); }},
     Command{"tap", "TEXT | X Y", tap},
     Command{"drag", "X Y X Y", drag},
+    Command{"wheel", "X Y TURNS", wheel},
     Command{"type", "TEXT", [](Session& session, Words words) { session.type(words.text()); }},
     Command{"erase", "COUNT", [](Session& session, Words words) { session.erase(static_cast<int>(words.number())); }},
     Command{"enter", "", [](Session& session, Words) { session.enter(); }},
