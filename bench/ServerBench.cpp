@@ -7,6 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using engine::JsonDictionary;
@@ -26,10 +33,13 @@ const gameserver::GameServer& server() {
     return instance;
 }
 
-/// A guest on a connection of its own.
+/// A guest on a connection of its own, or a caller with no account.
 class Client {
 public:
-    Client() : m_http(server().url(), server().certificateFile()) {
+    explicit Client(bool asGuest = true) : m_http(server().url(), server().certificateFile()) {
+        if (!asGuest) {
+            return;
+        }
         const JsonDictionary guest = call("Account.createGuest", {});
         m_token =
             guest.getString("zvkId") + "." + guest.getString("accessToken") + "." + guest.getString("deviceToken");
@@ -101,6 +111,69 @@ void serverMixedCalls(benchmark::State& state) {
     client.report(state);
 }
 BENCHMARK(serverMixedCalls)->Threads(CLIENTS)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(80);
+
+/// The resident memory of this process, server and clients together, in MiB.
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// 640 wrong sign-ins from 64 clients at once, while another client keeps making an ordinary call. The aims are a
+/// peak under 400 MB and no ordinary call slower than a second.
+void serverWrongSignIns(benchmark::State& state) {
+    constexpr int TRIES = 10;
+    Client honest;
+    const double before = residentMiB();
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> attacking = true;
+        double peak = before;
+        std::chrono::duration<double, std::milli> slowest{0};
+        std::thread watch([&] {
+            while (attacking) {
+                const auto start = std::chrono::steady_clock::now();
+                honest.call("User.getDataBackup", {});
+                slowest = std::max(slowest,
+                                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        std::thread measure([&] {
+            while (attacking) {
+                peak = std::max(peak, residentMiB());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        std::vector<std::thread> attackers;
+        for (int client = 0; client < CLIENTS; ++client) {
+            attackers.emplace_back([client] {
+                Client attacker(false);
+                for (int turn = 0; turn < TRIES; ++turn) {
+                    attacker.call("User.getAccount_0_2", {{"displayName", "Nobody" + std::to_string(client % 4)},
+                                                          {"pass", "guess" + std::to_string(turn)},
+                                                          {"deviceToken", "."},
+                                                          {"overwriteConfirm", true}});
+                }
+            });
+        }
+        for (std::thread& attacker : attackers) {
+            attacker.join();
+        }
+        attacking = false;
+        watch.join();
+        measure.join();
+        state.counters["peak_MiB"] = peak;
+        state.counters["before_MiB"] = before;
+        state.counters["slowest_honest_ms"] = slowest.count();
+    }
+    honest.report(state);
+}
+BENCHMARK(serverWrongSignIns)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void serverFirstStartAndStop(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
