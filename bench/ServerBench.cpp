@@ -22,8 +22,11 @@ using engine::ValueMap;
 constexpr int CLIENTS = 64;
 constexpr std::size_t BACKUP_BYTES = 20'000;
 
+// Every client here is a guest from the same address.
 gameserver::Options optionsFor(const drive::ScratchFolder& folder) {
-    return {.dataFolder = folder.path(), .contentFolder = desktop::paths::shareFolder()};
+    return {.dataFolder = folder.path(),
+            .contentFolder = desktop::paths::shareFolder(),
+            .limits = {.accountsPerMinute = 1000}};
 }
 
 /// The library that both the game and zavrelik-server run, waiting for the disk as it does for players.

@@ -147,15 +147,15 @@ Reader serverRequest() {
     const auto api = std::make_shared<gameserver::Api>(
         gameserver::Options{.dataFolder = game().dataFolder(), .contentFolder = desktop::paths::shareFolder()});
     JsonDictionary guest;
-    guest.parse(api->answer(form + R"({"api": "Account.createGuest"})", ""));
+    guest.parse(api->answer(form + R"({"api": "Account.createGuest"})", "", "127.0.0.1"));
     const std::string token =
         guest.getString("zvkId") + '.' + guest.getString("accessToken") + '.' + guest.getString("deviceToken");
 
     return [=](std::string bytes) {
-        api->answer(bytes, "https://localhost");
+        api->answer(bytes, "https://localhost", "127.0.0.1");
         if (const std::size_t place = bytes.find("TOKEN"); place != std::string::npos)
             bytes.replace(place, std::strlen("TOKEN"), token);
-        api->answer(form + bytes, "https://localhost");
+        api->answer(form + bytes, "https://localhost", "127.0.0.1");
     };
 }
 

@@ -30,7 +30,8 @@ Json::Value readEnvelope(std::string_view body) {
     }
     checkSecret(body.substr(SECRET_FIELD.size(), body.find('&') - SECRET_FIELD.size()));
     std::optional<Json::Value> envelope = parseObject(body.substr(packageStart + PACKAGE_FIELD.size()));
-    if (!envelope) {
+    // Names and other texts reach other players and files, so they must be text.
+    if (!envelope || !isValidText(*envelope)) {
         throw Refusal{Error::Malformed};
     }
     return std::move(*envelope);
@@ -49,7 +50,8 @@ AccountId authenticate(Call& call) {
 
 Api::Api(const Options& options)
     : m_catalog(options.contentFolder), m_database(options.dataFolder / "server.db"),
-      m_bundles(options.contentFolder / "bundles", options.dataFolder / "archives"), m_chance(sys::Chance::nextSeed()) {
+      m_bundles(options.contentFolder / "bundles", options.dataFolder / "archives"), m_chance(sys::Chance::nextSeed()),
+      m_throttle(options.limits) {
     for (const Handlers& area :
          {accountCalls(), achievementCalls(), dailyBonusCalls(), leaderboardCalls(), ledgerCalls(), linkCalls(),
           promotionCalls(), requestCalls(), serverInfoCalls(), socialCalls(), userDataCalls(), zoneCalls()}) {
@@ -62,9 +64,9 @@ Api::Api(const Options& options)
     transaction.commit();
 }
 
-std::string Api::answer(std::string_view body, const std::string& origin) {
+std::string Api::answer(std::string_view body, const std::string& origin, const std::string& address) {
     try {
-        return toText(dispatch(body, origin));
+        return toText(dispatch(body, origin, address));
     } catch (const Refusal& refusal) {
         return errorAnswer(refusal.error);
     } catch (const std::exception& failure) {
@@ -77,7 +79,7 @@ std::string Api::errorAnswer(Error error) {
     return toText(object({{"error", static_cast<int>(error)}}));
 }
 
-Json::Value Api::dispatch(std::string_view body, const std::string& origin) {
+Json::Value Api::dispatch(std::string_view body, const std::string& origin, const std::string& address) {
     const Json::Value envelope = readEnvelope(body);
     const auto found = m_handlers.find(Arguments(envelope).text("api"));
     if (found == m_handlers.end()) {
@@ -85,7 +87,7 @@ Json::Value Api::dispatch(std::string_view body, const std::string& origin) {
     }
     const Handler& handler = found->second;
 
-    Call call{Arguments(envelope["args"]), m_database, m_catalog, m_bundles, m_chance, origin,
+    Call call{Arguments(envelope["args"]), m_database, m_catalog, m_bundles, m_chance, m_throttle, origin, address,
               sys::Clock::unixSeconds()};
     if (call.args.has("app")) {
         checkSecret(call.args.text("app"));

@@ -19,7 +19,8 @@ public:
     explicit Api(const Options& options);
 
     /// Always a non-empty JSON object, with "error" when the call failed.
-    std::string answer(std::string_view body, const std::string& origin);
+    /// `address` is the caller's, which limits are counted against.
+    std::string answer(std::string_view body, const std::string& origin, const std::string& address);
     static std::string errorAnswer(Error error);
 
     bool sendGift(const std::string& zvkId, const Gift& gift);
@@ -27,13 +28,14 @@ public:
     Bundles& bundles() { return m_bundles; }
 
 private:
-    Json::Value dispatch(std::string_view body, const std::string& origin);
+    Json::Value dispatch(std::string_view body, const std::string& origin, const std::string& address);
 
     const Catalog m_catalog;
     Database m_database;
     Bundles m_bundles;
     /// Guarded by the database's transaction.
     std::mt19937 m_chance;
+    Throttle m_throttle;
     std::map<std::string, Handler> m_handlers;
 };
 

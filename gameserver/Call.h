@@ -2,11 +2,13 @@
 
 #include "gameserver/Database.h"
 #include "gameserver/Json.h"
+#include "gameserver/Throttle.h"
 
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gameserver {
@@ -66,6 +68,10 @@ private:
     const Json::Value& m_values;
 };
 
+/// True when every text of the value, names of members included, is valid UTF-8.
+bool isValidText(const Json::Value& value);
+bool isValidUtf8(std::string_view text);
+
 /// The number that the whole text spells in decimal.
 std::optional<std::int64_t> parseNumber(const std::string& text);
 
@@ -76,8 +82,11 @@ struct Call {
     const Catalog& catalog;
     Bundles& bundles;
     std::mt19937& chance;
+    Throttle& throttle;
     /// The scheme, host and port under which the client reached the server.
     std::string origin;
+    /// The address that the call came from, which limits are counted against.
+    std::string address;
     Seconds now;
     /// The caller, for calls that need the account token.
     AccountId account = 0;

@@ -97,6 +97,11 @@ void writePem(const fs::path& path, const std::function<int(BIO*)>& write) {
 CertificateFiles ensureSelfSignedCertificate(const fs::path& folder, const std::string& host) {
     const CertificateFiles files{folder / "certificate.pem", folder / "key.pem"};
     if (fs::exists(files.certificate) && fs::exists(files.key)) {
+        std::error_code error;
+        fs::permissions(files.key, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+        if (error) {
+            throw std::runtime_error("cannot keep " + files.key.string() + " private: " + error.message());
+        }
         return files;
     }
 

@@ -2,6 +2,10 @@
 
 #include "system/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 namespace gameserver {
@@ -86,10 +90,30 @@ CREATE TABLE practice_friends (
 );
 )";
 
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
+// It holds every player's progress and the hashes of their credentials, so it is its owner's alone whatever the
+// umask. The journals that SQLite makes take the database's mode.
+const std::filesystem::path& privateFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    const bool madePrivate = descriptor >= 0 && ::fchmod(descriptor, OWNER_ONLY) == 0;
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    if (!madePrivate) {
+        throw std::runtime_error("cannot open " + file.string());
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        ::chmod((file.string() + journal).c_str(), OWNER_ONLY);
+    }
+    return file;
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file)
-    : m_connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MILLISECONDS) {
+    : m_connection(privateFile(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                   BUSY_TIMEOUT_MILLISECONDS) {
     m_connection.exec(sys::Files::isDurable() ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     m_connection.exec("PRAGMA journal_mode = WAL");
     createTables();

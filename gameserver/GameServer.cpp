@@ -36,6 +36,13 @@ GameServer::GameServer(const Options& options) {
     if (!sys::Files::createFolders(options.dataFolder)) {
         throw std::runtime_error("cannot create " + options.dataFolder.string());
     }
+    // One made beforehand may be open to every user of the computer.
+    std::error_code error;
+    std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, error);
+    if (error) {
+        throw std::runtime_error("cannot keep " + options.dataFolder.string() + " private: " + error.message());
+    }
     m_parts = std::make_unique<Parts>(options);
     addRoutes(m_parts->listener, m_parts->api);
     m_parts->listener.start(options.host, options.port);

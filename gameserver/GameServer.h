@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameserver/Throttle.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@ struct Options {
     /// PEM files. Leave both empty to have a self-signed pair made on first start.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
+    Limits limits;
 };
 
 /// An item that the operator puts into a player's inbox.

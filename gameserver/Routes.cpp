@@ -52,7 +52,8 @@ void answerCall(Api& api, const Request& request, Response& response, const http
     if (!complete) {
         return refuse(response, BadRequest, Error::Malformed);
     }
-    response.set_content(api.answer(body, "https://" + request.get_header_value("Host")), JSON_TYPE);
+    response.set_content(api.answer(body, "https://" + request.get_header_value("Host"), request.remote_addr),
+                         JSON_TYPE);
 }
 
 void sendFile(Response& response, const std::optional<std::filesystem::path>& file, const char* type) {

@@ -8,9 +8,25 @@ namespace gameserver {
 
 namespace {
 
+// Hashes take turns, and a caller that waited too long is answered as if the server could not be reached.
+template <class Work>
+auto hashInTurn(Call& call, Work work) {
+    auto result = call.withoutDatabase([&] { return call.throttle.hashing(work); });
+    if (!result) {
+        throw Refusal{Error::NotAvailable};
+    }
+    return *result;
+}
+
 std::string hashSentPassword(Call& call) {
     const std::string password = call.args.nonEmptyText("pass");
-    return call.withoutDatabase([&] { return hashPassword(password); });
+    return hashInTurn(call, [&] { return hashPassword(password); });
+}
+
+void requireAccountAllowance(Call& call) {
+    if (!call.throttle.mayCreateAccount(call.address)) {
+        throw Refusal{Error::NotAvailable};
+    }
 }
 
 void storePasswordHash(Database& db, AccountId account, const std::string& hash) {
@@ -24,6 +40,7 @@ std::string storedPasswordHash(Database& db, AccountId account) {
 
 Json::Value create(Call& call) {
     const std::string name = call.args.nonEmptyText("name", MAX_NAME_LENGTH);
+    requireAccountAllowance(call);
     const std::string hash = hashSentPassword(call);
     if (findAccountByName(call.db, name)) {
         throw Refusal{Error::NameTaken};
@@ -34,6 +51,7 @@ Json::Value create(Call& call) {
 }
 
 Json::Value createGuest(Call& call) {
+    requireAccountAllowance(call);
     const std::string name = freeName(call.db, "Guest" + std::to_string(nextAccountId(call.db)));
     return beginSession(call.db, insertAccount(call.db, name, true));
 }
@@ -57,10 +75,16 @@ Json::Value takeOver(Call& call, AccountId account) {
 Json::Value signInWithPassword(Call& call) {
     const std::string password = call.args.text("pass");
     const AccountId account = findAccountByName(call.db, call.args.text("displayName")).value_or(0);
-    const std::string stored = storedPasswordHash(call.db, account);
-    if (!call.withoutDatabase([&] { return matchesPasswordHash(password, stored); })) {
+    // A caller that must wait is told no more than that the password is wrong, and costs no hash.
+    if (!call.throttle.maySignIn(account, call.address)) {
         throw Refusal{Error::WrongCredentials};
     }
+    const std::string stored = storedPasswordHash(call.db, account);
+    if (!hashInTurn(call, [&] { return matchesPasswordHash(password, stored); })) {
+        call.throttle.signInFailed(account, call.address);
+        throw Refusal{Error::WrongCredentials};
+    }
+    call.throttle.signInSucceeded(account);
     return takeOver(call, account);
 }
 

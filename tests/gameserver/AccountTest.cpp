@@ -1,5 +1,9 @@
 #include "tests/gameserver/RunningServer.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 class Accounts : public RunningServer {
 protected:
     Json::Value create(const std::string& name, const std::string& pass) {
@@ -88,4 +92,108 @@ TEST_F(Accounts, AProfilePairsWithOneAccountAndOnlyWithItsToken) {
                 ElementsAre("Practice Fenn", "Spare"));
     EXPECT_EQ(call("Social.getProfile", object({{"id", PRACTICE_FRIEND}}))["picture"],
               m_server->url() + "/portraits/1.png");
+}
+
+TEST_F(Accounts, WrongPasswordsSlowTheNextTriesWhichAreToldOnlyThatThePasswordIsWrong) {
+    create("Mira", "right");
+    for (int guess = 0; guess < 6; ++guess) {
+        EXPECT_EQ(signIn("Mira", "guess" + std::to_string(guess), ".", true)["error"], 2);
+    }
+    EXPECT_EQ(signIn("Mira", "right", ".", true)["error"], 2);
+
+    sys::Clock::advance(std::chrono::seconds(1));
+    EXPECT_TRUE(signIn("Mira", "right", ".", true).isMember("accessToken"));
+}
+
+TEST_F(Accounts, OneAddressMakesOnlyAFewAccountsAMinuteAndIsToldTheServerIsUnavailable) {
+    for (int made = 0; made < 9; ++made) {
+        EXPECT_TRUE(call("Account.createGuest").isMember("accessToken")) << made;
+    }
+    EXPECT_TRUE(create("Mira", "hers").isMember("accessToken"));
+    EXPECT_EQ(call("Account.createGuest"), object({{"error", 409}}));
+    EXPECT_EQ(create("Tam", "his"), object({{"error", 409}}));
+
+    sys::Clock::advance(std::chrono::minutes(1));
+    EXPECT_TRUE(call("Account.createGuest").isMember("accessToken"));
+}
+
+TEST_F(Accounts, ANewPasswordKeepsTheCallersSessionAndEndsEveryOther) {
+    const Player first = playerOf(create("Mira", "old"));
+    const Json::Value firstSession = signIn("Mira", "old", ".", true);
+    const Player elsewhere = playerOf(firstSession);
+    const Player here = playerOf(signIn("Mira", "old", firstSession["deviceToken"], false));
+
+    EXPECT_EQ(call(here, "User.updateAccountInfo", object({{"pass", "new"}}))["result"], true);
+    EXPECT_EQ(call(here, "Account.validateAccountToken")["valid"], true);
+    EXPECT_EQ(call(here, "User.getDataBackup"), object({{"encodedData", ""}}));
+    EXPECT_EQ(call(elsewhere, "User.getDataBackup")["error"], 205);
+    EXPECT_EQ(call(first, "User.getDataBackup")["error"], 206);
+    EXPECT_EQ(signIn("Mira", "old", ".", true)["error"], 2);
+    EXPECT_EQ(signIn("Mira", "new", ".", true)["zvkId"], here.zvkId);
+}
+
+TEST_F(Accounts, TextsThatAreNotUtf8AreRefusedAndChangeNothing) {
+    const Player player = playerOf(create("Mira", "hers"));
+    const auto withName = [](const Player& caller, const std::string& api, const char* key, const std::string& raw) {
+        return form(R"({"api":")" + api + R"(","args":{"accountToken":")" + caller.token + R"(",")" + key + R"(":")" +
+                    raw + R"(","pass":"p"}})");
+    };
+    const std::string cases[] = {
+        withName(player, "Account.create", "name", "Ann\xff"),
+        withName(player, "Account.create", "name", "\xc3\x28"),
+        withName(player, "User.updateAccountInfo", "displayName", "\xc0\xaf"),
+        withName(player, "User.updateAccountInfo", "displayName", "\xed\xa0\x80"),
+        withName(player, "User.updateAccountInfo", "displayName", "\xf4\x90\x80\x80"),
+        withName(player, "User.updateAccountInfo", "displayName", "\xe2\x82"),
+        withName(player, "User.updateAccountInfo", "displayName", R"(\udc00)"),
+        form(R"({"api":"User.savePlayerData_0_2","args":{"accountToken":")" + player.token + "\",\"zone\xfe\":\"4\"}}"),
+    };
+    for (const std::string& body : cases) {
+        EXPECT_EQ(post(body), object({{"error", 400}})) << body;
+    }
+    EXPECT_EQ(call(player, "User.loadPlayerData"), object({{"result", true}}));
+    const Json::Value session = signIn("Mira", "hers", ".", true);
+    EXPECT_EQ(session["displayName"], "Mira");
+
+    const std::string kept = "Zo\xc3\xab \xe9\xbe\x8d \xf0\x9f\x90\x89";
+    EXPECT_EQ(post(withName(playerOf(session), "User.updateAccountInfo", "displayName", kept))["result"], true);
+    EXPECT_EQ(signIn(kept, "p", ".", true)["displayName"], kept);
+}
+
+TEST_F(Accounts, TheDataFolderAndItsSecretsAreTheOwnersAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const fs::path folder = m_content.path("data");
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    const mode_t umask = ::umask(0);
+    const auto restart = [&] {
+        m_server.emplace(m_content.options());
+        connect(m_server->port());
+        guest();
+    };
+
+    // Made beforehand, open to all.
+    m_server.reset();
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+    restart();
+    const auto expectPrivate = [&](const char* when) {
+        EXPECT_EQ(modeOf(folder), fs::perms::owner_all) << when;
+        for (const char* name : {"server.db", "server.db-wal", "server.db-shm", "key.pem"}) {
+            EXPECT_EQ(modeOf(folder / name), fs::perms::owner_read | fs::perms::owner_write) << name << ' ' << when;
+        }
+    };
+    expectPrivate("made");
+
+    // Left open by an older server, or by hand.
+    m_server.reset();
+    for (const char* name : {"server.db", "key.pem"}) {
+        fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                           fs::perms::others_read);
+    }
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    restart();
+    expectPrivate("found");
+    ::umask(umask);
 }
