@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <stdexcept>
 
 namespace gameserver {
 
 namespace {
 
-constexpr int SCHEMA_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
 
 constexpr const char* SCHEMA = R"(
@@ -90,6 +90,29 @@ CREATE TABLE practice_friends (
 );
 )";
 
+// Several backups of each account, so that one bad upload cannot replace the last good copy. Those kept from before
+// have no time.
+constexpr const char* KEEP_BACKUP_HISTORY = R"(
+ALTER TABLE backups RENAME TO single_backups;
+CREATE TABLE backups (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    account INTEGER NOT NULL,
+    saved INTEGER NOT NULL,
+    max_zone INTEGER NOT NULL,
+    data TEXT NOT NULL
+);
+CREATE INDEX backups_by_account ON backups (account, id);
+INSERT INTO backups (account, saved, max_zone, data)
+    SELECT single_backups.account, 0, coalesce(accounts.max_zone, 0), single_backups.data
+    FROM single_backups LEFT JOIN accounts ON accounts.id = single_backups.account
+    ORDER BY single_backups.account;
+DROP TABLE single_backups;
+)";
+
+// Each leads from the version of its place to the next.
+constexpr const char* MIGRATIONS[] = {SCHEMA, KEEP_BACKUP_HISTORY};
+constexpr int SCHEMA_VERSION = std::size(MIGRATIONS);
+
 constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 
 // It holds every player's progress and the hashes of their credentials, so it is its owner's alone whatever the
@@ -125,8 +148,10 @@ void Database::createTables() {
     if (version > SCHEMA_VERSION) {
         throw std::runtime_error(m_connection.getFilename() + " was written by a newer server");
     }
-    if (version == 0) {
-        m_connection.exec(SCHEMA);
+    if (version < SCHEMA_VERSION) {
+        for (int step = version; step < SCHEMA_VERSION; ++step) {
+            m_connection.exec(MIGRATIONS[step]);
+        }
         m_connection.exec("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
     }
     transaction.commit();

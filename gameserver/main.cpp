@@ -1,10 +1,12 @@
 #include "BuildSettings.h"
 #include "gameserver/GameServer.h"
+#include "gameserver/Maintenance.h"
 
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -54,9 +56,28 @@ int main(int argc, char** argv) {
     CLI::Option* key = app.add_option("--key", options.keyFile, "PEM private key of that certificate");
     certificate->needs(key);
     key->needs(certificate);
+
+    std::string account;
+    int number = 0;
+    // Lets the subcommands take --data-dir after their own arguments.
+    app.fallthrough();
+    CLI::App* backups = app.add_subcommand("backups", "List an account's save backups, newest first, and stop");
+    backups->add_option("ACCOUNT", account, "The account's zvkId, or else its name")->required();
+    CLI::App* restore = app.add_subcommand("restore", "Make an account's backup N its newest, and stop");
+    restore->add_option("ACCOUNT", account, "The account's zvkId, or else its name")->required();
+    restore->add_option("N", number, "The backup's number in the list of backups")
+        ->required()
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    app.require_subcommand(0, 1);
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (*backups) {
+            return gameserver::backupsCommand(options.dataFolder, account, std::cout);
+        }
+        if (*restore) {
+            return gameserver::restoreCommand(options.dataFolder, account, number, std::cout);
+        }
         applyAddress(address, options);
         options.contentFolder = installedContent();
         serveUntilSignalled(options);

@@ -1,6 +1,6 @@
 // What a player's device keeps on the server: the save backup, small records and the push settings.
 
-#include "gameserver/Call.h"
+#include "gameserver/Backups.h"
 
 namespace gameserver {
 
@@ -10,14 +10,13 @@ constexpr std::size_t MAX_BACKUP_LENGTH = 2 << 20;
 constexpr std::size_t MAX_PLAYER_DATA_LENGTH = 64 << 10;
 
 Json::Value saveDataBackup(Call& call) {
-    call.db.run("REPLACE INTO backups VALUES (?, ?)", call.account, call.args.text("encodedData", MAX_BACKUP_LENGTH));
-    call.db.run("UPDATE accounts SET max_zone = ? WHERE id = ?", call.args.number("maxZone"), call.account);
+    storeBackup(call.db, call.account, call.now, call.args.number("maxZone"),
+                call.args.text("encodedData", MAX_BACKUP_LENGTH));
     return acknowledgement();
 }
 
 Json::Value getDataBackup(Call& call) {
-    Rows row = call.db.query("SELECT data FROM backups WHERE account = ?", call.account);
-    return object({{"encodedData", row.next() ? row.text("data") : ""}});
+    return object({{"encodedData", newestBackup(call.db, call.account)}});
 }
 
 Json::Value savePlayerData(Call& call) {
