@@ -111,23 +111,37 @@ class IncrementalTest(ContentTest):
 class FontTest(ContentTest):
     kit = (*KIT, "fonts/fonts.yaml")
 
-    def glyphs(self, name):
-        lines = (self.assets / f"textures/font_zerudar_80_2xStroke_{name}.fnt").read_text().splitlines()
+    def glyphs(self, name, prefix="char "):
+        lines = (self.assets / f"textures/font_{name}.fnt").read_text().splitlines()
         return [
             {key: int(value) for key, value in re.findall(r"(\w+)=(-?\d+)", line)}
             for line in lines
-            if line.startswith("char ")
+            if line.startswith(prefix)
         ]
 
     def test_the_banner_fonts_stack_and_the_fill_lies_in_equal_rows(self):
         self.build()
-        fill = self.glyphs("fill")
+        fill = self.glyphs("zerudar_80_2xStroke_fill")
         row = fill[0]["height"]
         self.assertTrue(all(glyph["height"] == row and glyph["y"] % row == 0 for glyph in fill))
         for outline in ("outline_bl", "outline_wh"):
-            for inner, outer in zip(fill, self.glyphs(outline), strict=True):
+            for inner, outer in zip(fill, self.glyphs(f"zerudar_80_2xStroke_{outline}"), strict=True):
                 self.assertEqual(inner["xadvance"], outer["xadvance"])
                 self.assertEqual(2 * inner["xoffset"] + inner["width"], 2 * outer["xoffset"] + outer["width"])
+
+    def test_the_title_font_draws_small_letters_as_its_capitals_and_kerns_them_alike(self):
+        self.build()
+        glyphs = {glyph["id"]: glyph for glyph in self.glyphs("title")}
+        for small in "awé":
+            capital = dict(glyphs[ord(small.upper())], id=ord(small))
+            self.assertEqual(glyphs[ord(small)], capital)
+        kerning = {(pair["first"], pair["second"]): pair["amount"] for pair in self.glyphs("title", "kerning ")}
+        self.assertTrue(kerning)
+        for (first, second), amount in kerning.items():
+            self.assertEqual(kerning[ord(chr(first).upper()), ord(chr(second).upper())], amount)
+        self.assertIn((ord("a"), ord("v")), kerning)
+        other = {glyph["id"]: glyph for glyph in self.glyphs("zerudar_30_stroke")}
+        self.assertNotEqual(other[ord("a")]["width"], other[ord("A")]["width"])
 
     def test_freetype_draws_and_kerns_the_truetype_file(self):
         self.build()

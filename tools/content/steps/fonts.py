@@ -32,7 +32,7 @@ def _inputs(build, face):
 
 
 def _add_bitmap_font(build, name, options):
-    options.only("face", "size", "fill", "outlines", "spacing", "basic", "rows")
+    options.only("face", "size", "fill", "outlines", "spacing", "basic", "rows", "capitals")
 
     def color(value):
         return "#%02x%02x%02x" % build.shared(Studio).palette.color(value, options)[:3]
@@ -46,6 +46,7 @@ def _add_bitmap_font(build, name, options):
         options.get("spacing", 0),
         options.get("basic", False),
         options.get("rows", False),
+        options.get("capitals", False),
     )
     paths = [f"textures/{name}.fnt", f"textures/{name}.png"]
     build.job(paths, bitmap_font.make, name, style, build.cache, where=name, uses=_inputs(build, style.face))
