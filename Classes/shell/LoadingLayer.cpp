@@ -4,13 +4,13 @@
 #include "shell/LoadingSpinner.h"
 #include "shell/ZVApp.h"
 #include "shell/effects/ZVActions.h"
+#include "shell/popups/LayerBlocker.h"
 #include "shell/util/Utils.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color4B SHADE_COLOR(0, 0, 0, 127);
 constexpr float FADE_TIME = 0.5f;
 constexpr int FADE_IN_TAG = 101;
 constexpr int FADE_OUT_TAG = 100;
@@ -26,6 +26,10 @@ constexpr float LABEL_MARGIN = 20;
 constexpr int OUTLINE_SIZE = 2;
 constexpr float KERNING = -3;
 
+constexpr const char* PLATE_FRAME = "plate_night.png";
+constexpr float PLATE_PADDING = 24;
+constexpr float NARROWEST_PLATE = 240;
+
 void fade(Node* node, ZVActions::FadeActionType type) {
     ZVActions::runProportionalFadeVisibilityAction(node, type, FADE_TIME, 0, OPAQUE, FADE_IN_TAG, FADE_OUT_TAG);
 }
@@ -37,14 +41,20 @@ bool LoadingLayer::init() {
         return false;
     }
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_mask.plist");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_common.plist");
     m_container = Node::create();
     m_container->setContentSize(ZVApp::screenSize());
     addChild(m_container);
 
     m_shade = Utils::createWhitePixel();
-    Utils::stretchAsShade(m_shade, SHADE_COLOR, m_container->getContentSize());
+    Utils::stretchAsShade(m_shade, LayerBlocker::SHADE, m_container->getContentSize());
     m_container->addChild(m_shade, -1);
 
+    m_plate = Scale9Sprite::createWithSpriteFrameName(PLATE_FRAME);
+    if (m_plate) {
+        m_plate->setVisible(false);
+        m_container->addChild(m_plate);
+    }
     addSpinner();
     addLabel();
     layOut(false);
@@ -83,6 +93,22 @@ void LoadingLayer::layOut(bool centred) {
     const Vec2 spinner = centred ? centre : centre + RAISED_SPINNER_OFFSET;
     m_spinnerBatch->setPosition(spinner);
     m_label->setPosition(spinner.x, spinner.y - (centred ? spinnerHeight / 2 : spinnerHeight - RAISED_LABEL_LIFT));
+    fitPlate();
+}
+
+void LoadingLayer::fitPlate() {
+    if (!m_plate) {
+        return;
+    }
+    m_plate->setVisible(m_label->isVisible());
+    const Rect spinner = m_spinner->getBoundingBox();
+    const float top = m_spinnerBatch->getPositionY() + spinner.getMaxY() + PLATE_PADDING;
+    const float bottom = m_label->getPositionY() - m_label->getContentSize().height - PLATE_PADDING;
+    const float textWidth = m_label->getString().empty() ? 0 : m_label->getTextSize().width;
+    const float width = std::min(m_container->getContentSize().width - LABEL_MARGIN,
+                                 std::max(NARROWEST_PLATE, textWidth + 2 * PLATE_PADDING));
+    m_plate->setContentSize(Size(width, top - bottom));
+    m_plate->setPosition(m_label->getPositionX(), (top + bottom) / 2);
 }
 
 void LoadingLayer::start(bool blockTouches, bool hideShade, bool centred) {
@@ -129,4 +155,5 @@ void LoadingLayer::updateLoadingText(const std::string& text) {
         m_label->setString(text);
     }
     m_label->setVisible(!text.empty());
+    fitPlate();
 }

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Label;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -29,9 +30,12 @@ private:
     void addSpinner();
     void addLabel();
     void layOut(bool centred);
+    /// A text waits on a plate of its own, so that it reads over any screen.
+    void fitPlate();
 
     engine::Node* m_container = nullptr;
     engine::Sprite* m_shade = nullptr;
+    engine::Scale9Sprite* m_plate = nullptr;
     engine::Node* m_spinnerBatch = nullptr;
     engine::Sprite* m_spinner = nullptr;
     engine::Label* m_label = nullptr;

@@ -43,6 +43,8 @@ struct Dialog {
     std::function<void(int button)> onButton;
     /// With this set, a tap on a row chooses it and closes the dialog.
     std::function<void(int row)> onRow;
+    /// False for a dialog that draws the content of one of the game's popups, whose shade is already on screen.
+    bool shaded = true;
 };
 
 } // namespace desktop

@@ -13,7 +13,9 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Color4B SHADE(0, 0, 0, 170);
+// As dark as the shade behind the game's own popups.
+constexpr Color4B SHADE(0, 0, 0, 153);
+constexpr Color4B NO_SHADE(0, 0, 0, 0);
 constexpr float CARD_WIDTH = 560;
 constexpr float INNER_WIDTH = 480;
 constexpr float TOP_MARGIN = 68;
@@ -34,7 +36,7 @@ constexpr float ENTRANCE_SCALE = 0.85f;
 } // namespace
 
 bool DialogCard::init() {
-    if (!initWithColor(SHADE))
+    if (!initWithColor(m_dialog.shaded ? SHADE : NO_SHADE))
         return false;
     setTouchEnabled(true);
     setKeyboardEnabled(true);

@@ -44,7 +44,8 @@ private:
                            .picture = "textures/host_news.png",
                            .buttons = {{"Close", Dialog::Colour::Blue}, {"Show me", Dialog::Colour::Green}},
                            .backButton = Decline,
-                           .onButton = [this](int button) { answerNews(button); }});
+                           .onButton = [this](int button) { answerNews(button); },
+                           .shaded = false});
     }
 
     void answerNews(int button) {
@@ -59,12 +60,14 @@ private:
                            .picture = "textures/host_store.png",
                            .buttons = {{"No thanks", Dialog::Colour::Blue}, {"Get it", Dialog::Colour::Green}},
                            .backButton = Decline,
-                           .onButton = [this, placement, id = pack.id](int button) {
-                               if (button == Accept)
-                                   finish(placement, "Purchase", id);
-                               else
-                                   finish(placement, "NoThanks");
-                           }});
+                           .onButton =
+                               [this, placement, id = pack.id](int button) {
+                                   if (button == Accept)
+                                       finish(placement, "Purchase", id);
+                                   else
+                                       finish(placement, "NoThanks");
+                               },
+                           .shaded = false});
     }
 
     void finish(const std::string& placement, const std::string& event, const std::string& product = {}) {

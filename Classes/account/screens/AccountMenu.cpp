@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-const Color4B BACKDROP_COLOR(0, 0, 0, 127);
 constexpr int BACKDROP_Z = -1;
 constexpr float HEADER_OVERLAP = 25;
 constexpr float TITLE_FONT_SIZE = 40;
@@ -44,7 +43,7 @@ void AccountMenu::buildPanel(const std::string& title) {
     m_header->setPosition(window.width / 2, top - header.height / 2);
     m_frame->setPosition(window.width / 2, top - header.height + HEADER_OVERLAP - getFrameSize().height / 2);
 
-    m_backdrop = LayerBlocker::create(BACKDROP_COLOR, window.width, window.height);
+    m_backdrop = LayerBlocker::create(LayerBlocker::SHADE, window.width, window.height);
     m_backdrop->setVisible(true);
     m_backdrop->setEnabled(true);
     addChild(m_backdrop, BACKDROP_Z);

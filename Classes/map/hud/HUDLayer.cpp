@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color4B SHADE{0, 0, 0, 127};
+constexpr Color4B SHADE = LayerBlocker::SHADE;
 constexpr int BLOCKER_OFF_TAG = 100;
 constexpr int BLOCKER_ON_TAG = 101;
 

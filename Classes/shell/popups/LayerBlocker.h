@@ -3,12 +3,18 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
 /// A tinted rectangle that, while enabled and visible, swallows every key and every touch inside it.
 class LayerBlocker : public engine::Layer {
 public:
+    /// The one shade behind every popup, alert, form and dialog: black at this opacity, over a screen whose own
+    /// look is left alone. A shade that fades in fades its layer from clear to opaque, so that it ends at this.
+    static constexpr std::uint8_t SHADE_OPACITY = 153;
+    static constexpr engine::Color4B SHADE{0, 0, 0, SHADE_OPACITY};
+
     static LayerBlocker* create(const engine::Color4B& color, float width, float height);
 
     using Layer::init;

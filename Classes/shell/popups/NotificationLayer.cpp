@@ -72,7 +72,7 @@ bool NotificationLayer::init() {
 
 LayerBlocker* NotificationLayer::addBackground(const std::string& name, int zOrder) {
     const Size screen = ZVApp::info().size;
-    auto* background = LayerBlocker::create(Color4B(Color3B::BLACK, BACKGROUND_OPACITY), screen.width, screen.height);
+    auto* background = LayerBlocker::create(LayerBlocker::SHADE, screen.width, screen.height);
     background->setName(name);
     background->setVisible(false);
     addChild(background, zOrder);

@@ -97,7 +97,8 @@ private:
 
     enum class CustomKind { Sprite = 2, TextBanner = 3, BattleBanner = 4 };
 
-    static constexpr int BACKGROUND_OPACITY = 153;
+    /// The backgrounds' own opacity, over the shade that their colour gives.
+    static constexpr int BACKGROUND_OPACITY = 255;
     static constexpr float FADE_TIME = 0.2f;
     /// How long an entrance waits, and how long a background outstays its popup.
     static constexpr float ENTRANCE_DELAY = 0.2f;
