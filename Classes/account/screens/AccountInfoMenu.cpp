@@ -51,7 +51,7 @@ bool AccountInfoMenu::init() {
     addField(DisplayField::ConfirmPassword, confirmY);
     anchorErrorMessageTo(DisplayField::ConfirmPassword);
     addButtons((confirmY - fieldHeight / 2) / 2);
-    showErrorMessage(PASSWORD_HINT);
+    showStandingHint();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "account/screens/AccountMenu.h"
 
+#include "account/AccountManager.h"
 #include "account/screens/AccountFlow.h"
 #include "account/screens/AccountMenuEditField.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -22,6 +23,10 @@ constexpr float ERROR_FONT_SIZE = 20;
 constexpr float ERROR_WIDTH_SHARE = 0.8f;
 constexpr float ERROR_GAP = 8;
 constexpr float HINT_MARGINS = 50;
+// The palette's quiet, bad and good colours for text on parchment.
+constexpr Color3B HINT_COLOR(0x6b, 0x4c, 0x30);
+constexpr Color3B ERROR_COLOR(0xa5, 0x1f, 0x27);
+constexpr Color3B MET_COLOR(0x2d, 0x74, 0x26);
 
 } // namespace
 
@@ -73,7 +78,7 @@ void AccountMenu::buildErrorLabel() {
     m_errorLabel = Label::createWithTTF("We had a problem logging you in. Please verify your info and try again.",
                                         AccountFlow::FONT, ERROR_FONT_SIZE,
                                         Size(getFrameSize().width * ERROR_WIDTH_SHARE, 0), TextHAlignment::Center);
-    m_errorLabel->setLetterColor(Color3B::RED);
+    m_errorLabel->setLetterColor(ERROR_COLOR);
     m_errorLabel->setAnchorPoint(Vec2(0.5f, 1));
     m_errorLabel->setPosition(getFrameSize().width / 2, getFrameSize().height / 2);
     m_errorLabel->setVisible(false);
@@ -115,12 +120,14 @@ AccountMenuEditField* AccountMenu::addField(DisplayField field, float y, const s
     auto* added = AccountMenuEditField::create(static_cast<AccountMenuEditFieldType>(field), placeholder, Size::ZERO);
     added->setPosition(getFrameSize().width / 2, y);
     m_frame->addChild(added);
+    added->setReturnCallback([this, field] { fieldReturned(field); });
     switch (field) {
     case DisplayField::UserName:
         m_userNameField = added;
         break;
     case DisplayField::Password:
         m_passwordField = added;
+        added->setTextChangedCallback([this] { refreshStandingHint(); });
         m_userNameField->enableTabToolbar(nullptr, added->getEditBox());
         break;
     case DisplayField::ConfirmPassword:
@@ -149,9 +156,42 @@ void AccountMenu::anchorErrorMessageTo(const DisplayField& field) {
     }
 }
 
+void AccountMenu::fieldReturned(DisplayField field) {
+    AccountMenuEditField* next = nullptr;
+    if (field == DisplayField::UserName) {
+        next = m_passwordField;
+    } else if (field == DisplayField::Password) {
+        next = m_confirmField;
+    }
+    if (next) {
+        next->select();
+        return;
+    }
+    // After the key has been handled, because the press may take the form, and the field with it, away.
+    runAction(CallFunc::create(guarded(this, [this] {
+        if (m_doneButton->isVisible() && m_doneButton->isEnabled()) {
+            doneButtonPressed(m_doneButton, ControlEvent::TouchUpInside);
+        }
+    })));
+}
+
+void AccountMenu::showStandingHint() {
+    showErrorMessage(PASSWORD_HINT);
+    m_showingStandingHint = true;
+    refreshStandingHint();
+}
+
+void AccountMenu::refreshStandingHint() {
+    if (!m_showingStandingHint) {
+        return;
+    }
+    const bool met = m_passwordField && AccountManager::checkPasswordFormat(m_passwordField->getFieldValue());
+    m_errorLabel->setLetterColor(met ? MET_COLOR : HINT_COLOR);
+}
+
 void AccountMenu::startEntry(DisplayField hintField) {
     anchorErrorMessageTo(hintField);
-    showErrorMessage(PASSWORD_HINT);
+    showStandingHint();
     m_errorLabel->setWidth(getFrameSize().width - HINT_MARGINS);
     m_selectsFirstField = true;
 }
@@ -183,6 +223,8 @@ void AccountMenu::report(bool result) const {
 }
 
 void AccountMenu::showErrorMessage(std::string text) {
+    m_showingStandingHint = false;
+    m_errorLabel->setLetterColor(ERROR_COLOR);
     m_errorLabel->setString(text);
     m_errorLabel->setVisible(true);
 }

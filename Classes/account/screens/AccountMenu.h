@@ -50,6 +50,9 @@ protected:
     AccountMenuEditField* addField(DisplayField field, float y, const std::string& placeholder = {});
     /// Shows the standing hint under a field, and gives the keyboard to the first field at each showing.
     void startEntry(DisplayField hintField);
+    /// The password rule, in a quiet colour while the password is short and a good one once it is long enough. The
+    /// failures of a done press replace it in red.
+    void showStandingHint();
     void report(bool result) const;
     const engine::Size& getFrameSize() const { return m_frame->getContentSize(); }
 
@@ -70,7 +73,11 @@ private:
     void buildButtons(const std::string& doneTitle);
     void buildErrorLabel();
     void placeCloseButton();
+    void refreshStandingHint();
+    /// Return in a field goes on to the next field, and from the last one presses the done button.
+    void fieldReturned(DisplayField field);
     AccountMenuEditField* getField(DisplayField field) const;
 
     bool m_selectsFirstField = false;
+    bool m_showingStandingHint = false;
 };

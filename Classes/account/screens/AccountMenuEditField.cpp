@@ -58,6 +58,7 @@ void AccountMenuEditField::createAndAddEditBox() {
     m_editBox->setPosition(0, m_verticalOffset);
     m_editBox->setFont(AccountFlow::FONT, FONT_SIZE);
     m_editBox->keyboardClosedCallback = guarded(this, &AccountMenuEditField::textKeyboardClosed);
+    m_editBox->setDelegate(this);
     addChild(m_editBox);
 }
 
@@ -65,6 +66,18 @@ void AccountMenuEditField::createAndAddLabel(const char* placeholder) {
     m_editBox->setPlaceHolder(placeholder);
     m_editBox->setPlaceholderFont(AccountFlow::FONT, FONT_SIZE);
     m_editBox->setPlaceholderFontColor(Color3B::GRAY);
+}
+
+void AccountMenuEditField::editBoxTextChanged(EditBox* /*box*/, const std::string& /*text*/) {
+    if (m_textChanged) {
+        m_textChanged();
+    }
+}
+
+void AccountMenuEditField::editBoxReturn(EditBox* /*box*/) {
+    if (m_return) {
+        m_return();
+    }
 }
 
 void AccountMenuEditField::textKeyboardClosed() {

@@ -5,7 +5,7 @@
 enum class AccountMenuEditFieldType { UserName = 0, Password = 1, ConfirmPassword = 2 };
 
 /// One text field of an account form, centred on its position.
-class AccountMenuEditField : public engine::Node {
+class AccountMenuEditField : public engine::Node, public engine::EditBoxDelegate {
 public:
     using KeyboardClosedCallback = std::function<void(const int& id)>;
 
@@ -35,6 +35,12 @@ public:
     float getBottomEdgePositionY() const { return getPositionY() + m_verticalOffset; }
     void setKeyboardClosedCallback(KeyboardClosedCallback callback) { m_keyboardClosed = std::move(callback); }
     void textKeyboardClosed();
+    /// Runs after each change of the text, and when the return key is pressed in the field.
+    void setTextChangedCallback(std::function<void()> callback) { m_textChanged = std::move(callback); }
+    void setReturnCallback(std::function<void()> callback) { m_return = std::move(callback); }
+
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
 
 private:
     void createAndAddImage(const char* frameName);
@@ -45,6 +51,8 @@ private:
     engine::Scale9Sprite* m_background = nullptr;
     ZVEditBox* m_editBox = nullptr;
     KeyboardClosedCallback m_keyboardClosed;
+    std::function<void()> m_textChanged;
+    std::function<void()> m_return;
     int m_id = 0;
     engine::Size m_size;
 };
