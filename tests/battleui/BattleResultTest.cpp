@@ -102,6 +102,29 @@ TEST_F(Result, TheFreeReviveTakesNoGemsAndIsOfferedOnce) {
     EXPECT_FALSE(player->isTutorialReviveAvailable());
 }
 
+/// The title and the price after it are centred together on the button, whatever the price says.
+TEST_F(Result, TheReviveButtonCentresItsTitleWithThePrice) {
+    const auto worldBox = [](const Node* node) {
+        const Rect box = node->getBoundingBox();
+        const Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+        const Vec2 high = node->getParent()->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
+        return std::pair{low.x, high.x};
+    };
+    for (const bool free : {false, true}) {
+        player->setTutorialReviveUsed(!free);
+        BattleResult* result = open();
+        result->showBattleLoss(true);
+        game.wait(1);
+        const auto& button = dynamic_cast<const ControlButton&>(*game.find("m_reviveButton"));
+        const float centre = button.convertToWorldSpaceAR(Vec2::ZERO).x;
+        const float left = worldBox(button.getTitleLabel()).first;
+        const float right = worldBox(game.find("m_reviveCost")).second;
+        EXPECT_NEAR(centre - left, right - centre, 2) << (free ? "free" : "paid");
+        result->removeFromParent();
+        game.wait(0.5);
+    }
+}
+
 TEST_F(Result, TheForfeitQuestionCanBeAskedAgain) {
     BattleResult* result = open();
     result->showBattleForfeit();

@@ -135,6 +135,25 @@ void BattleLossRevive::showPrice() {
     } else {
         m_reviveCost->setString(std::to_string(ZVApp::getShopManager()->getReviveGemCost()));
     }
+    centreTitleWithPrice();
+}
+
+/// The title stands at the button's centre and the price to its right; together they are centred instead.
+void BattleLossRevive::centreTitleWithPrice() {
+    Node* title = m_reviveButton ? m_reviveButton->getTitleLabel() : nullptr;
+    if (!title || !m_reviveNode->isVisible()) {
+        return;
+    }
+    const float titleWidth = title->getBoundingBox().size.width;
+    const float priceEnd = m_reviveCost->getBoundingBox().getMaxX();
+    if (titleWidth <= 0) {
+        return;
+    }
+    const float shift = (priceEnd - titleWidth / 2) / 2;
+    m_reviveButton->setLabelAnchorPoint({0.5f + shift / titleWidth, title->getAnchorPoint().y});
+    for (Node* part : {m_gemIcon.get(), static_cast<Node*>(m_reviveCost.get())}) {
+        part->setPositionX(part->getPositionX() - shift);
+    }
 }
 
 void BattleLossRevive::showPortrait(const CharacterData* opponent) {

@@ -43,6 +43,7 @@ private:
     void showRevivesLeft();
     void fitHeader();
     void showPrice();
+    void centreTitleWithPrice();
     void showPortrait(const CharacterData* opponent);
 
     void revive();
