@@ -49,6 +49,8 @@ void SpellTray::showIcon(SpellButtonGroup& group, Sprite* icon) {
         group.button->addChild(icon);
     }
     group.button->setTouchEnabled(group.spell != nullptr);
+    // An empty socket would read as a frame with something missing from it.
+    group.button->setVisible(group.spell != nullptr);
 }
 
 void SpellTray::setCallbacks(SpellCallback enter, SpellCallback exit, PressedCallback pressed) {

@@ -93,4 +93,22 @@ TEST_F(Sidebar, SpellButtonsPreviewCastAndSayWhyTheyAreLocked) {
     EXPECT_EQ(hints(), (std::vector{Hint::OncePerGame, Hint::None, Hint::None}));
 }
 
+TEST_F(Sidebar, AnEmptyMagicSlotShowsNoSocketUntilASpellFillsIt) {
+    CharacterData character;
+    character.setActiveSpellForIndex(Spell::newSpellFromPath("plist/spells/Chaos.plist"), 1);
+    SpellTray tray(Source::Player2, bar, &character);
+    const auto shown = [&] {
+        std::vector<bool> sockets;
+        for (SpellMode mode : SPELL_MODES) {
+            sockets.push_back(tray.getButtonForMode(mode)->isVisible());
+        }
+        return sockets;
+    };
+    EXPECT_EQ(shown(), (std::vector{false, true, false}));
+
+    character.setActiveSpellForIndex(Spell::newSpellFromPath("plist/spells/Miracle.plist"), 2);
+    tray.reinitializeSpellsWithData(&character);
+    EXPECT_EQ(shown(), (std::vector{false, true, true}));
+}
+
 } // namespace
