@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view SECRET_FIELD = "zvkas=";
 constexpr std::string_view PACKAGE_FIELD = "&package=";
+/// The one call that carries a whole saved game.
+constexpr std::string_view LARGE_CALL = "User.saveDataBackup_0_2";
 
 void checkSecret(std::string_view secret) {
     if (!sameSecret(secret, settings::APP_SECRET)) {
@@ -29,7 +31,7 @@ Json::Value readEnvelope(std::string_view body) {
         throw Refusal{Error::Malformed};
     }
     checkSecret(body.substr(SECRET_FIELD.size(), body.find('&') - SECRET_FIELD.size()));
-    std::optional<Json::Value> envelope = parseObject(body.substr(packageStart + PACKAGE_FIELD.size()));
+    std::optional<Json::Value> envelope = parseLimitedObject(body.substr(packageStart + PACKAGE_FIELD.size()));
     // Names and other texts reach other players and files, so they must be text.
     if (!envelope || !isValidText(*envelope)) {
         throw Refusal{Error::Malformed};
@@ -81,7 +83,11 @@ std::string Api::errorAnswer(Error error) {
 
 Json::Value Api::dispatch(std::string_view body, const std::string& origin, const std::string& address) {
     const Json::Value envelope = readEnvelope(body);
-    const auto found = m_handlers.find(Arguments(envelope).text("api"));
+    const std::string api = Arguments(envelope).text("api");
+    if (body.size() > SMALL_BODY_BYTES && api != LARGE_CALL) {
+        throw Refusal{Error::TooLarge};
+    }
+    const auto found = m_handlers.find(api);
     if (found == m_handlers.end()) {
         throw Refusal{Error::NotFound};
     }

@@ -18,6 +18,9 @@ class Api {
 public:
     explicit Api(const Options& options);
 
+    /// Only the save backup may carry more than this.
+    static constexpr std::size_t SMALL_BODY_BYTES = 64 << 10;
+
     /// Always a non-empty JSON object, with "error" when the call failed.
     /// `address` is the caller's, which limits are counted against.
     std::string answer(std::string_view body, const std::string& origin, const std::string& address);

@@ -23,7 +23,7 @@ CertificateFiles certificateFor(const Options& options) {
 
 struct GameServer::Parts {
     explicit Parts(const Options& options)
-        : host(options.host), api(options), certificate(certificateFor(options)), listener(certificate) {}
+        : host(options.host), api(options), certificate(certificateFor(options)), listener(certificate, routes(api)) {}
 
     std::string host;
     Api api;
@@ -44,7 +44,6 @@ GameServer::GameServer(const Options& options) {
         throw std::runtime_error("cannot keep " + options.dataFolder.string() + " private: " + error.message());
     }
     m_parts = std::make_unique<Parts>(options);
-    addRoutes(m_parts->listener, m_parts->api);
     m_parts->listener.start(options.host, options.port);
 }
 

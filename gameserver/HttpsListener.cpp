@@ -1,104 +1,89 @@
 #include "gameserver/HttpsListener.h"
 
-#include "gameserver/ConnectionThreads.h"
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/strand.hpp>
 
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <limits>
 #include <stdexcept>
 
 namespace gameserver {
 
 namespace {
 
-constexpr time_t KEEP_ALIVE_SECONDS = 60;
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
-// The library's default lets a second server share the port and take half of the players.
-void reuseAddressOnly(socket_t socket) {
-    const int enabled = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &enabled, sizeof enabled);
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(50);
+
+// An IPv4 caller of a listener on "::" counts as its IPv4 address, whichever way it came.
+std::string addressOf(const tcp::socket& socket) {
+    boost::system::error_code error;
+    const asio::ip::address address = socket.remote_endpoint(error).address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    }
+    return address.to_string();
 }
 
 } // namespace
 
-HttpsListener::HttpsListener(const CertificateFiles& files) : SSLServer(files.certificate.c_str(), files.key.c_str()) {
-    if (!SSLServer::is_valid()) {
+HttpsListener::HttpsListener(const CertificateFiles& files, Responder respond)
+    : m_tls(asio::ssl::context::tls_server), m_serving{.respond = std::move(respond), .counts = {}, .threads = nullptr},
+      m_acceptor(m_threads.firstLane()), m_pause(m_threads.firstLane()) {
+    m_serving.threads = &m_threads;
+    try {
+        m_tls.use_certificate_chain_file(files.certificate.string());
+        m_tls.use_private_key_file(files.key.string(), asio::ssl::context::pem);
+    } catch (const boost::system::system_error&) {
         throw std::runtime_error("cannot use the certificate " + files.certificate.string() + " with the key " +
                                  files.key.string());
     }
-    SSL_CTX_set_min_proto_version(ssl_context(), TLS1_2_VERSION);
-    SSL_CTX_set_app_data(ssl_context(), this);
-    SSL_CTX_set_info_callback(ssl_context(), onTlsEvent);
-    set_socket_options(reuseAddressOnly);
-    set_tcp_nodelay(true);
-    set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-    set_keep_alive_max_count(std::numeric_limits<int>::max());
-    new_task_queue = [] { return new ConnectionThreads; };
+    SSL_CTX_set_min_proto_version(m_tls.native_handle(), TLS1_2_VERSION);
 }
 
 HttpsListener::~HttpsListener() {
-    hangUp();
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    m_threads.stop();
 }
 
 void HttpsListener::start(const std::string& host, int port) {
-    if (port == 0) {
-        m_port = bind_to_any_port(host);
-    } else if (bind_to_port(host, port)) {
-        m_port = port;
-    }
-    if (m_port <= 0) {
+    try {
+        tcp::resolver resolver(m_threads.firstLane());
+        const tcp::endpoint endpoint =
+            resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service)
+                ->endpoint();
+        m_acceptor.open(endpoint.protocol());
+        // Not the port's reuse: a second server on the same port would take half of the players.
+        m_acceptor.set_option(tcp::acceptor::reuse_address(true));
+        m_acceptor.bind(endpoint);
+        m_acceptor.listen(SOMAXCONN);
+        m_port = m_acceptor.local_endpoint().port();
+    } catch (const boost::system::system_error&) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     }
-    // The library's backlog of five drops connections when many players arrive together.
-    ::listen(svr_sock_, SOMAXCONN);
-    m_thread = std::thread([this] { listen_after_bind(); });
+    accept();
+    m_threads.start();
 }
 
-// The library waits for idle connections to time out when it stops and does not expose their sockets, so they
-// are followed through their TLS state: from the start of the handshake until that state is freed.
-int HttpsListener::connectionSlot() {
-    static const int slot = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, onConnectionFreed);
-    return slot;
+void HttpsListener::accept() {
+    m_acceptor.async_accept(
+        asio::make_strand(m_threads.nextLane()),
+        [this](boost::system::error_code error, tcp::socket socket) { onAccepted(error, std::move(socket)); });
 }
 
-void HttpsListener::onTlsEvent(const SSL* connection, int event, int) {
-    if (event == SSL_CB_HANDSHAKE_START) {
-        auto* listener = static_cast<HttpsListener*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
-        listener->track(const_cast<SSL*>(connection));
+void HttpsListener::onAccepted(boost::system::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) {
+        return;
     }
-}
-
-void HttpsListener::onConnectionFreed(void* connection, void* listener, CRYPTO_EX_DATA*, int, long, void*) {
-    if (auto* owner = static_cast<HttpsListener*>(listener)) {
-        const std::lock_guard lock(owner->m_mutex);
-        owner->m_connections.erase(static_cast<const SSL*>(connection));
+    if (error) {
+        m_pause.expires_after(ACCEPT_PAUSE);
+        return m_pause.async_wait([this](boost::system::error_code) { accept(); });
     }
-}
-
-void HttpsListener::track(SSL* connection) {
-    SSL_set_ex_data(connection, connectionSlot(), this);
-    const std::lock_guard lock(m_mutex);
-    const int socket = SSL_get_fd(connection);
-    m_connections[connection] = socket;
-    if (m_stopping) {
-        shutdown(socket, SHUT_RDWR);
-    }
-}
-
-void HttpsListener::hangUp() {
-    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-    if (listening != INVALID_SOCKET) {
-        shutdown(listening, SHUT_RDWR);
-        close(listening);
-    }
-    const std::lock_guard lock(m_mutex);
-    m_stopping = true;
-    for (const auto& [connection, socket] : m_connections) {
-        shutdown(socket, SHUT_RDWR);
+    accept();
+    // Over its address's share, a connection is closed before its handshake costs anything.
+    if (std::optional<ConnectionCounts::Place> place = m_serving.counts.admit(addressOf(socket))) {
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<HttpsConnection>(std::move(socket), m_tls, m_serving, std::move(*place))->start();
     }
 }
 

@@ -1,39 +1,42 @@
 #pragma once
 
 #include "gameserver/Certificate.h"
+#include "gameserver/HttpsConnection.h"
 
-#include <httplib.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 
-#include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace gameserver {
 
-/// An HTTPS server on a thread of its own that keeps connections open and still stops at once.
-class HttpsListener : public httplib::SSLServer {
+/// An HTTPS server on threads of its own, which keeps connections open and still stops at once.
+class HttpsListener {
 public:
-    explicit HttpsListener(const CertificateFiles& files);
-    ~HttpsListener() override;
+    /// Throws std::runtime_error when the certificate and key cannot be used.
+    HttpsListener(const CertificateFiles& files, Responder respond);
+    HttpsListener(const HttpsListener&) = delete;
+    HttpsListener& operator=(const HttpsListener&) = delete;
+    ~HttpsListener();
 
-    /// Connections are accepted when this returns. Port 0 takes any free port.
+    /// Connections are accepted when this returns. Port 0 takes any free port. Throws std::runtime_error when the
+    /// address cannot be used.
     void start(const std::string& host, int port);
     int port() const { return m_port; }
 
 private:
-    static int connectionSlot();
-    static void onTlsEvent(const SSL* connection, int event, int);
-    static void onConnectionFreed(void* connection, void* listener, CRYPTO_EX_DATA*, int, long, void*);
+    void accept();
+    void onAccepted(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
 
-    void track(SSL* connection);
-    void hangUp();
-
+    boost::asio::ssl::context m_tls;
+    // Before the io context, whose end frees the connections that still count on it.
+    Serving m_serving;
+    ServingThreads m_threads;
+    boost::asio::ip::tcp::acceptor m_acceptor;
+    /// Waits a moment when no connection can be accepted, as when the process has no file left.
+    boost::asio::steady_timer m_pause;
     int m_port = 0;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::map<const SSL*, int> m_connections;
-    bool m_stopping = false;
 };
 
 } // namespace gameserver

@@ -1,14 +1,12 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
+#include "gameserver/HttpExchange.h"
 
 namespace gameserver {
 
 class Api;
 
-/// Adds every address that the server answers: the call endpoint, bundles, archives and portraits.
-void addRoutes(httplib::Server& server, Api& api);
+/// Every address that the server answers: the call endpoint, bundles, archives and portraits.
+Responder routes(Api& api);
 
 } // namespace gameserver
