@@ -1,6 +1,7 @@
 #include "shopui/TransactionAlertPopup.h"
 
 #include "rurered/RUReredManager.h"
+#include "shell/LoadingSpinner.h"
 #include "shell/popups/PopupFactory.h"
 #include "shopui/ShopLook.h"
 
@@ -19,9 +20,11 @@ const AlertRegistration registration(AlertKind::Store, [](AlertType type) {
     return alert;
 });
 
-constexpr Color3B FAILURE_COLOR(155, 5, 12);
-
+/// Failures keep the red ribbon that warns; other news stands on a blue one.
 enum class Tone { Plain, Failure };
+
+constexpr const char* PLAIN_RIBBON = "ribbon_blue.png";
+constexpr float SPINNER_LIFT = 64;
 
 struct Wording {
     AlertType type;
@@ -79,12 +82,15 @@ bool TransactionAlertPopup::setupPopup() {
     if (m_alertType == AlertType::Processing) {
         fill(m_headerLabel, "purchase_processing");
         fill(m_accessingLabel, "purchase_contacting_google_play");
+        showSpinner();
     } else if (wording != std::end(WORDINGS)) {
         fill(m_headerLabel, wording->header);
         fill(m_subHeaderLabel, wording->subHeader);
         fill(m_bodyLabel, wording->body);
-        if (wording->tone == Tone::Failure) {
-            m_headerLabel->setColor(FAILURE_COLOR);
+        auto* ribbon = dynamic_cast<Scale9Sprite*>(m_headerLabel->getParent());
+        SpriteFrame* plain = SpriteFrameCache::getInstance()->getSpriteFrameByName(PLAIN_RIBBON);
+        if (wording->tone == Tone::Plain && ribbon && plain) {
+            ribbon->setSpriteFrame(plain);
         }
         m_btnNode->setVisible(true);
         m_buttonLabel->setString(ZVApp::stringForKey("btn_ok"));
@@ -93,6 +99,15 @@ bool TransactionAlertPopup::setupPopup() {
         m_bodyLabel->setPositionY(m_subHeaderLabel->getPositionY());
     }
     return true;
+}
+
+/// Without a button, a turning spinner shows that the store is being waited for.
+void TransactionAlertPopup::showSpinner() {
+    if (LoadingSpinner* spinner = LoadingSpinner::create()) {
+        spinner->setPosition(m_accessingLabel->getPosition() + Vec2(0, SPINNER_LIFT));
+        m_accessingLabel->getParent()->addChild(spinner);
+        spinner->startAnimation();
+    }
 }
 
 void TransactionAlertPopup::buttonPressed(Ref* /*sender*/, ControlEvent /*event*/) {

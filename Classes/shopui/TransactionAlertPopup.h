@@ -18,6 +18,8 @@ public:
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
 
 private:
+    void showSpinner();
+
     Popup::AlertType m_alertType = Popup::AlertType::None;
 
     GenericCCBData<engine::Label> m_headerLabel{this, "headerLabel"};

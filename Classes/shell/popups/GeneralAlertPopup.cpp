@@ -40,6 +40,15 @@ void GeneralAlertPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
 }
 
 bool GeneralAlertPopup::setupPopup() {
+    const bool known = setUpContent();
+    // The header stands on a ribbon, which has no place without it.
+    if (Node* ribbon = m_headerLabel->getParent(); ribbon && ribbon != m_textBox.get()) {
+        ribbon->setVisible(m_headerLabel->isVisible());
+    }
+    return known;
+}
+
+bool GeneralAlertPopup::setUpContent() {
     switch (m_alertType) {
     case AlertType::NotEnoughCoins:
         show(m_headerLabel, ZVApp::stringForKey("alert_not_enough_sc_header"), m_headerWidth);

@@ -18,6 +18,7 @@ public:
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
 
 private:
+    bool setUpContent();
     void showBodyWithButton(const std::string& text);
     void showShopLockedNotice();
     void timerDone(float seconds);
