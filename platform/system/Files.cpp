@@ -15,11 +15,23 @@ namespace {
 
 std::mutex g_faultMutex;
 Files::Fault g_fault;
+int g_faultError = EIO;
 std::atomic<bool> g_durable{true};
+thread_local int t_lastError = 0;
 
 bool allowed(Files::Step step, const std::string& path) {
     const std::lock_guard lock(g_faultMutex);
-    return !g_fault || !g_fault(step, path);
+    if (g_fault && g_fault(step, path)) {
+        errno = g_faultError;
+        return false;
+    }
+    return true;
+}
+
+/// Notes why a step failed, for lastError(), and answers false.
+bool failed(int error) {
+    t_lastError = error;
+    return false;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -27,6 +39,8 @@ bool writeAll(int file, std::string_view bytes) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -49,25 +63,76 @@ void syncFolderOf(const std::string& path) {
     ::close(folder);
 }
 
-} // namespace
+// A second name for the file at `path`, so that it is never missing while it moves on. Nothing to keep is no fault.
+bool keep(const std::string& path, const std::string& previous) {
+    if (!allowed(Files::Step::Keep, path))
+        return false;
+    const std::string linked = previous + ".new";
+    ::unlink(linked.c_str());
+    if (::link(path.c_str(), linked.c_str()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        // A file system without hard links gets a copy.
+        const std::optional<std::string> bytes = Files::read(path);
+        return bytes && Files::write(previous, *bytes);
+    }
+    if (::rename(linked.c_str(), previous.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(linked.c_str());
+        errno = error;
+        return false;
+    }
+    return true;
+}
 
-bool Files::write(const std::string& path, std::string_view bytes) {
-    if (path.empty() || !allowed(Step::Create, path))
+bool replace(const std::string& path, std::string_view bytes, const std::string* previous) {
+    if (path.empty()) {
+        errno = EINVAL;
+        return false;
+    }
+    if (!allowed(Files::Step::Create, path))
         return false;
     std::string temporary = path + ".XXXXXX";
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0)
         return false;
 
-    const bool filled = fill(file, path, bytes);
-    const bool closed = ::close(file) == 0;
-    if (!filled || !closed || !allowed(Step::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool done = fill(file, path, bytes);
+    int error = errno;
+    if (::close(file) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && previous && !keep(path, *previous)) {
+        done = false;
+        error = errno;
+    }
+    if (done && (!allowed(Files::Step::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0)) {
+        done = false;
+        error = errno;
+    }
+    if (!done) {
         ::unlink(temporary.c_str());
+        errno = error;
         return false;
     }
     if (g_durable)
         syncFolderOf(path);
     return true;
+}
+
+} // namespace
+
+bool Files::write(const std::string& path, std::string_view bytes) {
+    return replace(path, bytes, nullptr) || failed(errno);
+}
+
+bool Files::write(const std::string& path, std::string_view bytes, const std::string& previous) {
+    return replace(path, bytes, &previous) || failed(errno);
+}
+
+int Files::lastError() {
+    return t_lastError;
 }
 
 std::optional<std::string> Files::read(const std::string& path) {
@@ -91,9 +156,10 @@ bool Files::createFolders(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-void Files::setFault(Fault fault) {
+void Files::setFault(Fault fault, int error) {
     const std::lock_guard lock(g_faultMutex);
     g_fault = std::move(fault);
+    g_faultError = error;
 }
 
 void Files::setDurable(bool durable) {

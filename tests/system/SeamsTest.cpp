@@ -30,6 +30,38 @@ TEST(Files, AFailedStepKeepsTheOldFileAndLeavesNoLitter) {
     EXPECT_EQ(Files::read(path), "new");
 }
 
+TEST(Files, AWriteThatKeepsThePreviousFileLeavesTwoWholeGenerationsAtAnyFailure) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "save";
+    const std::string previous = folder.path() + "save.previous";
+    ASSERT_TRUE(Files::write(path, "first", previous));
+    EXPECT_FALSE(Files::read(previous)) << "there was nothing to keep";
+    ASSERT_TRUE(Files::write(path, "second", previous));
+
+    for (const auto broken :
+         {Files::Step::Create, Files::Step::Write, Files::Step::Sync, Files::Step::Keep, Files::Step::Rename}) {
+        Files::setFault([broken](Files::Step step, const std::string&) { return step == broken; }, ENOSPC);
+        EXPECT_FALSE(Files::write(path, "third", previous));
+        EXPECT_EQ(Files::lastError(), ENOSPC);
+        EXPECT_EQ(Files::read(path), "second");
+        // Past the keeping step both names may hold the newest file, never a part of one.
+        EXPECT_EQ(Files::read(previous), broken == Files::Step::Rename ? "second" : "first");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
+    }
+    Files::setFault({});
+    ASSERT_TRUE(Files::write(path, "third", previous));
+    EXPECT_EQ(Files::read(path), "third");
+    EXPECT_EQ(Files::read(previous), "second");
+}
+
+TEST(Files, TellWhyAWriteFailed) {
+    const TemporaryFolder folder;
+    EXPECT_FALSE(Files::write(folder.path() + "missing/save", "text"));
+    EXPECT_EQ(Files::lastError(), ENOENT);
+    EXPECT_FALSE(Files::write("", "text"));
+    EXPECT_EQ(Files::lastError(), EINVAL);
+}
+
 TEST(Files, AreForTheirOwnerOnly) {
     const TemporaryFolder folder;
     EXPECT_FALSE(Files::write(folder.path() + "a/b/save", "text"));
