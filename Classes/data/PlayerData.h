@@ -111,7 +111,11 @@ public:
     double getRemoteSaveCount() const { return m_remoteSaveCount; }
     int getLastRemoteSaveTime() const { return m_lastRemoteSaveTime; }
 
+    /// The id of the account whose profile a save holds.
+    static constexpr const char* ACCOUNT_KEY = "accountId";
     static std::string getSaveFilePath();
+    /// The save before the newest, kept by every save that replaces a good file.
+    static std::string getPreviousSaveFilePath();
     static std::string getFilePath();
     static std::string getPlaintextFilePath() { return getFilePath(); }
     static void updateAccountSummaryFromDirectory(const std::string& folder, AccountSummary& summary);
@@ -376,15 +380,21 @@ private:
     /// Calls the visitor with the key, the member and the default of every plain value in the save file.
     template <class Visitor>
     void forEachSavedScalar(Visitor&& visit);
-    /// The flags that are written only while set, and so stay set in the file.
+    /// The flags of the profile's progress, written "1" or "0".
     template <class Visitor>
-    void forEachStickyFlag(Visitor&& visit);
+    void forEachSavedFlag(Visitor&& visit);
     std::vector<ZVLoadableData*> savedComponents() const;
     void createComponents();
     /// Back to a new profile, so that one account's state cannot end up in another's file.
     void forgetAccount();
+    /// Where a load found the profile.
+    enum class SaveCopy { None, Newest, Previous, Server };
+    SaveCopy readNewestSave(const std::string& path, bool& damaged);
+    SaveCopy readEachCopy(const std::string& path, bool& damaged);
     bool writeSaveFile();
-    void readSaveFile(const std::string& path);
+    void tellSaveFailure(int error);
+    /// Keeps a file that could not be read under a name that nothing else has, in case it can be rescued.
+    static bool moveUnreadableSaveAside(const std::string& path);
     void readCurrency(PlayerCurrency& currency, const std::string& legacyKey, const std::string& key);
     void readStarsAndMagic();
     void writeStarsAndMagic();
@@ -459,6 +469,10 @@ private:
     bool m_dataLoaded = false;
     /// Set while a save file that could not be read is still in the way of the next save.
     bool m_unreadableSaveInPlace = false;
+    /// The newest file on disk is a whole save of this profile, so the next save keeps it as the one before.
+    bool m_newestOnDisk = false;
+    /// The player has been told that saving fails; cleared by the next save that succeeds.
+    bool m_saveFailureTold = false;
     std::map<StatChangeDelegate::Type, std::vector<StatChangeDelegate*>> m_observers;
 
     std::unique_ptr<ProgressData> m_progress;

@@ -1,5 +1,6 @@
 #include "data/PlayerData.h"
 
+#include "account/AccountSystem.h"
 #include "data/PlayerInventory.h"
 #include "data/SaveDataUtils.h"
 #include "shell/ZVApp.h"
@@ -106,7 +107,7 @@ void PlayerData::forEachSavedScalar(Visitor&& visit) {
 }
 
 template <class Visitor>
-void PlayerData::forEachStickyFlag(Visitor&& visit) {
+void PlayerData::forEachSavedFlag(Visitor&& visit) {
     visit("used_debug", m_usedDebug);
     visit("purchased_gems", m_purchasedGems);
     visit("purchased_HC_item", m_purchasedHCItem);
@@ -128,11 +129,8 @@ void PlayerData::prepareSaveData() {
         updateSaveDataValue(key, savedText(member));
     };
     forEachSavedScalar(write);
-    forEachStickyFlag([&write](const char* key, bool set) {
-        if (set) {
-            write(key, set);
-        }
-    });
+    // Written when false too: a flag that is switched off again must not stay set in the file.
+    forEachSavedFlag(write);
     write(HEALTH_KEY, getHealth());
     write(COINS_KEY, m_coins.encrypted());
     write(GEMS_KEY, m_gems.encrypted());
@@ -143,6 +141,7 @@ void PlayerData::prepareSaveData() {
     }
     write("ver", ZVApp::appVersion());
     write(INFINITE_ENERGY_KEY, m_infiniteEnergyAvailable);
+    updateSaveDataValue(ACCOUNT_KEY, AccountSystem::getActiveAccountId());
 }
 
 bool PlayerData::updateStatsWithSaveData() {
@@ -152,7 +151,7 @@ bool PlayerData::updateStatsWithSaveData() {
         return false;
     }
     forEachSavedScalar(readerOf(m_saveMap));
-    forEachStickyFlag(readerOf(m_saveMap));
+    forEachSavedFlag(readerOf(m_saveMap));
     readCurrency(m_coins, "soft_currency", COINS_KEY);
     readCurrency(m_gems, "hard_currency", GEMS_KEY);
     readPrizeData();
@@ -180,7 +179,7 @@ void PlayerData::forgetAccount() {
     m_saveMap.clear();
     m_unreadableSaveInPlace = false;
     forEachSavedScalar(readerOf(m_saveMap));
-    forEachStickyFlag(readerOf(m_saveMap));
+    forEachSavedFlag(readerOf(m_saveMap));
     m_tutorialSequence = Sequence::FirstBattle;
     m_coins = {};
     m_gems = {};

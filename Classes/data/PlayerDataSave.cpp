@@ -5,6 +5,7 @@
 #include "account/AccountSystem.h"
 #include "data/PlayerInventory.h"
 #include "data/ProgressData.h"
+#include "data/SaveNotice.h"
 #include "data/ZVBackupManager.h"
 #include "data/content/ZoneData.h"
 #include "engine/io/FileUtils.h"
@@ -18,7 +19,9 @@
 #include "shell/util/Utils.h"
 #include "shell/util/ZVCrypto.h"
 #include "shop/CurrencyTransactionData.h"
+#include "system/Files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
@@ -30,36 +33,9 @@ using EncryptionType = ICrypto::EncryptionType;
 namespace {
 
 constexpr const char* SAVE_FILE_NAME = "player_data.sav";
-constexpr const char* BASE_CHARACTER_PATH = "plist/characters/player_default.plist";
 constexpr double REMOTE_SAVE_COUNT_LIMIT = std::numeric_limits<double>::max() / 2;
 
 constexpr int PUSH_TYPE = 2;
-
-/// Sends the error report that a loaded save calls for, if any. True when it is usable.
-bool checkLoadedSave(const ValueMap& map, EncryptionType outcome, bool fromServer) {
-    const std::string origin = fromServer ? "a server-generated backup." : "a locally saved backup.";
-    if (ICrypto::isFailure(outcome)) {
-        PlayerData::recordPlayerDataError(fromServer ? "LoadDataFromServerDecryptFail" : "LoadDataDecryptFail",
-                                          "Decrypt failure from " + origin + " " + toString(outcome));
-        return false;
-    }
-    if (map.empty()) {
-        PlayerData::recordPlayerDataError(fromServer ? "LoadDataFromServerEmptyMap" : "LoadDataEmptyMap",
-                                          "Decrypt success but parsed an empty data map from " + origin);
-        return false;
-    }
-    return true;
-}
-
-/// Keeps a file that could not be read under a name that nothing else has, in case it can be rescued.
-bool moveAside(const std::string& path) {
-    const FileUtils* files = FileUtils::getInstance();
-    std::string aside = path + ".unreadable";
-    for (int number = 2; files->isFileExist(aside); ++number) {
-        aside = path + ".unreadable" + std::to_string(number);
-    }
-    return !files->isFileExist(path) || std::rename(path.c_str(), aside.c_str()) == 0;
-}
 
 JsonDictionary describeCurrentZone(int zone) {
     const std::string token = VersionUtil::getPushDeviceToken();
@@ -114,11 +90,40 @@ bool PlayerData::saveDataWithOptions(bool local, bool remote) {
 
 bool PlayerData::writeSaveFile() {
     const std::string path = getSaveFilePath();
-    if (m_unreadableSaveInPlace && !moveAside(path)) {
+    ZVCrypto crypto;
+    EncryptionType outcome{};
+    const std::string plain = crypto.valueMapToString(m_saveMap, outcome);
+    const std::string text = ICrypto::isFailure(outcome) ? std::string() : crypto.encrypt(plain, outcome);
+    if (ICrypto::isFailure(outcome) || text.empty()) {
+        tellSaveFailure(0);
+        return false;
+    }
+    if (m_unreadableSaveInPlace && !moveUnreadableSaveAside(path)) {
+        tellSaveFailure(errno);
         return false;
     }
     m_unreadableSaveInPlace = false;
-    return ZVCrypto().writeEncryptedValueMapToFile(m_saveMap, path);
+    // Only a whole save of this profile is worth keeping; anything else at the path is no generation of it.
+    const bool written =
+        m_newestOnDisk ? sys::Files::write(path, text, getPreviousSaveFilePath()) : sys::Files::write(path, text);
+    if (!written) {
+        tellSaveFailure(sys::Files::lastError());
+        return false;
+    }
+    m_newestOnDisk = true;
+    m_saveFailureTold = false;
+    return true;
+}
+
+// Told once for each run of failures; the profile in memory is whole, and every later save tries again.
+void PlayerData::tellSaveFailure(int error) {
+    if (m_saveFailureTold) {
+        return;
+    }
+    m_saveFailureTold = true;
+    SaveNotice::post(ZVApp::stringForKey("save_failed_title"),
+                     Utils::stringWithFormat(ZVApp::stringForKey("save_failed_fmt").c_str(),
+                                             SaveNotice::describeFailure(error).c_str()));
 }
 
 void PlayerData::queueRemoteBackup() {
@@ -139,76 +144,6 @@ void PlayerData::queueRemoteBackup() {
     }
     Utils::convertToWebSafe(text);
     ZVBackupManager::getInstance()->queueBackup(std::move(text), getMaxZone());
-}
-
-bool PlayerData::loadData() {
-    m_loadedFromServer = false;
-    return loadData(false);
-}
-
-bool PlayerData::loadDataFromGeneratedBackup() {
-    m_loadedFromServer = true;
-    return loadData(false);
-}
-
-bool PlayerData::loadData(bool force) {
-    if (!loadConfiguration(BASE_CHARACTER_PATH, force)) {
-        return false;
-    }
-    const std::string path = getSaveFilePath();
-    if (m_dataLoaded && path != m_loadedSavePath) {
-        forgetAccount();
-    }
-    m_loadedSavePath = path;
-
-    if (FileUtils::getInstance()->isFileExist(path)) {
-        readSaveFile(path);
-        if (!updateStatsWithSaveData()) {
-            setDefaultItems();
-        }
-    } else {
-        setDefaultItems();
-        updateStatsWithSaveData();
-    }
-    m_loadedFromServer = false;
-    m_dataLoaded = true;
-    saveDataLocal();
-    return true;
-}
-
-void PlayerData::readSaveFile(const std::string& path) {
-    EncryptionType outcome{};
-    m_saveMap = ZVCrypto().loadEncryptedValueMapFromFile(path, outcome);
-    m_unreadableSaveInPlace = !checkLoadedSave(m_saveMap, outcome, m_loadedFromServer);
-}
-
-int PlayerData::getDataBackupfromDatabase() {
-    ServerAPI::User server;
-    std::string text = server.getDataBackup();
-    if (server.getErrorCode() != ServerAPI::Error::None) {
-        return server.getErrorCode() == ServerAPI::Error::Transport ? RestoreRequestFailed : RestoreError;
-    }
-    if (text.empty()) {
-        return RestoreNothing;
-    }
-    Utils::convertFromWebSafe(text);
-    EncryptionType outcome{};
-    const ValueMap backup = ZVCrypto().loadValueMapFromEncryptedString(text, outcome);
-    // A bad backup counts as none: an error would refuse every sign-in to the account.
-    if (!checkLoadedSave(backup, outcome, true)) {
-        return RestoreNothing;
-    }
-    return Utils::writeToFile(text.data(), text.size(), getSaveFilePath()) ? RestoreDone : RestoreError;
-}
-
-int PlayerData::loadPlayerFiles() {
-    const int restored = getDataBackupfromDatabase();
-    if (restored == RestoreRequestFailed || restored == RestoreError) {
-        return restored;
-    }
-    PlayerData* player = ZVApp::playerData();
-    const bool loaded = restored == RestoreDone ? player->loadDataFromGeneratedBackup() : player->loadData();
-    return loaded ? RestoreDone : RestoreNothing;
 }
 
 void PlayerData::saveCurrentZoneToDatabaseAsync() const {

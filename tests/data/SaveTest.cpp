@@ -5,6 +5,7 @@
 #include "data/ProgressData.h"
 #include "data/RewardRecordData.h"
 #include "data/SaveDataUtils.h"
+#include "data/SaveNotice.h"
 #include "data/ZVBackupManager.h"
 #include "data/content/ShieldData.h"
 #include "data/content/WeaponData.h"
@@ -43,6 +44,26 @@ protected:
     }
 
     void finishBackups() { m_game.wait(1); }
+
+    static int fileCoins(const std::string& path) {
+        PlayerCurrency coins;
+        coins.set(ZVCrypto().loadEncryptedValueMapFromFile(path).getString("currency_sc"));
+        return static_cast<int>(coins.actual());
+    }
+
+    /// A save of another account, made in its own folder; this account stays active.
+    std::string otherAccountsSave() {
+        const std::string mine = AccountSystem::getActiveAccountId();
+        activateNewGuest();
+        ZVApp::clearPlayerData();
+        EXPECT_TRUE(player().loadData());
+        player().addSoftCurrency(7);
+        EXPECT_TRUE(player().saveDataLocal());
+        const std::string bytes = savedBytes();
+        EXPECT_TRUE(AccountSystem::setActive(mine, false));
+        restart();
+        return bytes;
+    }
 
     std::string analytics() {
         m_game.wait(30);
@@ -143,42 +164,116 @@ TEST_F(Save, AFullProfileSurvivesARestart) {
     EXPECT_EQ(casts.at(0)->toString(), "M_R1T2_Deep Sleep");
 }
 
-TEST_F(Save, AFailureAtAnyStepOfWritingLeavesAWholeProfile) {
+TEST_F(Save, AFailureAtAnyStepOfWritingLeavesBothGenerationsWhole) {
     using Step = sys::Files::Step;
     sys::Files::setDurable(true);
     player().addSoftCurrency(100);
     ASSERT_TRUE(player().saveDataLocal());
-    for (const Step failing : {Step::Create, Step::Write, Step::Sync, Step::Rename}) {
+    for (const Step failing : {Step::Create, Step::Write, Step::Sync, Step::Keep, Step::Rename}) {
+        ASSERT_TRUE(player().saveDataLocal());
         player().addSoftCurrency(1);
         sys::Files::setFault([failing](Step step, const std::string&) { return step == failing; });
         EXPECT_FALSE(player().saveDataLocal());
+        sys::Files::setFault({});
+        for (const std::string& path : {PlayerData::getSaveFilePath(), PlayerData::getPreviousSaveFilePath()}) {
+            EXPECT_EQ(fileCoins(path), 100) << "step " << static_cast<int>(failing) << " " << path;
+        }
         restart();
         EXPECT_EQ(player().getActualSoftCurrency(), 100) << "step " << static_cast<int>(failing);
     }
-    sys::Files::setFault({});
     EXPECT_THAT(analytics(), HasSubstr("SaveDataFail"));
 }
 
-TEST_F(Save, ADamagedFileIsReportedAndKeptAside) {
+TEST_F(Save, AFailedSaveIsToldOnceWithItsReasonAndTheNextGoodSaveKeepsEverything) {
+    for (const auto& [error, reason] : {std::pair{ENOSPC, "the disk is full."},
+                                        {EROFS, "the folder it is kept in can't be written to."},
+                                        {EIO, "the disk reported an error."}}) {
+        sys::Files::setFault([](sys::Files::Step, const std::string& path) { return path.ends_with(".sav"); }, error);
+        player().addSoftCurrency(10);
+        EXPECT_FALSE(player().saveDataLocal());
+        EXPECT_EQ(SaveNotice::waiting(), std::string("Your progress can't be saved: ") + reason);
+        SaveNotice::post("", ""); // as if the player had read it
+        player().addSoftCurrency(10);
+        EXPECT_FALSE(player().saveDataLocal());
+        EXPECT_EQ(SaveNotice::waiting(), "") << "told once";
+
+        sys::Files::setFault({});
+        EXPECT_TRUE(player().saveDataLocal());
+    }
+    restart();
+    EXPECT_EQ(player().getActualSoftCurrency(), 60);
+}
+
+TEST_F(Save, ADamagedNewestSaveGivesWayToTheOneBeforeAndIsKeptAside) {
     player().addSoftCurrency(100);
+    player().saveDataLocal();
     player().saveDataLocal();
     const std::string path = PlayerData::getSaveFilePath();
     const std::string good = savedBytes();
-    std::string altered = good;
-    altered[40] = altered[40] == 'A' ? 'B' : 'A';
-    const std::pair<std::string, const char*> damages[] = {
-        {good.substr(0, good.size() / 2), ".unreadable"}, {altered, ".unreadable2"}, {"", ".unreadable3"}};
+    std::string flipped = good;
+    flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
+    const std::string others = otherAccountsSave();
+    const std::pair<std::string, const char*> damages[] = {{flipped, ".unreadable"},
+                                                           {good.substr(0, good.size() / 2), ".unreadable2"},
+                                                           {"", ".unreadable3"},
+                                                           {std::string(good.size(), 'x'), ".unreadable4"},
+                                                           {others, ".unreadable5"}};
     for (const auto& [bytes, suffix] : damages) {
         ASSERT_TRUE(sys::Files::write(path, bytes));
         restart();
-        EXPECT_EQ(player().getActualSoftCurrency(), 0);
-        EXPECT_EQ(player().getEnergyCount(), PlayerData::MAX_ENERGY);
+        EXPECT_EQ(player().getActualSoftCurrency(), 100) << suffix;
         EXPECT_EQ(sys::Files::read(path + suffix), bytes);
-        EXPECT_FALSE(savedMap().empty());
+        EXPECT_THAT(SaveNotice::waiting(), HasSubstr("Your progress was restored from the earlier copy of "));
+        EXPECT_EQ(fileCoins(path), 100);
     }
-    EXPECT_THAT(analytics(), testing::AllOf(HasSubstr("LoadDataDecryptFail"), testing::Not(HasSubstr("EmptyMap"))));
+    EXPECT_THAT(analytics(), testing::AllOf(HasSubstr("LoadDataDecryptFail"), HasSubstr("LoadDataOtherAccount"),
+                                            testing::Not(HasSubstr("EmptyMap"))));
     restartFrom("{}");
     EXPECT_THAT(analytics(), HasSubstr("LoadDataEmptyMap"));
+}
+
+TEST_F(Save, WithNoLocalCopyTheServersBackupComesBackBeforeAnyDefaults) {
+    player().addSoftCurrency(100);
+    ASSERT_TRUE(player().saveDataLocalAndRemoteAsync());
+    finishBackups();
+    const std::string path = PlayerData::getSaveFilePath();
+    const std::string previous = PlayerData::getPreviousSaveFilePath();
+    const std::string others = otherAccountsSave();
+    const std::function<void()> accidents[] = {
+        [&] { EXPECT_TRUE(sys::Files::write(path, "noise") && sys::Files::write(previous, "")); },
+        [&] { std::filesystem::remove(path), std::filesystem::remove(previous); },
+        [&] { EXPECT_TRUE(sys::Files::write(path, others) && std::filesystem::remove(previous)); },
+    };
+    for (const auto& accident : accidents) {
+        player().addSoftCurrency(1);
+        ASSERT_TRUE(player().saveDataLocal());
+        accident();
+        restart();
+        EXPECT_EQ(player().getActualSoftCurrency(), 100);
+        EXPECT_EQ(SaveNotice::waiting(), "Your progress was restored from the server copy of " +
+                                             SaveNotice::describeTime(player().getLastRemoteSaveTime()));
+        EXPECT_EQ(fileCoins(path), 100);
+    }
+
+    ServerAPI::API::lockApis();
+    std::filesystem::remove(previous);
+    ASSERT_TRUE(sys::Files::write(path, "noise"));
+    restart();
+    ServerAPI::API::unlockApis();
+    EXPECT_EQ(player().getActualSoftCurrency(), 0);
+    EXPECT_EQ(SaveNotice::waiting(), "Your saved progress could not be read, and no other copy of it was found.");
+}
+
+TEST_F(Save, AFlagSwitchedOffStaysOff) {
+    player().setDisableVideoPopups(true);
+    player().saveDataLocal();
+    restart();
+    EXPECT_TRUE(player().getDisableVideoPopups());
+    player().setDisableVideoPopups(false);
+    player().saveDataLocal();
+    EXPECT_EQ(savedMap().getString("disable_video_popups"), "0");
+    restart();
+    EXPECT_FALSE(player().getDisableVideoPopups());
 }
 
 TEST_F(Save, OlderFormsAreReadAndMissingKeysTakeTheirDefaults) {
@@ -235,7 +330,7 @@ TEST_F(Save, OneAccountsStateNeverReachesAnother) {
     EXPECT_EQ(player().getMaxDefense(), 0);
     EXPECT_EQ(player().getHealth(), 100);
     EXPECT_TRUE(player().inTutorialSequence(ZVTutorial::Sequence::FirstBattle));
-    EXPECT_FALSE(savedMap().contains("did_in_app_puchase"));
+    EXPECT_EQ(savedMap().getString("did_in_app_puchase"), "0");
 
     player().getShieldData()->importDataFromPath("lid");
     ASSERT_TRUE(player().loadData());

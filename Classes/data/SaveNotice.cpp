@@ -1,0 +1,71 @@
+#include "data/SaveNotice.h"
+
+#include "engine/core/Director.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+#include <array>
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+constexpr float RETRY_SECONDS = 1;
+
+struct Notice {
+    std::string title;
+    std::string message;
+};
+
+Notice g_waiting;
+
+} // namespace
+
+void SaveNotice::post(const std::string& title, const std::string& message) {
+    g_waiting = {title, message};
+    tryToShow();
+}
+
+const std::string& SaveNotice::waiting() {
+    return g_waiting.message;
+}
+
+// The alert takes no turn while another popup is up or popups are held back, so ask again until it shows.
+void SaveNotice::tryToShow() {
+    if (g_waiting.message.empty()) {
+        return;
+    }
+    LayerManager* layers = ZVApp::layerManager();
+    if (!layers->isShowingPopup() && layers->showErrorPopup({}, g_waiting.title, g_waiting.message) &&
+        layers->isPopupCurrentlyShown(Popup::Type::GeneralError)) {
+        g_waiting = {};
+        return;
+    }
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(
+        &g_waiting, "SaveNotice", [](float) { tryToShow(); }, RETRY_SECONDS);
+}
+
+std::string SaveNotice::describeFailure(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return ZVApp::stringForKey("save_failed_disk_full");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ZVApp::stringForKey("save_failed_read_only");
+    default:
+        return ZVApp::stringForKey("save_failed_disk_error");
+    }
+}
+
+std::string SaveNotice::describeTime(long secondsSinceEpoch) {
+    const std::time_t moment = secondsSinceEpoch;
+    std::tm local{};
+    if (!localtime_r(&moment, &local)) {
+        return {};
+    }
+    std::array<char, 32> rest{};
+    const std::size_t length = std::strftime(rest.data(), rest.size(), " %B, %H:%M", &local);
+    return std::to_string(local.tm_mday) + std::string(rest.data(), length);
+}
