@@ -51,8 +51,9 @@ bool copyFile(const std::string& from, const std::string& to) {
 AccountSystem* AccountSystem::getInstance() {
     if (!g_instance) {
         g_instance = std::make_unique<AccountSystem>();
-        if (!loadFromFile())
-            migrateFromLegacy();
+        // A migration that failed is tried again at the next start, and so must leave no index behind.
+        if (!loadFromFile() && migrateFromLegacy() && !isActiveAccountSet())
+            rebuildFromFolders();
     }
     return g_instance.get();
 }

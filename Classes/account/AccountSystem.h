@@ -45,6 +45,8 @@ public:
     static bool saveToFile();
     /// Moves the files that an older install kept directly in the writable path into an account folder.
     static bool migrateFromLegacy();
+    /// Makes the index anew from the account folders on the device, the one used last active. False when none is there.
+    static bool rebuildFromFolders();
 
     static std::string getFilePath();
     static std::string getBaseDirectoryPath();

@@ -14,11 +14,14 @@ class AccountStorage : public testing::Test {
 protected:
     ~AccountStorage() override { sys::Files::setFault({}); }
 
-    static void store(const std::string& id) {
+    static void store(const std::string& id, const std::string& passwordHash = "") {
         ASSERT_TRUE(AccountSystem::ensureAccountDirectoryExists(id));
-        ASSERT_TRUE(AccountManager::writeToDirectory(
-            {.zvkId = "z" + id, .accountId = id, .accessToken = "access", .deviceToken = "device"},
-            AccountSystem::getDirectoryPathForAccount(id)));
+        ASSERT_TRUE(AccountManager::writeToDirectory({.zvkId = "z" + id,
+                                                      .accountId = id,
+                                                      .accessToken = "access",
+                                                      .deviceToken = "device",
+                                                      .passwordHash = passwordHash},
+                                                     AccountSystem::getDirectoryPathForAccount(id)));
     }
 
     static void restart() {
@@ -53,6 +56,7 @@ TEST_F(AccountStorage, AnIdCannotLeadOutOfTheWritablePath) {
 }
 
 TEST_F(AccountStorage, AManagerMadeBeforeActivationTakesOnTheAccount) {
+    AccountSystem::getInstance(); // as the game does at its start, before the folder is there
     store("one");
     EXPECT_EQ(AccountManager::getAccountToken(), "");
     ASSERT_TRUE(AccountSystem::setActive("one", false));
@@ -86,6 +90,49 @@ TEST_F(AccountStorage, AnOlderInstallMovesIntoItsFolderOnlyWhenEveryCopySucceeds
     const engine::ValueMap file = ZVCrypto().loadEncryptedValueMapFromFile(base + "old/account_data.plist");
     EXPECT_EQ(file.getString("passwordHash"), Encryption::hashPassword("typed!"));
     EXPECT_FALSE(file.contains("password"));
+}
+
+TEST_F(AccountStorage, ALostOrDamagedIndexIsRebuiltFromTheAccountFoldersWithTheLastPlayedActive) {
+    store("named", "hash");
+    store("guest");
+    ASSERT_TRUE(AccountSystem::setActive("named", false));
+    ASSERT_TRUE(AccountSystem::setActive("guest", true));
+    const auto playedAt = [](const std::string& id, int hoursAgo) {
+        const std::string save = AccountSystem::getDirectoryPathForAccount(id) + "player_data.sav";
+        ASSERT_TRUE(sys::Files::write(save, "progress"));
+        std::filesystem::last_write_time(save,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+    };
+    playedAt("named", 2);
+    playedAt("guest", 1);
+    store("stray");
+    std::filesystem::remove(AccountSystem::getDirectoryPathForAccount("stray") + "account_data.plist");
+
+    const std::string path = AccountSystem::getFilePath();
+    const std::string index = sys::Files::read(path).value();
+    std::string flipped = index;
+    flipped[10] = flipped[10] == 'A' ? 'B' : 'A';
+    for (const std::optional<std::string>& damaged : {std::optional<std::string>(), {index.substr(0, 9)}, {flipped}}) {
+        if (damaged)
+            ASSERT_TRUE(sys::Files::write(path, *damaged));
+        else
+            std::filesystem::remove(path);
+        restart();
+        EXPECT_EQ(AccountSystem::getActiveAccountId(), "guest");
+        EXPECT_EQ(AccountSystem::getLastActiveAccountId(), "guest");
+        EXPECT_EQ(AccountSystem::getGuestAccountId(), "guest");
+        EXPECT_LT(AccountSystem::getLastActiveTimeForAccount("named"),
+                  AccountSystem::getLastActiveTimeForAccount("guest"));
+        EXPECT_EQ(AccountSystem::getLastActiveTimeForAccount("stray"), -1);
+    }
+
+    playedAt("named", 0);
+    std::filesystem::remove(path);
+    restart();
+    EXPECT_EQ(AccountSystem::getActiveAccountId(), "named");
+    EXPECT_EQ(AccountSystem::getGuestAccountId(), "guest");
+    restart();
+    EXPECT_EQ(AccountSystem::getActiveAccountId(), "named") << "the rebuilt index was written";
 }
 
 TEST_F(AccountStorage, FormatChecks) {
