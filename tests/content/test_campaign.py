@@ -110,8 +110,9 @@ class RulesTest(ContentTest):
         cases = [
             ("data/spells.yaml", "src: [12]", "src: [0]", "spell 'Chaos': only the board's centre"),
             ("data/spells.yaml", "0.97, 1]", "0.97, 0.99]", "spell 'Fortune': it needs 11 thresholds"),
-            ("data/spells.yaml", "ramp: green, zone: 5", "ramp: green, zone: 3", "no monster of zone 3 teaches Heal"),
+            ("data/spells.yaml", "ramp: fire, zone: 4", "ramp: fire, zone: 3", "no monster of zone 3 teaches Berserk"),
             ("data/shop.yaml", "amount: 55,", "amount: 5,", "shop: hardCurrency must rise"),
+            ("campaign/monsters_chaos.yaml", "spells: [Heartfire]", "spells: [Transfusion]", "cannot plan a healing spell"),
             ("campaign/goals.yaml", "range: [axe]", "range: [ax]", "there is no weapon 'ax'"),
             ("campaign/monsters_forest.yaml", "ability: regrowth", "ability: two_weapons", "needs a second weapon"),
             ("campaign/monsters_forest.yaml", "ability: regrowth", "ability: camouflage", "camo needs a disguise"),
