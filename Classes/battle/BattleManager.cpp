@@ -5,6 +5,7 @@
 #include "battle/combatant/BattleSettings.h"
 #include "battle/combatant/BattleStats.h"
 #include "battle/spells/Abilities.h"
+#include "battle/spells/Spell.h"
 #include "battle/table/BoardEffects.h"
 #include "battle/table/CardManager.h"
 #include "battleui/BossIntro.h"
@@ -34,11 +35,22 @@ constexpr int SIDE_PARTICLE_Z = 2000;
 constexpr float BANNER_OFFSET_Y = 100;
 constexpr float UPSIDE_DOWN = 180;
 
+/// The opponent cannot plan a healing spell, so a copy leaves the slot of one empty.
+void dropHealingSpells(CharacterData& character) {
+    for (const SpellMode mode : SPELL_MODES) {
+        const Spell* spell = character.getActiveSpellForMode(mode);
+        if (spell && spell->getSpellBehavior() == SpellBehavior::Restoration) {
+            character.clearActiveSpellForMode(mode);
+        }
+    }
+}
+
 void copyCombatant(BattlePlayer& copycat, const BattlePlayer& model, float healthShare) {
     copycat.getBagData()->setCapacity(static_cast<int>(healthShare * static_cast<float>(model.getMaxHealth())));
     copycat.getShieldData()->setPermanently(*model.getShieldData());
     copycat.getWeaponData()->setPermanently(*model.getWeaponData());
     copycat.getCharacterData()->cloneOtherSpellsForBattle(model.getCharacterData(), copycat.getId());
+    dropHealingSpells(*copycat.getCharacterData());
     copycat.getTray()->getSpellTray()->reinitializeSpellsWithData(copycat.getCharacterData());
 }
 

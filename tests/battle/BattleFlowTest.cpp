@@ -358,3 +358,14 @@ TEST_F(Endings, AStoryBattleLeadsToItsChapter) {
     m_game.untilScreenSettles();
     EXPECT_TRUE(ZVApp::layerManager()->isTopLayer(ZVLayerType::Story));
 }
+
+TEST_F(Duel, AMonsterThatCopiesThePlayerLeavesOutTheHealingThatItCannotPlan) {
+    m_match.monster = "boss_clone_forest";
+    m_match.spells = {"Heal", "Berserk"};
+    begin();
+    const CharacterData& copy = *monster().getCharacterData();
+    EXPECT_EQ(copy.getActiveSpellForMode(SpellMode::Free), nullptr);
+    ASSERT_NE(copy.getActiveSpellForMode(SpellMode::SoftCurrency), nullptr);
+    EXPECT_EQ(copy.getActiveSpellForMode(SpellMode::SoftCurrency)->getSpellId(), "Berserk");
+    EXPECT_NE(self().getCharacterData()->getActiveSpellForMode(SpellMode::Free), nullptr) << "the player keeps Heal";
+}
