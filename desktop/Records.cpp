@@ -52,14 +52,14 @@ Json::Value read(const std::string& path) {
     if (text && parse(*text, record) && record.isObject())
         return record;
     if (text)
-        sys::Report::warning("cannot read " + path);
+        sys::Report::advise("cannot read " + path);
     return Json::objectValue;
 }
 
 bool write(const std::string& path, const Json::Value& record) {
     const bool written = sys::Files::write(path, toText(record) + '\n');
     if (!written)
-        sys::Report::warning("cannot write " + path);
+        sys::Report::advise("cannot write " + path);
     return written;
 }
 

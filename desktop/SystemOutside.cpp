@@ -39,7 +39,7 @@ void SystemOutside::openUrl(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
         sys::Report::warning("not a web or mail address: " + url);
     else if (!start({"xdg-open", url}))
-        sys::Report::warning("xdg-open is not installed, so this was not opened: " + url);
+        sys::Report::advise("xdg-open is not installed, so this was not opened: " + url);
 }
 
 void SystemOutside::notify(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -73,7 +74,7 @@ Window::Window(const Options& options) {
     // Whether a window manager will make it full screen can only be asked once the window is there, so it shows when
     // it has been.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_HIDDEN : 0);
+                         (options.fullscreen || options.hidden ? SDL_WINDOW_HIDDEN : 0);
     const std::optional<SDL_Rect> area = options.offscreen ? std::nullopt : usableArea();
     if (area) {
         // Whatever was asked for, the whole window and its title bar stay on the screen.
@@ -87,10 +88,24 @@ Window::Window(const Options& options) {
         SDL_SetWindowMinimumSize(m_window, SMALLEST_WINDOW_SIZE.width, SMALLEST_WINDOW_SIZE.height);
         setIcon();
     }
-    if (options.fullscreen) {
+    if (options.fullscreen)
         toggleFullscreen();
-        SDL_ShowWindow(m_window);
-    }
+    if (!options.hidden)
+        show();
+}
+
+void Window::showStartFailure(const std::string& reason) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return;
+    // Started from a menu, the player sees no terminal.
+    std::string text = reason;
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zavrelik cannot start", (text + '.').c_str(), nullptr);
+}
+
+void Window::show() {
+    SDL_ShowWindow(m_window);
 }
 
 Window::~Window() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct SDL_Window;
 
@@ -19,7 +20,12 @@ public:
         bool fullscreen = false;
         /// A context with no display behind it.
         bool offscreen = false;
+        /// Out of sight until show().
+        bool hidden = false;
     };
+
+    /// Tells the player in a window of its own why the program cannot start, when there is a display to show it on.
+    static void showStartFailure(const std::string& reason);
 
     /// Throws StartError.
     explicit Window(const Options& options);
@@ -32,6 +38,7 @@ public:
     /// In real pixels, which are more on a dense display.
     PixelSize drawableSize() const;
     void toggleFullscreen();
+    void show();
     void present();
 
 private:

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "desktop/GameLoop.h"
 #include "desktop/Host.h"
+#include "desktop/LogFile.h"
 #include "desktop/Paths.h"
 #include "desktop/StartError.h"
 #include "desktop/SystemOutside.h"
@@ -13,13 +14,22 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace {
 
 /// What Unix programs answer to a command line that they cannot take.
 constexpr int USAGE_ERROR = 2;
 
-void addOptions(CLI::App& app, desktop::HostOptions& host, desktop::Window::Options& window) {
+struct Options {
+    desktop::HostOptions host;
+    desktop::Window::Options window{.hidden = true};
+    bool verbose = false;
+};
+
+void addOptions(CLI::App& app, Options& options) {
+    desktop::HostOptions& host = options.host;
+    desktop::Window::Options& window = options.window;
     app.set_version_flag("--version", std::string("zavrelik ") + settings::APP_VERSION);
     app.add_option("--data-dir", host.dataFolder, "Folder of the player's files (default: $XDG_DATA_HOME/zavrelik)")
         ->type_name("DIR");
@@ -36,18 +46,24 @@ void addOptions(CLI::App& app, desktop::HostOptions& host, desktop::Window::Opti
            "Size of the window")
         ->type_name("WxH");
     app.add_flag("--fullscreen", window.fullscreen, "Start in full screen");
+    app.add_flag("--verbose", options.verbose,
+                 std::string("Show on the terminal all that goes into the data folder's ") +
+                     desktop::LogFile::FILE_NAME);
     auto* server = app.add_option("--server", host.serverUrl, "Play on a shared server instead of the built-in one")
                        ->type_name("URL");
     app.add_option("--server-cert", host.serverCertificate, "Certificate to trust for that server")
         ->type_name("FILE")
         ->needs(server);
-    app.footer("The mouse is your finger, Escape goes back, and F11 switches full screen.");
+    app.footer("The mouse is your finger, its wheel scrolls, Escape goes back, and F11 switches full screen.");
 }
 
-void play(const desktop::HostOptions& hostOptions, const desktop::Window::Options& windowOptions) {
-    desktop::Window window(windowOptions);
+/// The log begins once the data folder is the game's, so that a second copy leaves the first one's alone.
+void play(const Options& options, std::optional<desktop::LogFile>& log) {
+    desktop::Window window(options.window);
     desktop::SystemOutside outside;
-    desktop::Host host(hostOptions, outside);
+    desktop::Host host(options.host, outside);
+    log.emplace(host.dataFolder(), options.verbose);
+    window.show();
     desktop::GameLoop loop(host, window);
     host.launch();
     loop.run();
@@ -57,9 +73,8 @@ void play(const desktop::HostOptions& hostOptions, const desktop::Window::Option
 
 int main(int argc, char** argv) {
     CLI::App app("Zavrelik, a card-battle role-playing game.", "zavrelik");
-    desktop::HostOptions host{.dataFolder = desktop::paths::defaultDataFolder()};
-    desktop::Window::Options window;
-    addOptions(app, host, window);
+    Options options{.host = {.dataFolder = desktop::paths::defaultDataFolder()}};
+    addOptions(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -69,14 +84,21 @@ int main(int argc, char** argv) {
 
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
+    std::optional<desktop::LogFile> log;
     try {
-        play(host, window);
+        play(options, log);
     } catch (const desktop::StartError& error) {
-        std::cerr << "zavrelik: " << error.what() << '\n';
+        const std::string line = std::string("zavrelik: ") + error.what();
+        if (log)
+            log->tell(line);
+        else
+            std::cerr << line << '\n';
+        desktop::Window::showStartFailure(error.what());
         return EXIT_FAILURE;
     }
     // The game has no orderly end: its threads may still be using what static destructors would take away. Nor does
     // quick_exit flush, so what is still buffered for a redirected output goes out first.
+    log.reset();
     std::cout.flush();
     std::fflush(nullptr);
     std::quick_exit(EXIT_SUCCESS);

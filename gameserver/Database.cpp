@@ -134,12 +134,15 @@ const std::filesystem::path& privateFile(const std::filesystem::path& file) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file) try
     : m_connection(privateFile(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                    BUSY_TIMEOUT_MILLISECONDS) {
     m_connection.exec(sys::Files::isDurable() ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     m_connection.exec("PRAGMA journal_mode = WAL");
     createTables();
+} catch (const SQLite::Exception& error) {
+    // SQLite's own words name no file.
+    throw std::runtime_error("cannot read " + file.string() + ": " + error.what());
 }
 
 void Database::createTables() {

@@ -105,8 +105,7 @@ void PlayerData::setInfiniteEnergyData() {
     KeyValueStore::getInstance()->set(INFINITE_ENERGY_KEY, encrypted);
     KeyValueStore::getInstance()->flush();
     updateSaveDataValue(INFINITE_ENERGY_KEY, m_infiniteEnergyAvailable);
-    std::cout << "[PLayerData]setInfiniteEnergyData() :: encypted == " << encrypted << '\n'
-              << "[PLayerData]setInfiniteEnergyData() :: m_infiniteEnergyAvailable == " << m_infiniteEnergyAvailable
+    std::cout << "[PLayerData]setInfiniteEnergyData() :: m_infiniteEnergyAvailable == " << m_infiniteEnergyAvailable
               << '\n';
 }
 

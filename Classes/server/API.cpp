@@ -41,8 +41,15 @@ std::string requestBody(ServerPackage& envelope) {
     return "zvkas=" + getAppSecret() + "&zvksv=" + cachedAppVersion + "&package=" + package;
 }
 
+/// The call and how it ended, and nothing of what it carried: envelopes hold saves and the account's keys. What reads
+/// the envelope next relies on its entries having been refreshed, as writing it out does.
 void logExchange(ServerPackage& envelope) {
-    std::puts(envelope.getDescription().c_str());
+    envelope.updateDictorary();
+    if (envelope.hasError()) {
+        std::printf("server: %s: error %d\n", envelope.apiName.c_str(), envelope.getErrorCode());
+    } else {
+        std::printf("server: %s: ok\n", envelope.apiName.c_str());
+    }
 }
 
 bool rejectsAccount(int error) {

@@ -71,7 +71,7 @@ private:
 std::unique_ptr<Sink> openDeviceSink(Sink::Source source) {
     auto sink = std::make_unique<DeviceSink>(std::move(source));
     if (!sink->open()) {
-        sys::Report::warning(std::string("no audio device, so there will be no sound: ") + SDL_GetError());
+        sys::Report::advise(std::string("no audio device, so there will be no sound: ") + SDL_GetError());
         return nullptr;
     }
     return sink;

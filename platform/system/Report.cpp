@@ -10,10 +10,12 @@ namespace {
 thread_local int t_expectedMisses = 0;
 std::mutex g_listenerMutex;
 Report::Listener g_listener;
+Report::AdviceListener g_adviceListener;
 
-Report::Listener currentListener() {
+template <class Listener>
+Listener current(const Listener& listener) {
     const std::lock_guard lock(g_listenerMutex);
-    return g_listener;
+    return listener;
 }
 
 } // namespace
@@ -30,10 +32,16 @@ void Report::warning(std::string_view text) {
     std::fprintf(stderr, "zavrelik: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+void Report::advise(std::string_view text) {
+    warning(text);
+    if (const AdviceListener listener = current(g_adviceListener))
+        listener(text);
+}
+
 void Report::missing(Missing kind, std::string_view name) {
     if (t_expectedMisses > 0)
         return;
-    if (const Listener listener = currentListener())
+    if (const Listener listener = current(g_listener))
         listener(kind, name);
     else
         warning(std::string("missing ") + describe(kind) + ": " + std::string(name));
@@ -42,6 +50,11 @@ void Report::missing(Missing kind, std::string_view name) {
 void Report::setMissingListener(Listener listener) {
     const std::lock_guard lock(g_listenerMutex);
     g_listener = std::move(listener);
+}
+
+void Report::setAdviceListener(AdviceListener listener) {
+    const std::lock_guard lock(g_listenerMutex);
+    g_adviceListener = std::move(listener);
 }
 
 const char* Report::describe(Missing kind) {

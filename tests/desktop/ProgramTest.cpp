@@ -9,6 +9,7 @@
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -54,15 +55,45 @@ TEST_F(Programs, TheGameExplainsItselfWithoutADisplayAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(m_home.path()));
 }
 
-TEST_F(Programs, AGameThatIsClosedLeavesAllItHasWrittenInAFile) {
+TEST_F(Programs, TheGameLogsToItsDataFolderAndTellsTheTerminalOnlyWhatThePlayerCanMend) {
     const VirtualDisplay display;
+    const std::string data = m_work.path() + "data/";
     // A signal closes the game as its window's close button does.
-    const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" + "zavrelik --data-dir " +
-                             m_work.path() + "data & " +
-                             "xdotool search --sync --name Zavrelik >/dev/null; sleep 2; kill -TERM $!; wait $!'";
-    EXPECT_EQ(run(game), 0);
+    const auto game = [&](const std::string& environment, const std::string& options) {
+        return "DISPLAY=" + display.name() + " " + environment + " sh -c 'zavrelik --data-dir " + data + options +
+               " & xdotool search --sync --name Zavrelik >/dev/null; sleep 2; kill -TERM $!; wait $!'";
+    };
+    EXPECT_EQ(run(game("SDL_AUDIODRIVER=none", "")), 0);
+    EXPECT_THAT(m_output, testing::MatchesRegex("zavrelik: no audio device, so there will be no sound: [^\n]*\n"));
+    const std::string firstLog = sys::Files::read(data + "zavrelik.log").value_or("");
+    EXPECT_THAT(firstLog, HasSubstr("Creating ShopManager object.\n"));
+    EXPECT_THAT(firstLog, HasSubstr("zavrelik: no audio device"));
+    EXPECT_THAT(firstLog, EndsWith("\n"));
+    // Envelopes carry saves and keys.
+    EXPECT_THAT(firstLog, Not(HasSubstr("\"response\"")));
+
+    EXPECT_EQ(run(game("SDL_AUDIODRIVER=dummy", " --verbose")), 0);
     EXPECT_THAT(m_output, HasSubstr("Creating ShopManager object.\n"));
     EXPECT_THAT(m_output, EndsWith("\n"));
+    EXPECT_THAT(sys::Files::read(data + "zavrelik.log").value_or(""), HasSubstr("Creating ShopManager object.\n"));
+    EXPECT_EQ(sys::Files::read(data + "zavrelik.log.1"), firstLog);
+    EXPECT_FALSE(std::filesystem::exists(data + "zavrelik.log.2"));
+}
+
+TEST_F(Programs, ASecondCopyOnTheSameDataFolderSaysWhyInAWindowToo) {
+    const VirtualDisplay display;
+    const std::string data = m_work.path() + "data/";
+    // The message window's title is in UTF-8, which xdotool does not search.
+    const std::string findMessage = "for try in $(seq 300); do message=$(xwininfo -root -tree | "
+                                    "awk \"/Zavrelik cannot start/ {print \\$1}\"); [ -n \"$message\" ] && break; "
+                                    "sleep 0.1; done; ";
+    const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" + "zavrelik --data-dir " +
+                             data + " 2>/dev/null & first=$!; xdotool search --sync --name Zavrelik >/dev/null; " +
+                             "zavrelik --data-dir " + data + " & second=$!; " + findMessage +
+                             "xdotool windowfocus --sync $message key Return; wait $second; echo exit $?; " +
+                             "kill -TERM $first; wait $first'";
+    EXPECT_EQ(run(game), 0);
+    EXPECT_EQ(m_output, "zavrelik: another copy of the game is using " + data + "\nexit 1\n");
 }
 
 TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnIt) {

@@ -116,8 +116,7 @@ TEST_F(Calls, TheUsersDataComesBack) {
     user.syncPushDeviceTokenAsync("device-7");
     m_game.step();
     const string log = testing::internal::GetCapturedStdout();
-    EXPECT_THAT(log,
-                testing::ContainsRegex("setPushDeviceToken.*\"na\".*result.*syncPushDeviceToken.*device-7.*result"));
+    EXPECT_THAT(log, testing::ContainsRegex("setPushDeviceToken: ok.*syncPushDeviceToken: ok"));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("error")));
 }
 

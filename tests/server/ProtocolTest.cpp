@@ -74,7 +74,8 @@ TEST_F(Protocol, TheBodyIsThreeRawFieldsAndTheLogHoldsNoCredential) {
               start +
                   R"({"api":"User.saveAppVersion","args":{"accountToken":"7.ACCESS.DEVICE","appVersion":"a&b+%"}})" +
                   "\n");
-    EXPECT_THAT(log, testing::HasSubstr("Mira"));
+    EXPECT_THAT(log, testing::HasSubstr("User.getAccount_0_2: ok"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("Mira")));
     for (const char* secret : {"ACCESS", "DEVICE", "HASH", "SOCIAL", settings::APP_SECRET}) {
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
     }
