@@ -49,6 +49,16 @@ TEST_F(BareHost, KeepsItsFolderToItself) {
     EXPECT_NO_THROW(restart());
 }
 
+TEST_F(BareHost, AnUnreadableServerDatabaseStopsTheStartNamingItAndIsKept) {
+    const string database = m_folder.path() + "own/server/server.db";
+    const string damaged(4096, 'x');
+    ASSERT_TRUE(sys::Files::createFolders(m_folder.path() + "own/server"));
+    ASSERT_TRUE(sys::Files::write(database, damaged));
+    EXPECT_THAT([&] { Host({.dataFolder = m_folder.path() + "own"}, *this); },
+                testing::ThrowsMessage<StartError>(testing::HasSubstr("cannot read " + database + ": ")));
+    EXPECT_EQ(sys::Files::read(database), damaged);
+}
+
 TEST_F(BareHost, RemindersOutliveARestartAndShowOnceWhenDue) {
     java::call(NOTIFIER, "pushWait", 0, 50, string("missed while closed"));
     java::call(NOTIFIER, "pushWait", 1, 50, string("replaced"));
