@@ -22,6 +22,9 @@ DataFolder::DataFolder(const std::string& path) {
     if (!sys::Files::createFolders(m_path))
         throw StartError("cannot create the data folder " + m_path);
 
+    // The lock file may be writable in a folder that is not.
+    if (access(m_path.c_str(), W_OK | X_OK) != 0)
+        throw StartError("cannot write to the data folder " + m_path + ": " + std::strerror(errno));
     m_lock = open((m_path + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (m_lock < 0)
         throw StartError("cannot write to the data folder " + m_path + ": " + std::strerror(errno));

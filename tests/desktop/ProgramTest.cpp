@@ -96,11 +96,13 @@ TEST_F(Programs, ASecondCopyOnTheSameDataFolderSaysWhyInAWindowToo) {
     EXPECT_EQ(m_output, "zavrelik: another copy of the game is using " + data + "\nexit 1\n");
 }
 
-TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnIt) {
+TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnItAndCarriesTheIcon) {
     const VirtualDisplay display;
     const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" +
                              "zavrelik --size 640x1136 --data-dir " + m_work.path() + "data & " +
-                             "xdotool search --sync --name Zavrelik getwindowgeometry; kill -TERM $!; wait $!'";
+                             "xdotool search --sync --name Zavrelik getwindowgeometry; " +
+                             "xprop -id $(xdotool search --name Zavrelik) -len 12 -f _NET_WM_ICON 32c _NET_WM_ICON; " +
+                             "kill -TERM $!; wait $!'";
     ASSERT_EQ(run(game), 0);
     int x = -1, y = -1, width = 0, height = 0;
     const auto position = m_output.find("Position:");
@@ -112,6 +114,27 @@ TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnIt) {
     EXPECT_GE(y, 0);
     EXPECT_LE(y + height, 1024);
     EXPECT_NEAR(static_cast<float>(width) / height, 640.f / 1136, 0.01f);
+    EXPECT_THAT(m_output, HasSubstr("_NET_WM_ICON(CARDINAL) = 256, 256"));
+}
+
+TEST_F(Programs, TheInstalledEntryIconsAndDescriptionPassTheDesktopsChecks) {
+    const std::string build = desktop::paths::shareFolder() + "../..";
+    const std::string prefix = m_work.path() + "prefix/";
+    ASSERT_EQ(run("cmake --install " + build + " --component desktop-entry --prefix " + prefix), 0) << m_output;
+    EXPECT_EQ(run("desktop-file-validate " + prefix + "share/applications/zavrelik.desktop"), 0) << m_output;
+    EXPECT_EQ(run("appstreamcli validate --no-net " + prefix + "share/metainfo/*.metainfo.xml"), 0) << m_output;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string side = std::to_string(size);
+        const auto icon = sys::Files::read(prefix + "share/icons/hicolor/" + side + 'x' + side + "/apps/zavrelik.png");
+        ASSERT_TRUE(icon && icon->size() > 24) << size;
+        // The header's first chunk gives the width and the height, each in four bytes, high first.
+        const auto sideAt = [&](std::size_t offset) {
+            return static_cast<unsigned char>((*icon)[offset + 2]) * 256 +
+                   static_cast<unsigned char>((*icon)[offset + 3]);
+        };
+        EXPECT_EQ(sideAt(16), size);
+        EXPECT_EQ(sideAt(20), size);
+    }
 }
 
 TEST_F(Programs, AFailedScriptGivesItsLineAScreenshotAndTheTree) {
