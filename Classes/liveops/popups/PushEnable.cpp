@@ -62,6 +62,7 @@ void PushEnable::setWindowStyle(bool large) {
         SpriteFrameCache::getInstance()->getSpriteFrameByName(large ? "popup_canvasC.png" : "popup_canvasA.png"));
     m_buttonLayer->setPosition(0, large ? LARGE_WINDOW_BUTTON_Y : 0);
     m_closeButton->setPositionY(m_bgWindow->getContentSize().height / 2 - CLOSE_BUTTON_INSET);
+    m_smallHeader->setVisible(!large);
     m_smallMessage->setVisible(!large);
     m_largeHeader->setVisible(large);
     m_largeText->setVisible(large);

@@ -35,6 +35,7 @@ private:
     GenericCCBData<engine::Label> m_buttonLabel{this, "buttonLabel"};
     GenericCCBData<ZVControlButton> m_closeButton{this, "closeBtn"};
     GenericCCBData<engine::Node> m_gemLayer{this, "gemLayer"};
+    GenericCCBData<engine::Node> m_smallHeader{this, "smallWindowHeader"};
     GenericCCBData<engine::Label> m_smallMessage{this, "smallWindowMessage"};
     GenericCCBData<engine::Node> m_largeHeader{this, "largeWindowHeader"};
     GenericCCBData<engine::Label> m_headerLabel{this, "headerLabel"};
