@@ -92,6 +92,21 @@ TEST_F(Linking, FacebookSecuresTheGuestAndLeadsBackToIt) {
     EXPECT_EQ(AccountSystem::getActiveAccountId(), account);
 }
 
+TEST_F(Linking, ThePairingPopupNamesTheFacebookUserAndHasNoEmptyWellWithoutOne) {
+    drive::showPopup(m_game, Popup::Type::FBLink);
+    EXPECT_FALSE(m_game.sees("stripe"));
+    m_game.tap("okayButton");
+    untilNoPopup();
+
+    secureWithFacebook("New profile");
+    untilNoPopup();
+    const std::string name = ZVSocial::getInstance()->getUserData().name;
+    ASSERT_FALSE(name.empty());
+    drive::showPopup(m_game, Popup::Type::FBLink);
+    EXPECT_TRUE(m_game.sees("stripe"));
+    EXPECT_TRUE(m_game.sees(name));
+}
+
 TEST_F(Linking, APairedAccountIsEnteredEvenWithTheWrongUserOrNone) {
     secureWithFacebook("New profile");
     untilNoPopup();

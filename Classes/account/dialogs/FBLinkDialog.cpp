@@ -19,6 +19,7 @@ void FBLinkDialog::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
 }
 
 bool FBLinkDialog::setupPopup() {
+    showName(ZVSocial::getInstance()->getUserData().name);
     AccountManager::getInstance()->tryToLinkFacebookIdAsync(
         guarded(this, [this](const LinkResult& link, AccountManager::ErrorCode) { linkAnswered(link); }));
     return true;
@@ -39,8 +40,14 @@ void FBLinkDialog::showRefusal(const std::string& reason, const std::string& nam
     ZVSocial::getInstance()->logout();
     m_headerLabel->setString("Facebook Alert");
     m_topLabel->setString(reason);
-    m_nameLabel->setString(name);
+    showName(name);
     m_bottomLabel->setString("*Facebook support will be disabled\nuntil you log in to your paired\nFacebook account.");
+}
+
+/// The well is there for a name, and would be an empty frame without one.
+void FBLinkDialog::showName(const std::string& name) {
+    m_nameLabel->setString(name);
+    m_stripe->setVisible(!name.empty());
 }
 
 void FBLinkDialog::buttonPressed(Ref* sender, ControlEvent /*event*/) {
