@@ -101,7 +101,7 @@ void Window::showStartFailure(const std::string& reason) {
     std::string text = reason;
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zavrelik cannot start", (text + '.').c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zavrelik cannot start", text.c_str(), nullptr);
 }
 
 void Window::show() {

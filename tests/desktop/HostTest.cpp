@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 using namespace desktop;
 using namespace std::chrono_literals;
 using std::string;
@@ -47,6 +49,17 @@ TEST_F(BareHost, KeepsItsFolderToItself) {
     EXPECT_EQ(std::filesystem::status(m_host->dataFolder()).permissions(), perms::owner_all);
     EXPECT_THROW(Host(m_options, *this), StartError);
     EXPECT_NO_THROW(restart());
+}
+
+TEST_F(BareHost, AFolderThatCannotBeWrittenStopsTheStartThoughItsLockCanBe) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "every folder can be written for root";
+    m_host.reset();
+    std::filesystem::permissions(m_folder.path() + "a/b",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_THAT([&] { Host(m_options, *this); },
+                testing::ThrowsMessage<StartError>(testing::HasSubstr("cannot write to the data folder")));
+    std::filesystem::permissions(m_folder.path() + "a/b", std::filesystem::perms::owner_all);
 }
 
 TEST_F(BareHost, AnUnreadableServerDatabaseStopsTheStartNamingItAndIsKept) {
