@@ -2,7 +2,6 @@
 #include "data/content/ZoneData.h"
 #include "drive/Gallery.h"
 #include "engine/Engine.h"
-#include "map/hud/HUDLayer.h"
 #include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -41,15 +40,13 @@ void returnFromWonZone(Session& game) {
     showScreen(game, ZVLayerType::WorldMap);
 }
 
-void showZonePanels(Session&) {
+/// The panels that a zone's screen opens, on that screen.
+void showZonePanels(Session& game) {
     PlayerData* player = ZVApp::playerData();
-    player->setHealth(player->getMaxHealth() * 0.4f);
     player->consumeEnergyCount(3);
-    HUDLayer* hud = ZVApp::layerManager()->getHUD();
-    hud->transitioningToLayer(ZVLayerType::ZoneMap, ZVLayerType::WorldMap, true);
-    hud->enteredLayer(ZVLayerType::ZoneMap, ZVLayerType::WorldMap, true);
-    hud->openMapUI();
-    hud->openZoneHealth();
+    enterZone(game, FIRST_ZONE);
+    player->setHealth(player->getMaxHealth() * 0.4f);
+    game.wait(1);
 }
 
 Show loot(RewardType type, const engine::Value& value) {
