@@ -216,7 +216,10 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     EXPECT_TRUE(m_game.sees("14"));
     m_game.tap("m_button");
 
+    // The face-up prizes say what they are for, and the prompt takes the caption's place.
+    m_game.until("Watch the cards!");
     m_game.until("pickACard");
+    EXPECT_FALSE(m_game.sees("Watch the cards!"));
     m_game.tap("cardBack");
     m_game.until("500 Coins");
     m_game.tap("okButton");

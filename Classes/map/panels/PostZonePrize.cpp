@@ -116,6 +116,7 @@ void PostZonePrize::showPrizesFaceUp() {
     m_resultNode->setVisible(false);
     m_animNode->setVisible(true);
     m_pickACard->setVisible(false);
+    m_watchCaption->setVisible(true);
     for (int index = 0; index < CARD_COUNT; ++index) {
         showPrize(index, index);
         m_cards[index]->flipOut(true);
@@ -123,6 +124,7 @@ void PostZonePrize::showPrizesFaceUp() {
 }
 
 void PostZonePrize::dealCards() {
+    m_watchCaption->setVisible(false);
     float delay = 0;
     for (const int index : DEAL_ORDER) {
         const bool last = index == DEAL_ORDER.back();
