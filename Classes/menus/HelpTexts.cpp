@@ -22,7 +22,7 @@ const Topic TOPICS[] = {
      }},
     {"Basic Combat",
      {
-         {"How do I attack?", 440,
+         {"How do I attack?", 380,
           "Pick two cards from your hand and place\n"
           "them on the edge of the board, opposite\n"
           "each other. With the three centre cards\n"

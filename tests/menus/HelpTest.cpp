@@ -24,7 +24,7 @@ TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
 
     game.tap("Poker Hands Rules");
     EXPECT_TRUE(game.sees("m_handnode"));
-    const int heights[] = {1400, 1550, 2240, 1080, 500, 660, 1080};
+    const int heights[] = {1400, 1490, 2240, 1080, 500, 660, 1080};
     for (int topic = 1; topic < std::ssize(heights); ++topic) {
         help->activateItem(topic);
         EXPECT_EQ(view->getContentSize().height, closedHeight + heights[topic]);

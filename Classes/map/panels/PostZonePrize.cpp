@@ -124,7 +124,6 @@ void PostZonePrize::showPrizesFaceUp() {
 }
 
 void PostZonePrize::dealCards() {
-    m_watchCaption->setVisible(false);
     float delay = 0;
     for (const int index : DEAL_ORDER) {
         const bool last = index == DEAL_ORDER.back();
@@ -136,6 +135,7 @@ void PostZonePrize::dealCards() {
 }
 
 void PostZonePrize::onCardsDealt() {
+    m_watchCaption->setVisible(false);
     for (DailyBonusPickerCard* card : m_cards) {
         card->stopAllActions();
         if (card == m_cards.back()) {

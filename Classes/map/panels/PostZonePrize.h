@@ -69,7 +69,7 @@ private:
     GenericCCBData<engine::Label> m_okLabel{this, "okLabel", OPTIONAL_MEMBER};
     GenericCCBData<engine::Label> m_buttonLabel{this, "buttonLabel"};
     GenericCCBData<engine::Label> m_pickACard{this, "pickACard"};
-    /// Tells what the face-up prizes are for until the deal begins.
+    /// Tells what the face-up prizes are for until they turn face down.
     GenericCCBData<engine::Label> m_watchCaption{this, "watchCaption"};
     GenericCCBData<engine::Sprite> m_background{this, "bg"};
     std::vector<GenericCCBData<engine::Sprite>> m_places = numberedMembers<engine::Sprite>("card", 0, CARD_COUNT - 1);
