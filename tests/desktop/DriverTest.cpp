@@ -166,3 +166,15 @@ TEST_F(Driver, LooksOnlyAboveAModalShadeAndLetsAScreenMeanAnOverlap) {
     EXPECT_THAT(drive::unmeant(drive::findCoveredText(), {{"Caption", "badge"}}), testing::IsEmpty());
     EXPECT_THAT(drive::unmeant(drive::findCoveredText(), {{"Caption", "ribbon"}}), testing::SizeIs(1));
 }
+
+TEST_F(Driver, LetsAScrolledMapPassUnderWhatStandsAboveIt) {
+    Node* map = Node::create();
+    map->addChild(TileLayer::create(TileLayerInfo{}, TileMapInfo{}));
+    m_scene->addChild(map);
+    addText(map, "Under the button", {320, 40});
+    addText(map, "Under its own sign", {320, 400});
+    addPanel(map, {320, 400}, {60, 60});
+    addPanel(m_scene, {320, 40}, {100, 60});
+
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("Under its own sign"));
+}

@@ -118,6 +118,9 @@ int curtainOf(const std::vector<SeenNode>& nodes) {
 bool isCoverOf(const SeenNode& cover, const Rect& coverShown, const SeenNode& text, const Rect& textShown) {
     if (cover.drawn <= text.drawn || isWithin(cover.node.get(), text.node.get()))
         return false;
+    // A map scrolls under whatever stands above it; only its own parts can hide its texts.
+    if (const Node* map = mapUnder(text.node.get()); map && mapUnder(cover.node.get()) != map)
+        return false;
     // A copy of the same words is the text's own shadow or outline.
     if (textOf(cover) && cover.text == text.text)
         return false;

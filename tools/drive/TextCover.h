@@ -25,7 +25,8 @@ struct MeantOverlap {
 };
 
 /// Every text on screen that a later sibling, a later branch or a higher layer draws over. What lies under a screen's
-/// modal shade, or under something that fills the whole screen, is out of play and not looked at.
+/// modal shade, or under something that fills the whole screen, is out of play and not looked at, and a scrolled map's
+/// texts only count when a part of the same map covers them.
 std::vector<CoveredText> findCoveredText();
 
 /// Those that none of the meant overlaps matches.

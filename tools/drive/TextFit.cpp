@@ -41,17 +41,13 @@ bool isMap(const Node& node) {
            std::ranges::any_of(children, [](const Node* child) { return dynamic_cast<const TileLayer*>(child); });
 }
 
-bool standsOnMap(const Node* node) {
-    return node && (isMap(*node) || standsOnMap(node->getParent()));
-}
-
 std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, const Label& label) {
     const Rect screen(Vec2::ZERO, Director::getInstance()->getWinSize());
     const SeenNode& seen = nodes[index];
     const Rect text = label.getNodeToWorldTransform().apply(textBounds(label));
     if (leaves(text, seen.rectangle))
         return "leaves its own box";
-    if (seen.window == screen && leaves(text, screen) && !standsOnMap(&label))
+    if (seen.window == screen && leaves(text, screen) && !mapUnder(&label))
         return "leaves the screen";
     if (const SeenNode* panel = panelBehind(nodes, index, text.getCenter()); panel && leaves(text, panel->rectangle))
         return "leaves " + panel->describe();
@@ -59,6 +55,14 @@ std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, cons
 }
 
 } // namespace
+
+const Node* mapUnder(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (isMap(*node))
+            return node;
+    }
+    return nullptr;
+}
 
 Rect textBounds(const Label& label) {
     // The alignments count 0, 1, 2 from the left and from the top.

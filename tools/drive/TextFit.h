@@ -7,10 +7,13 @@
 
 namespace engine {
 class Label;
-}
+class Node;
+} // namespace engine
 
 namespace drive {
 
+/// The scrolled map that the node stands on, if any: a tile map, or a plain node that has taken a tile map's layers.
+const engine::Node* mapUnder(const engine::Node* node);
 /// Where a label's letters lie, in its own space.
 engine::Rect textBounds(const engine::Label& label);
 
