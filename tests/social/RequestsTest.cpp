@@ -44,12 +44,14 @@ TEST_F(Requests, OnlyTheFriendsFoundAreAskedAndTheirEnergyIsCreditedOnce) {
     untilNoPopup(m_game);
 
     player().consumeEnergyCount(player().getEnergyCount());
-    for (int opening = 0; opening < 2; ++opening) {
-        answerPopup(m_game, Type::Messages, "m_acceptButton");
-        drive::collectMail(m_game);
-        EXPECT_EQ(player().getEnergyCount(), 2);
-        EXPECT_EQ(Request().getMessageCount(), 0);
-    }
+    answerPopup(m_game, Type::Messages, "m_acceptButton");
+    drive::collectMail(m_game);
+    EXPECT_EQ(player().getEnergyCount(), 2);
+    EXPECT_EQ(Request().getMessageCount(), 0);
+    // Opened again, the inbox holds nothing more to accept.
+    answerPopup(m_game, Type::Messages, "m_closeButton");
+    drive::collectMail(m_game);
+    EXPECT_EQ(player().getEnergyCount(), 2);
 }
 
 TEST_F(Requests, WhatIsAcceptedWithTheServerDownIsCreditedOnce) {
@@ -121,7 +123,12 @@ TEST_F(Requests, AGiftedCardIsKeptAndAnUncheckedGiftWaits) {
     m_game.run("offline");
     answerPopup(m_game, Type::Messages, "m_acceptButton");
     drive::collectMail(m_game);
-    answerPopup(m_game, Type::Messages, "m_acceptButton");
+    // The accepted gift does not come back, and an empty inbox offers nothing to accept.
+    drive::showPopup(m_game, Type::Messages);
+    EXPECT_FALSE(m_game.sees("m_acceptButton"));
+    EXPECT_FALSE(m_game.sees("m_checkAllButton"));
+    m_game.tap("m_closeButton");
+    untilNoPopup(m_game);
     EXPECT_EQ(Request::getBonusCardReceivedCount(), 1);
     EXPECT_EQ(player().getActualSoftCurrency(), coins + 70);
 }

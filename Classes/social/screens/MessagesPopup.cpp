@@ -110,8 +110,13 @@ void MessagesPopup::loadData(bool) {
             ->setData(entries[i].name, entries[i].request, pictureFor(entries[i]));
     }
     layOut(entries);
-    m_emptyMessage->setVisible(m_rows.empty());
-    checkAll(true);
+    const bool empty = m_rows.empty();
+    m_emptyMessage->setVisible(empty);
+    checkAll(!empty);
+    // With nothing to accept, the close button is all there is to press.
+    for (Node* control : std::initializer_list<Node*>{m_acceptButton, m_checkAllButton, m_checkAllText}) {
+        control->setVisible(!empty);
+    }
 }
 
 void MessagesPopup::layOut(const std::vector<EntryData>& entries) {
