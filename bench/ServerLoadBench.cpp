@@ -40,10 +40,17 @@ constexpr auto SILENCE = std::chrono::seconds(15);
 /// The attacker speaks from an address of its own, so that a cap on one address does not hide the honest caller.
 constexpr const char* ATTACKER_ADDRESS = "127.0.0.2";
 
+/// Every client here is a guest from the same address.
+gameserver::Options optionsFor(const drive::ScratchFolder& folder) {
+    return {.dataFolder = folder.path(),
+            .contentFolder = desktop::paths::shareFolder(),
+            .limits = {.accountsPerMinute = 1000}};
+}
+
 /// A fresh server for each benchmark: under attack, the shared one would carry one benchmark's damage into the next.
 struct Server {
     drive::ScratchFolder folder;
-    gameserver::GameServer instance{{.dataFolder = folder.path(), .contentFolder = desktop::paths::shareFolder()}};
+    gameserver::GameServer instance{optionsFor(folder)};
 };
 
 std::string form(const std::string& package) {
@@ -146,8 +153,7 @@ public:
         }
         m_child = fork();
         if (m_child == 0) {
-            const gameserver::GameServer server(
-                {.dataFolder = m_folder.path(), .contentFolder = desktop::paths::shareFolder()});
+            const gameserver::GameServer server(optionsFor(m_folder));
             const int port = server.port();
             if (write(channel[1], &port, sizeof port) > 0) {
                 pause();

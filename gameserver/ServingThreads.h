@@ -20,10 +20,12 @@ namespace gameserver {
 /// other connections are still served. A connection that waits for its client holds no thread.
 class ServingThreads {
 public:
-    /// Four lanes answered 64 busy clients a fifth slower than one thread for each; eight, as fast.
-    static constexpr std::size_t LANES = 8;
-    /// Threads stuck in calls beyond these wait for one to end.
-    static constexpr std::size_t MAX_THREADS = 64;
+    /// On a busy machine of 15 cores, four lanes answered 64 clients a fifth fewer calls than a thread for each
+    /// connection; eight, about as many; sixteen, as many or more.
+    static constexpr std::size_t LANES = 16;
+    /// Calls beyond these wait for one to end. Twice what one address may hold open, so that one client stuck in
+    /// all of its calls still leaves threads for the others.
+    static constexpr std::size_t MAX_THREADS = 256;
     static constexpr std::chrono::milliseconds STUCK_TIME{50};
 
     ServingThreads();
