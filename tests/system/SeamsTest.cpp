@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace sys;
@@ -52,6 +55,35 @@ TEST(Files, AWriteThatKeepsThePreviousFileLeavesTwoWholeGenerationsAtAnyFailure)
     ASSERT_TRUE(Files::write(path, "third", previous));
     EXPECT_EQ(Files::read(path), "third");
     EXPECT_EQ(Files::read(previous), "second");
+}
+
+TEST(Files, AKillAtAnyStepOfAWriteThatKeepsThePreviousFileLeavesBothWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "save";
+    const std::string previous = folder.path() + "save.previous";
+    ASSERT_TRUE(Files::write(path, "first"));
+    for (const auto dying :
+         {Files::Step::Create, Files::Step::Write, Files::Step::Sync, Files::Step::Keep, Files::Step::Rename}) {
+        ASSERT_TRUE(Files::write(path, "second", previous));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Files::setFault([dying](Files::Step step, const std::string&) {
+                if (step == dying)
+                    raise(SIGKILL);
+                return false;
+            });
+            (void)Files::write(path, "third", previous);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(Files::read(path), "second");
+        EXPECT_EQ(Files::read(previous), dying == Files::Step::Rename ? "second" : "first");
+        ASSERT_TRUE(Files::write(path, "first"));
+        fs::remove(previous);
+    }
 }
 
 TEST(Files, TellWhyAWriteFailed) {
