@@ -39,7 +39,7 @@ void BonusCardEntry::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_sendButton->finalize(static_cast<int>(ControlState::Selected));
     m_sendButton->setBackgroundColorForState(Color3B::WHITE, ControlState::Disabled);
     m_sendButton->setCannotHighlightAfterExit(true);
-    m_sendButton->setTitleBMFontForState("textures/font_zerudar_cond_24.fnt");
+    m_sendButton->setTitleBMFontForState("textures/font_zerudar_24.fnt");
     m_sendButton->setLabelAnchorPoint(TITLE_ANCHOR);
     m_sendButton->setTitleForState(ZVApp::stringForKey("btn_send_bonus_card"));
     m_sendButton->setTitleColorForState(Color3B::BLACK);
