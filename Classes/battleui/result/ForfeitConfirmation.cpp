@@ -11,6 +11,7 @@
 #include "shell/ZVApp.h"
 #include "shell/scenes/GenericCCBLoader.h"
 #include "shell/util/Utils.h"
+#include "shell/widgets/LeavingButton.h"
 #include "shop/ShopManager.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void ForfeitConfirmation::buttonPressed(Ref* sender, ControlEvent) {
 
 void ForfeitConfirmation::setProperties(Battle::Type type, const std::string& /*skinName*/) {
     const ZoneSessionData& session = *ZVApp::playerData()->getZoneSessionData();
-    m_exitButton->setTitleColorForState(Color3B::RED);
+    LeavingButton::apply(m_exitButton);
     m_cancelButton->setTitleForState(ZVApp::stringForKey("btn_cancel"));
     Stakes stakes;
     if (type == Battle::Type::Tower) {

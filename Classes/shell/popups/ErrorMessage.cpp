@@ -13,6 +13,8 @@ constexpr float FONT_SIZE = 30;
 constexpr float LABEL_Y = 10;
 constexpr float BUTTON_DROP = 130;
 constexpr Size BOX_SIZE(400, 300);
+// The palette's red.
+constexpr Color3B MESSAGE_COLOR(0xe0, 0x39, 0x2f);
 
 } // namespace
 
@@ -29,7 +31,7 @@ bool ErrorMessage::init(const std::string& message) {
         return false;
     }
     label->setPositionY(LABEL_Y);
-    label->setColor(Color3B::RED);
+    label->setColor(MESSAGE_COLOR);
     addChild(label, 1);
 
     const Size buttonSize = button->getBoundingBox().size;

@@ -4,6 +4,13 @@
 
 using namespace engine;
 
+namespace {
+
+// The palette's dark red, which reads on the light rows.
+constexpr Color3B OWN_ROW_COLOR(0x8e, 0x1a, 0x22);
+
+} // namespace
+
 TowerLeaderboardEntry* TowerLeaderboardEntry::createCCB() {
     return loadScene<TowerLeaderboardEntry>("TowerLeaderboardEntry.ccbi");
 }
@@ -13,7 +20,7 @@ void TowerLeaderboardEntry::setup(const std::string& name, int rank, int score, 
     m_rankLabel->setString(rank == 0 ? "-" : std::to_string(rank));
     m_scoreLabel->setString(std::to_string(score));
     for (Label* label : {m_playerLabel.get(), m_rankLabel.get(), m_scoreLabel.get()}) {
-        label->setLetterColor(own ? Color3B::RED : Color3B::BLACK);
+        label->setLetterColor(own ? OWN_ROW_COLOR : Color3B::BLACK);
     }
     m_baseBar->setVisible(showBar);
 }
