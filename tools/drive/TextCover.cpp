@@ -57,9 +57,18 @@ Rect inkedLines(const Label& label, const std::string& text) {
     return block;
 }
 
+/// A button without a skin still has a nine-slice, which draws nothing.
+bool hasPicture(const Node& node) {
+    if (const auto* slice = dynamic_cast<const Scale9Sprite*>(&node))
+        return slice->getImage() && slice->getImage()->getTexture();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        return sprite->getTexture() != nullptr;
+    return true;
+}
+
 /// The part of the screen where a node shows its letters or its picture.
 std::optional<Rect> shownPart(const SeenNode& seen) {
-    if (!seen.isOnScreen())
+    if (!seen.isOnScreen() || !hasPicture(*seen.node))
         return std::nullopt;
     Rect drawn;
     if (const Label* label = textOf(seen))

@@ -85,15 +85,20 @@ Show opened(const char* gate) {
     };
 }
 
+/// The friend bar rises over the world map's tower button, which stays beneath it.
+Exhibit overTowerButton(Exhibit exhibit) {
+    return overlapping(std::move(exhibit), {{"event_name", ""}});
+}
+
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"social/bar-first-login", bar(ZONE_ALL_HAVE_WON)},
-    Exhibit{"social/bar-login", loggedIn(barAfterLogout)},
-    Exhibit{"social/bar-ranks", loggedIn(bar(ZONE_ALL_HAVE_WON)), Profile::Early},
-    Exhibit{"social/bar-few", loggedIn(bar(ZONE_TWO_HAVE_WON))},
-    Exhibit{"social/bar-alone", loggedIn(bar(ZONE_ONE_HAS_WON))},
-    Exhibit{"social/bar-offline", loggedIn(barOffline)},
-    Exhibit{"social/bar-permission", barWithoutPermission},
-    Exhibit{"social/bar-under-goals", loggedIn(barUnderZoneGoals)},
+    overTowerButton(Exhibit{"social/bar-first-login", bar(ZONE_ALL_HAVE_WON)}),
+    overTowerButton(Exhibit{"social/bar-login", loggedIn(barAfterLogout)}),
+    overTowerButton(Exhibit{"social/bar-ranks", loggedIn(bar(ZONE_ALL_HAVE_WON)), Profile::Early}),
+    overTowerButton(Exhibit{"social/bar-few", loggedIn(bar(ZONE_TWO_HAVE_WON))}),
+    overTowerButton(Exhibit{"social/bar-alone", loggedIn(bar(ZONE_ONE_HAS_WON))}),
+    overTowerButton(Exhibit{"social/bar-offline", loggedIn(barOffline)}),
+    overTowerButton(Exhibit{"social/bar-permission", barWithoutPermission}),
+    overTowerButton(Exhibit{"social/bar-under-goals", loggedIn(barUnderZoneGoals)}),
     Exhibit{"social/request", loggedIn(popup(Type::RequestEnergy))},
     Exhibit{"social/request-empty", popup(Type::RequestEnergy)},
     Exhibit{"social/daily-request", loggedIn(popup(Type::DailyRequest))},
