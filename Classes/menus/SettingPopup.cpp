@@ -6,6 +6,7 @@
 #include "menus/AboutTexts.h"
 #include "rurered/RUReredManager.h"
 #include "shell/popups/PopupFactory.h"
+#include "shell/widgets/ScrollBar.h"
 
 using namespace engine;
 
@@ -72,7 +73,9 @@ void SettingPopup::createAboutView() {
     m_aboutView->setBounceable(false);
     m_aboutView->setDirection(ScrollArea::Direction::Vertical);
     m_aboutView->setPosition(ABOUT_VIEW_POSITION);
+    m_aboutView->setDelegate(this);
     m_aboutNode->addChild(m_aboutView);
+    m_aboutBar = ScrollBar::create(m_aboutView, ScrollType::VerticalInside);
 }
 
 void SettingPopup::setUpControls() {
@@ -202,4 +205,13 @@ void SettingPopup::scrollAboutToTop(int height) {
     m_aboutContainer->setContentSize(Size(ABOUT_TEXT_WIDTH, height));
     m_aboutView->updateInset();
     m_aboutView->setContentOffset(Vec2(0, -height));
+    scrollViewDidScroll(m_aboutView);
+}
+
+void SettingPopup::scrollViewDidScroll(ScrollView* /*view*/) {
+    if (m_aboutBar) {
+        m_aboutBar->refresh();
+        // The texts are narrower than the view, which shifts them across; the bar keeps to the view's edge.
+        m_aboutBar->setPositionX(m_aboutBar->getPositionX() - m_aboutView->getContentOffset().x);
+    }
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "menus/SettingSlider.h"
 #include "menus/SettingSwitch.h"
 #include "shell/popups/PopupBase.h"
 
-namespace engine {
-class ScrollView;
-}
+class ScrollBar;
 
 /// The settings, with the pages that replace them in place: account, notifications, about and credits.
-class SettingPopup : public PopupBase {
+class SettingPopup : public PopupBase, public engine::ScrollViewDelegate {
 public:
     static constexpr int CLOSED = 0;
 
@@ -20,6 +19,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void refreshNotificationSwitches();
     /// Lays the account page out, with or without its row for the game service.
@@ -90,6 +90,8 @@ private:
     GenericCCBData<engine::Node> m_aboutNode{this, "aboutNode"};
     GenericCCBData<ZVControlButton> m_aboutBackButton{this, "backButton"};
     engine::ScrollView* m_aboutView = nullptr;
+    /// Shows that the about and credits texts go on below the edge.
+    ScrollBar* m_aboutBar = nullptr;
     engine::Node* m_aboutContainer = nullptr;
     /// One for each about text; the credits use the first.
     std::vector<engine::Label*> m_aboutLabels;

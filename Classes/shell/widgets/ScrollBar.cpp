@@ -66,10 +66,11 @@ void ScrollBar::refreshPosition() {
 }
 
 void ScrollBar::fadeIn() {
-    if (getActionByTag(SCROLLBAR_FADE_IN_TAG) || getOpacity() == OPAQUE) {
+    // A fade-out that still waits out its delay would hide a bar that has just been asked for.
+    stopActionByTag(SCROLLBAR_FADE_OUT_TAG);
+    if (getActionByTag(SCROLLBAR_FADE_IN_TAG) || (isVisible() && getOpacity() == OPAQUE)) {
         return;
     }
-    stopActionByTag(SCROLLBAR_FADE_OUT_TAG);
     runAction(tagged(Sequence::create(Show::create(), FadeIn::create(FADE_SECONDS)), SCROLLBAR_FADE_IN_TAG));
 }
 
