@@ -84,6 +84,7 @@ void screenFrames(benchmark::State& state, ZVLayerType type) {
     timeWholeFrame(game);
 
     const LayerManager* screens = ZVApp::layerManager();
+    const engine::Texture::Work before = engine::Texture::work();
     double stall = millisecondsFor([&] { askFor(game, type); });
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         stall = std::max(stall, timeWholeFrame(game));
@@ -95,6 +96,10 @@ void screenFrames(benchmark::State& state, ZVLayerType type) {
         state.SkipWithError("the screen did not come in");
         return;
     }
+    const engine::Texture::Work& after = engine::Texture::work();
+    // Pictures that the engine thread decoded, or waited for, while the screen came in: both should stay at 0.
+    state.counters["change_decodes"] = after.decoded - before.decoded;
+    state.counters["change_waits"] = after.awaited - before.awaited;
 
     std::vector<double> frames;
     for ([[maybe_unused]] auto iteration : state) {

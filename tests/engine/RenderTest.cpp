@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -193,6 +196,62 @@ TEST_F(Drawing, ATileLayerDrawsItsFlipsAfterItsMapHasGone) {
     }
     layer->setPosition(-24, SIDE - 2);
     EXPECT_EQ(at(1, SIDE - 1), GREEN) << "a tile that only just shows is not culled";
+}
+
+TEST_F(Drawing, APictureFileIsDecodedElsewhereAndGoesUpAFewAFrame) {
+    TextureCache* textures = TextureCache::getInstance();
+    textures->uploadDecoded(std::numeric_limits<std::size_t>::max());
+    const Texture::Work before = Texture::work();
+    std::vector<Handle<Texture>> pictures;
+    for (const char* file : {"a.png", "b.png", "c.png"}) {
+        ASSERT_TRUE(quarters().savePNG(root() + file));
+        pictures.emplace_back(textures->addImage(file));
+        ASSERT_TRUE(pictures.back());
+        EXPECT_EQ(pictures.back()->getContentSize(), Size(8, 8)) << "known before the pixels are";
+    }
+    ASSERT_TRUE(sys::Work::waitUntilIdle(std::chrono::seconds(30)));
+    for (int uploaded = 1; uploaded <= 3; ++uploaded) {
+        textures->uploadDecoded(pictures[0]->byteCount());
+        EXPECT_EQ(std::ranges::count_if(pictures, &Texture::isUploaded), uploaded);
+    }
+    placed(Sprite::create("c.png"), {0, 0})->setScale(5);
+    EXPECT_EQ(at(1, 38), RED);
+    EXPECT_EQ(at(38, 1), Color3B::WHITE);
+    EXPECT_EQ(Texture::work().decoded, before.decoded);
+}
+
+/// Whole, with every checksum right, but with pixel data that no decoder reads.
+std::string undecodablePng(std::string bytes) {
+    const std::size_t data = bytes.find("IDAT") + 4;
+    std::size_t length = 0;
+    for (std::size_t at = data - 8; at < data - 4; ++at) {
+        length = length << 8 | static_cast<unsigned char>(bytes[at]);
+    }
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(data), length, '\xAA');
+    std::uint32_t crc = ~0u;
+    for (std::size_t at = data - 4; at < data + length; ++at) {
+        crc ^= static_cast<unsigned char>(bytes[at]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+        }
+    }
+    crc = ~crc;
+    for (int shift = 24, at = 0; shift >= 0; shift -= 8, ++at) {
+        bytes[data + length + at] = static_cast<char>(crc >> shift & 0xFF);
+    }
+    return bytes;
+}
+
+TEST_F(Drawing, APictureThatOnlyFailsToDecodeIsDrawnBlankAndNamed) {
+    ASSERT_TRUE(quarters().savePNG(root() + "whole.png"));
+    put("bad.png", undecodablePng(*sys::Files::read(root() + "whole.png")));
+    cover(m_scene, Color3B::YELLOW);
+    testing::internal::CaptureStderr();
+    Sprite* sprite = placed(Sprite::create("bad.png"), {0, 0});
+    ASSERT_TRUE(sprite);
+    sprite->setScale(5);
+    EXPECT_EQ(at(1, 38), Color3B::YELLOW);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("bad.png"));
 }
 
 TEST_F(Drawing, ALabelAlignsInItsBoxOnBothAxes) {

@@ -9,6 +9,13 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+
+/// Some 2 ms of a software renderer's time: pictures that another thread decoded go up a few a frame, while the
+/// screen that needs them is still fading in.
+constexpr std::size_t UPLOAD_BYTES_PER_FRAME = std::size_t{4} << 20;
+
+} // namespace
 
 Director* Director::getInstance() {
     // Never destroyed: at exit the GL context is gone and other threads may still post.
@@ -75,6 +82,9 @@ void Director::step(float seconds) {
 
 void Director::draw() {
     const Renderer::Target window{getWinSize(), m_view->getViewport()};
+    if (Renderer::hasContext()) {
+        TextureCache::getInstance()->uploadDecoded(UPLOAD_BYTES_PER_FRAME);
+    }
     m_renderer->resetStatistics();
     m_renderer->beginPass(window, Color4F(Color3B::BLACK));
     if (m_scene) {

@@ -101,6 +101,23 @@ Image Image::decode(std::string_view bytes, std::string_view name) {
     return {surface->w, surface->h, std::move(pixels), true};
 }
 
+std::optional<Image::Dimensions> Image::measurePng(std::string_view bytes) {
+    // The signature, then the header's length and name, then its width and height.
+    constexpr std::size_t HEADER_NAME = 12;
+    constexpr std::size_t WIDTH = 16;
+    constexpr std::size_t HEIGHT = 20;
+    constexpr std::uint32_t LARGEST_SIDE = 1 << 16;
+    if (!bytes.starts_with("\x89PNG") || bytes.substr(HEADER_NAME, 4) != "IHDR" || !isWholePng(bytes)) {
+        return std::nullopt;
+    }
+    const std::uint32_t width = readBigEndian(bytes.substr(WIDTH));
+    const std::uint32_t height = readBigEndian(bytes.substr(HEIGHT));
+    if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) {
+        return std::nullopt;
+    }
+    return Dimensions{static_cast<int>(width), static_cast<int>(height)};
+}
+
 Image Image::load(const std::string& file) {
     const auto bytes = FileUtils::getInstance()->readContent(file);
     return bytes ? decode(*bytes, file) : Image();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ public:
     static Image decode(std::string_view bytes, std::string_view name);
     /// The same for a file on the search paths.
     static Image load(const std::string& file);
+    struct Dimensions {
+        int width = 0;
+        int height = 0;
+    };
+    /// The size that `decode` will give these bytes, read without decoding them; none unless they are a whole PNG.
+    static std::optional<Dimensions> measurePng(std::string_view bytes);
 
     bool isEmpty() const { return m_pixels.empty(); }
     int getWidth() const { return m_width; }

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -21,6 +22,14 @@ Texture::Texture(int width, int height)
     : Texture(Image(width, height,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL),
                     true)) {}
+
+Texture::Texture(int width, int height, std::future<Image> decoding)
+    : m_width(width), m_height(height), m_premultiplied(true), m_decoding(std::move(decoding)) {}
+
+Texture::Work& Texture::work() {
+    static Work counts;
+    return counts;
+}
 
 Texture::~Texture() {
     if (m_name != 0 && Renderer::hasContext()) {
@@ -54,6 +63,7 @@ void Texture::update(int x, int y, const Image& patch) {
                         patch.getPixels().data());
         return;
     }
+    receiveDecoded();
     const int rowBytes = patch.getWidth() * Image::BYTES_PER_PIXEL;
     for (int row = 0; row < patch.getHeight(); ++row) {
         std::copy_n(patch.getPixels().begin() + row * rowBytes, rowBytes,
@@ -78,7 +88,34 @@ unsigned Texture::bind() {
     return m_name;
 }
 
+bool Texture::isDecoded() const {
+    using namespace std::chrono_literals;
+    return !m_decoding.valid() || m_decoding.wait_for(0s) == std::future_status::ready;
+}
+
+void Texture::receiveDecoded() {
+    if (!m_decoding.valid()) {
+        return;
+    }
+    if (!isDecoded()) {
+        ++work().awaited;
+    }
+    Image decoded = m_decoding.get();
+    m_decoding = {};
+    if (decoded.getWidth() == m_width && decoded.getHeight() == m_height) {
+        m_pending = std::move(decoded);
+    } else {
+        m_pending = Image(m_width, m_height, std::vector<std::uint8_t>(byteCount()), true);
+    }
+}
+
 void Texture::upload() {
+    if (m_name != 0) {
+        return;
+    }
+    receiveDecoded();
+    ++work().uploads;
+    work().uploadedBytes += byteCount();
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

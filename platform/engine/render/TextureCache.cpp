@@ -1,11 +1,13 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Create.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
 #include "system/Report.h"
 #include "system/Work.h"
 
 #include <future>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -17,6 +19,16 @@ std::string resolve(const std::string& file) {
         sys::Report::missing(sys::Report::Missing::File, file);
     }
     return path;
+}
+
+/// Decodes on a thread of its own, which the driver waits for as for any other work.
+std::future<Image> decodeElsewhere(std::string bytes, std::string name) {
+    auto promise = std::make_shared<std::promise<Image>>();
+    std::future<Image> decoded = promise->get_future();
+    sys::Work::start([promise, bytes = std::move(bytes), name = std::move(name)] {
+        promise->set_value(Image::decode(bytes, name));
+    });
+    return decoded;
 }
 
 } // namespace
@@ -31,7 +43,15 @@ Texture* TextureCache::addImage(const std::string& file) {
         return cached;
     }
     const std::string path = resolve(file);
-    return path.empty() ? nullptr : addImage(Image::load(path), path);
+    std::optional<std::string> bytes = path.empty() ? std::nullopt : FileUtils::getInstance()->readContent(path);
+    if (!bytes) {
+        return nullptr;
+    }
+    if (const auto size = Image::measurePng(*bytes)) {
+        return keep(autoreleased<Texture>(size->width, size->height, decodeElsewhere(std::move(*bytes), path)), path);
+    }
+    ++Texture::work().decoded;
+    return addImage(Image::decode(*bytes, path), path);
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key) {
@@ -39,10 +59,31 @@ Texture* TextureCache::addImage(Image image, const std::string& key) {
         return found->second;
     }
     Texture* texture = Texture::create(std::move(image));
-    if (texture) {
-        m_textures[key] = texture;
-    }
+    return texture ? keep(texture, key) : nullptr;
+}
+
+Texture* TextureCache::keep(Texture* texture, const std::string& key) {
+    m_textures[key] = texture;
+    m_awaitingUpload.emplace_back(texture);
     return texture;
+}
+
+void TextureCache::uploadDecoded(std::size_t byteBudget) {
+    std::size_t uploaded = 0;
+    std::vector<WeakHandle<Texture>> waiting;
+    for (const WeakHandle<Texture>& entry : m_awaitingUpload) {
+        Texture* texture = entry.get();
+        if (!texture || texture->isUploaded()) {
+            continue;
+        }
+        if (uploaded >= byteBudget || !texture->isDecoded()) {
+            waiting.push_back(entry);
+            continue;
+        }
+        texture->upload();
+        uploaded += texture->byteCount();
+    }
+    m_awaitingUpload = std::move(waiting);
 }
 
 void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> callback) {

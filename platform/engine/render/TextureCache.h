@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    /// Null, and reported, when the file is missing or no picture.
+    /// Null, and reported, when the file is missing or no picture. A PNG comes back at once, at its size, and is
+    /// decoded on another thread; whatever draws or changes it first waits for its pixels.
     Texture* addImage(const std::string& file);
     /// The texture already under the key, else a new one; null for an empty image.
     Texture* addImage(Image image, const std::string& key);
@@ -28,8 +30,15 @@ public:
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
 
+    /// Uploads the decoded textures that wait for it, of some `byteBudget` in all but at least one, so that a screen
+    /// that comes in finds most of its pictures on the GPU. Needs a context; the director calls it every frame.
+    void uploadDecoded(std::size_t byteBudget);
+
 private:
+    Texture* keep(Texture* texture, const std::string& key);
+
     std::unordered_map<std::string, Handle<Texture>> m_textures;
+    std::vector<WeakHandle<Texture>> m_awaitingUpload;
 };
 
 } // namespace engine
