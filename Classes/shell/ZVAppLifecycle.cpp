@@ -1,6 +1,7 @@
 #include "shell/ZVApp.h"
 
 #include "account/AccountSystem.h"
+#include "account/screens/AccountFlow.h"
 #include "data/ISettingValues.h"
 #include "data/PlayerData.h"
 #include "data/content/MagicSpellCache.h"
@@ -30,6 +31,9 @@ constexpr int COME_BACK_SECONDS = 48 * 60 * 60;
 
 constexpr std::array CONTENT_FOLDERS = {"plist/zones/", "maps/world/",       "maps/zones/", "textures/",
                                         "ui/",          "ui/ccbi/Resources", "fonts/",      "cutscenes/"};
+
+constexpr std::array START_UP_SHEETS = {"textures/loading_spinner.plist", "textures/ui_mask.plist",
+                                        "textures/ui_common.plist", "textures/ui_popup_backgrounds.plist"};
 
 constexpr std::array START_UP_FONTS = {
     "textures/font_zerudar_20.fnt",
@@ -110,6 +114,19 @@ void offerResumePromotions() {
     promotions->setIgnoreResume(false);
 }
 
+/// The sheets of the loading screen, of the start (as the screen manager loads them) and of the first screen. Their
+/// pictures decode side by side with the fonts' while the game starts, so the first screen is drawn as soon as it is
+/// made.
+void beginStartUpPictures() {
+    std::vector<std::string> sheets(START_UP_SHEETS.begin(), START_UP_SHEETS.end());
+    if (!AccountSystem::isActiveAccountSet()) {
+        sheets.emplace_back(AccountFlow::LANDING_SHEET);
+    }
+    for (const std::string& sheet : sheets) {
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    }
+}
+
 } // namespace
 
 ZVApp::ZVApp() {
@@ -120,6 +137,7 @@ ZVApp::ZVApp() {
     setUpSearchPaths();
     holdFontAtlases();
     createServices();
+    beginStartUpPictures();
     layerManager()->showLoadingWithText(stringForKey("loading_generic"), true, false);
     getKontagentManager();
     getAdXManager();

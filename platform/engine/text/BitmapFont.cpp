@@ -6,8 +6,6 @@
 #include "system/Report.h"
 
 #include <algorithm>
-#include <future>
-#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -62,29 +60,7 @@ BitmapFont* BitmapFont::get(const std::string& file, const Vec2& imageOffset) {
 }
 
 void BitmapFont::preload(const std::vector<std::string>& files) {
-    FileUtils* const fileUtils = FileUtils::getInstance();
-    TextureCache* const textures = TextureCache::getInstance();
-    std::vector<std::pair<std::string, std::future<Image>>> decodes;
-    for (const std::string& file : files) {
-        const std::string path = fileUtils->fullPathForFilename(file);
-        const auto text = path.empty() ? std::nullopt : fileUtils->readContent(path);
-        std::istringstream lines(text.value_or(""));
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with("page ")) {
-                continue;
-            }
-            const std::string picture = fileUtils->fullPathForFilename(
-                FileUtils::fullPathFromRelativeFile(readFields(line).getString("file"), path));
-            if (!picture.empty() && !textures->getTextureForKey(picture)) {
-                decodes.emplace_back(picture,
-                                     std::async(std::launch::async, [picture] { return Image::load(picture); }));
-            }
-        }
-    }
-    // Textures are made on this thread, which has the context. What was not found is reported by `get`.
-    for (auto& [picture, image] : decodes) {
-        textures->addImage(image.get(), picture);
-    }
+    // The texture cache hands out each picture at once and decodes it on a thread of its own.
     for (const std::string& file : files) {
         get(file);
     }

@@ -17,7 +17,8 @@ public:
     /// The shared font of that file, kept for the life of the process. Null, with a report, when it cannot be loaded.
     /// `imageOffset` is where the font's picture starts within its texture.
     static BitmapFont* get(const std::string& file, const Vec2& imageOffset = Vec2::ZERO);
-    /// Loads these fonts as `get` does, but decodes all their pictures side by side on other threads first.
+    /// Loads these fonts as `get` does. Their pictures are decoded side by side on other threads, and whatever draws
+    /// one first waits for it.
     static void preload(const std::vector<std::string>& files);
 
     float getLineHeight() const override { return m_lineHeight; }
