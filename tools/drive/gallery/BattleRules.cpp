@@ -100,8 +100,12 @@ const Registered<Exhibit> exhibits[] = {
     casting("guard", "Guard", 3),
     casting("cure", "Cure", 3),
     casting("quick", "Quick", 3),
-    Exhibit{"fight/victory", showVictory, Profile::Middle, 0.9},
-    Exhibit{"fight/defeat", showDefeat, Profile::Middle, 0.9},
+    // The banner of the end spans the board and its side bars, and the chips and the numbers of two hits fly past
+    // the round, each other and the shield's number.
+    overlapping(Exhibit{"fight/victory", showVictory, Profile::Middle, 0.9},
+                {{"PASS", "Sprite"}, {"m_round", "Sprite"}, {"m_turn", "Sprite"}, {"-1", "-21"}}),
+    overlapping(Exhibit{"fight/defeat", showDefeat, Profile::Middle, 0.9},
+                {{"PASS", "Sprite"}, {"m_defense", "Sprite"}, {"m_label", "Sprite"}}),
     Exhibit{"fight/revive-lesson", showReviveLesson},
 };
 

@@ -121,15 +121,19 @@ void showRichForfeit(Session& game) {
     result->showBattleForfeit();
 }
 
-void showEffectsList(Session&) {
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/weapon_effects.plist");
-    EffectsPopup* popup = EffectsPopup::createCCB();
-    ZVApp::layerManager()->peekTopLayer()->getParent()->addChild(popup, ABOVE_BATTLE);
-    popup->animateIn();
+/// Through the HUD, which shades what lies behind the list.
+void showEffectsList(Session& game) {
+    ZVApp::layerManager()->getHUD()->showEffectsPopup();
+    game.until([&game] { return game.find<EffectsPopup>() != nullptr; }, "the list of effects");
 }
 
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"trays/hits", showHits, Profile::Middle, 0.95},
+    // The chips fly from the portraits past the texts beside them, and the shield's own break covers its number.
+    overlapping(Exhibit{"trays/hits", showHits, Profile::Middle, 0.95}, {{"m_round", "Sprite"},
+                                                                         {"m_turn", "Sprite"},
+                                                                         {"m_healthCurrent", "Sprite"},
+                                                                         {"m_defense", "Sprite"},
+                                                                         {"m_label", ""}}),
     Exhibit{"trays/status-effects", showStatusEffects, Profile::Middle, 2},
     Exhibit{"trays/mitigations", showMitigations, Profile::Middle, 0.5},
     Exhibit{"trays/boss-intro", showBossIntro, Profile::Middle, 0.8},
@@ -139,7 +143,9 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"result/victory", [](Session& game) { addResult(game)->showBattleWin(1200, 35, false); }, Profile::Middle,
             3},
     Exhibit{"result/defeat", [](Session& game) { showDefeat(game, false); }},
-    Exhibit{"result/defeat-free", [](Session& game) { showDefeat(game, true); }, Profile::Early},
+    // The lesson's bubble stands just above the revive button, over the line that the lesson speaks for.
+    overlapping(Exhibit{"result/defeat-free", [](Session& game) { showDefeat(game, true); }, Profile::Early},
+                {{"m_reviveInfo", ""}}),
     Exhibit{"result/defeat-tower", [](Session& game) { addResult(game, tower(2))->showBattleLoss(true); }},
     Exhibit{"result/defeat-tower-last", [](Session& game) { addResult(game, tower(0))->showBattleLoss(true); }},
     Exhibit{"result/forfeit", showRichForfeit},
