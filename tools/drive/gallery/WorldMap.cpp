@@ -74,7 +74,9 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"world/water", mapAt(22)},
     Exhibit{"world/fire", mapAt(35)},
     Exhibit{"world/chaos", mapAt(53)},
-    Exhibit{"world/new-zone", returnFromWonZone, Profile::Early, NEW_ZONE_BANNER_AT_REST},
+    // The banner comes at the new zone's icon, over its number, and soon goes.
+    overlapping(Exhibit{"world/new-zone", returnFromWonZone, Profile::Early, NEW_ZONE_BANNER_AT_REST},
+                {{"", "NEW ZONE!"}}),
     Exhibit{"world/tutorial-first-zone", tutorialAt(ZVTutorial::Sequence::MeetFirstOpponent), Profile::Early},
     Exhibit{"world/tutorial-shop", tutorialAt(ZVTutorial::Sequence::OpenFirstShop), Profile::Early},
     Exhibit{"world/tutorial-farewell", tutorialAt(ZVTutorial::Sequence::Closing), Profile::Early},

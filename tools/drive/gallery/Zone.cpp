@@ -98,7 +98,9 @@ Show completion(Panel panel, bool withTreasure = true) {
 }
 
 const Registered<Exhibit> exhibits[] = {
-    Exhibit{"zone/goals-before", [](Session& game) { game.tap("zone4"); }, Profile::Early},
+    // The friend bar rises over the world map's tower button, which stays beneath it.
+    overlapping(Exhibit{"zone/goals-before", [](Session& game) { game.tap("zone4"); }, Profile::Early},
+                {{"event_name", ""}}),
     Exhibit{"zone/screen", [](Session& game) { enterZone(game); }, Profile::Early},
     Exhibit{"zone/village-monster", village(ZVTutorial::Sequence::WalkToSecondBattle, 1), Profile::Early},
     Exhibit{"zone/village-exit", village(ZVTutorial::Sequence::LeaveVillage, 3), Profile::Early},
