@@ -7,7 +7,14 @@
 
 #include <gmock/gmock.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <thread>
 
 using namespace desktop;
 using namespace std::chrono_literals;
@@ -41,6 +48,25 @@ protected:
     std::vector<string> m_notifications;
 };
 
+/// Runs it on a thread of its own that holds no capabilities, so that root too meets the permission bits; the rest of
+/// the process keeps its own. Gives what it threw, or nothing when the thread could not give its capabilities up.
+std::optional<std::exception_ptr> thrownWithoutCapabilities(const std::function<void()>& work) {
+    std::optional<std::exception_ptr> thrown;
+    std::thread([&] {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+        if (syscall(SYS_capset, &header, none) != 0)
+            return;
+        thrown.emplace();
+        try {
+            work();
+        } catch (...) {
+            *thrown = std::current_exception();
+        }
+    }).join();
+    return thrown;
+}
+
 } // namespace
 
 TEST_F(BareHost, KeepsItsFolderToItself) {
@@ -52,14 +78,19 @@ TEST_F(BareHost, KeepsItsFolderToItself) {
 }
 
 TEST_F(BareHost, AFolderThatCannotBeWrittenStopsTheStartThoughItsLockCanBe) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "every folder can be written for root";
     m_host.reset();
     std::filesystem::permissions(m_folder.path() + "a/b",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_THAT([&] { Host(m_options, *this); },
-                testing::ThrowsMessage<StartError>(testing::HasSubstr("cannot write to the data folder")));
+    const auto thrown = thrownWithoutCapabilities([&] { Host(m_options, *this); });
     std::filesystem::permissions(m_folder.path() + "a/b", std::filesystem::perms::owner_all);
+    if (!thrown)
+        GTEST_SKIP() << "cannot give up the capabilities that pass over a folder's permissions";
+    EXPECT_THAT(
+        [&] {
+            if (*thrown)
+                std::rethrow_exception(*thrown);
+        },
+        testing::ThrowsMessage<StartError>(testing::HasSubstr("cannot write to the data folder")));
 }
 
 TEST_F(BareHost, AnUnreadableServerDatabaseStopsTheStartNamingItAndIsKept) {
