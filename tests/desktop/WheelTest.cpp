@@ -1,6 +1,11 @@
+#include "data/PlayerData.h"
+#include "drive/Gallery.h"
 #include "drive/Session.h"
 #include "map/hud/HUDLayer.h"
 #include "map/world/WorldMap.h"
+#include "map/zone/EnemySpot.h"
+#include "map/zone/ZoneMap.h"
+#include "map/zone/ZoneMapLayer.h"
 #include "menus/HelpPopup.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -11,6 +16,7 @@
 
 using drive::Profile;
 using drive::Session;
+using engine::Vec2;
 
 namespace {
 
@@ -56,6 +62,35 @@ TEST(Wheel, ScrollsTheWorldMapAsADragWould) {
     game.wait(1);
     EXPECT_LT(map->getPositionY(), down);
     keepShot(game, "wheel-world-map.png");
+}
+
+/// The zone that the middle profile has reached.
+constexpr int MIDDLE_ZONE = 20;
+
+TEST(Wheel, ScrollsTheZoneMapAsADragWould) {
+    Session game({.profile = Profile::Middle});
+    game.boot();
+    const ZoneMap* map = drive::enterZone(game, MIDDLE_ZONE)->getZoneMap();
+    game.wait(1);
+    // The map opens at its foot, on the start, and is higher than the screen.
+    const Vec2 foot = map->getPosition();
+    ASSERT_GT(map->getMapSize().height, ZVApp::screenSize().height);
+    keepShot(game, "wheel-zone-map-foot.png");
+
+    game.run("wheel 560 480 -2");
+    EXPECT_EQ(map->getPosition(), foot);
+    game.run("wheel 560 480 3");
+    EXPECT_EQ(map->getPosition(), foot - Vec2(0, 180));
+    keepShot(game, "wheel-zone-map-up.png");
+    game.drag({560, 300}, {560, 480});
+    EXPECT_EQ(map->getPosition(), foot);
+
+    // A drag that begins on a spot leaves the map where it is, and so does the wheel there; nor does it walk.
+    const int node = ZVApp::playerData()->getCurrentNode();
+    game.wheel(map->getEnemySpotById(0)->convertToWorldSpace({0, 20}), 3);
+    game.wait(1);
+    EXPECT_EQ(map->getPosition(), foot);
+    EXPECT_EQ(ZVApp::playerData()->getCurrentNode(), node);
 }
 
 } // namespace
