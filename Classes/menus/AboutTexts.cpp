@@ -27,8 +27,9 @@ constexpr const char* license_txt7 = "OPENSSL AND LIBCURL\n"
 constexpr const char* license_txt8 = "ZLIB AND MINIZIP\n"
                                      "Compression. By Jean-loup Gailly, Mark Adler and Gilles Vollant. zlib licence.";
 constexpr const char* license_txt9 =
-    "SQLITE, SQLITECPP AND CPP-HTTPLIB\n"
-    "The game server. SQLite is in the public domain. SQLiteCpp, by Sebastien Rombauts, and cpp-httplib, by Yuji Hirose: MIT licence.";
+    "SQLITE, SQLITECPP AND BOOST\n"
+    "The game server. SQLite is in the public domain. SQLiteCpp, by Sebastien Rombauts: MIT licence. "
+    "Boost.Asio and Boost.Beast: Boost Software License 1.0.";
 constexpr const char* license_txt10 =
     "JSONCPP, PUGIXML, GLM AND CLI11\n"
     "JsonCpp, by Baptiste Lepilleur and its authors, pugixml, by Arseny Kapoulkine, and GLM, by G-Truc Creation: MIT licence.\n"
@@ -115,7 +116,7 @@ const char* const credits_txt =
     "Tim Brechbill and David Bolton\n"
     "\n"
     "LIBRARIES\n"
-    "The authors of SDL, FreeType, Tremor, OpenSSL, curl, zlib, SQLite, SQLiteCpp, cpp-httplib, JsonCpp, pugixml, GLM and CLI11\n"
+    "The authors of SDL, FreeType, Tremor, OpenSSL, curl, zlib, SQLite, SQLiteCpp, Boost, JsonCpp, pugixml, GLM and CLI11\n"
     "\n"
     "\n"
     "Thank you for playing!";
