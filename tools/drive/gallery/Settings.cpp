@@ -16,6 +16,15 @@ Exhibit settings(const std::string& name, const std::vector<std::string>& taps) 
             }};
 }
 
+/// The game service's own dialog stands over the settings page and hides its texts.
+std::vector<MeantOverlap> underHostDialog() {
+    std::vector<MeantOverlap> meant;
+    for (const char* text : {"headerLabel", "versionLabel", "accountLabel", "musicLabel", "soundLabel", "Account",
+                             "Notifications", "aboutLabel", "Credits", "Achievements"})
+        meant.push_back({text, ""});
+    return meant;
+}
+
 Exhibit help(const std::string& name, const std::string& topic, int pagesDown = 0) {
     return {name, [topic, pagesDown](Session& game) {
                 ZVApp::layerManager()->getHUD()->showHelpPopup();
@@ -31,20 +40,23 @@ const Registered<Exhibit> exhibits[] = {
     settings("settings/main", {}),
     settings("settings/account", {"accountButton"}),
     settings("settings/account-details", {"accountButton", "detailsButton"}),
-    settings("settings/notifications", {"notificationButton", "giftsSwitch"}),
+    // A switch's thumb covers the word that does not apply.
+    overlapping(settings("settings/notifications", {"notificationButton", "giftsSwitch"}),
+                {{"onLabel", "switch"}, {"offLabel", "switch"}}),
     settings("settings/about", {"aboutButton"}),
     settings("settings/credits", {"creditsButton"}),
-    settings("settings/play-games-stand-in", {"iconGooglePlayGames"}),
+    overlapping(settings("settings/play-games-stand-in", {"iconGooglePlayGames"}), underHostDialog()),
     settings("settings/pair-player", {"iconGooglePlayGames", "New profile"}),
-    Exhibit{"settings/achievements",
-            [](Session& game) {
-                showPopup(game, Popup::Type::Settings);
-                for (const char* target : {"iconGooglePlayGames", "New profile", "okayButton"})
-                    game.tap(target);
-                game.until("now paired");
-                game.tap("okayButton");
-                game.tap("iconGooglePlayGames");
-            }},
+    overlapping(Exhibit{"settings/achievements",
+                        [](Session& game) {
+                            showPopup(game, Popup::Type::Settings);
+                            for (const char* target : {"iconGooglePlayGames", "New profile", "okayButton"})
+                                game.tap(target);
+                            game.until("now paired");
+                            game.tap("okayButton");
+                            game.tap("iconGooglePlayGames");
+                        }},
+                underHostDialog()),
     help("help/topics", ""),
     help("help/hands", "Poker Hands Rules"),
     help("help/hands-end", "Poker Hands Rules", 2),
