@@ -44,13 +44,19 @@ double Throttle::quietSpell() const {
     return std::max(m_limits.longestFailureWait, MINUTE);
 }
 
+// Tries that are still being checked count as wrong ones, but one at a time may always be checked.
 bool Throttle::isBlocked(const Failures* failures, double now) const {
-    return failures && now < failures->blockedUntil;
+    if (!failures) {
+        return false;
+    }
+    const int count = now - failures->last > quietSpell() ? 0 : failures->count;
+    return now < failures->blockedUntil ||
+           (failures->checking > 0 && count + failures->checking > m_limits.freeFailures);
 }
 
 void Throttle::recordFailure(Failures& failures, double now) const {
     if (now - failures.last > quietSpell()) {
-        failures = {};
+        failures = {.checking = failures.checking};
     }
     failures.last = now;
     if (++failures.count > m_limits.freeFailures) {
@@ -67,20 +73,54 @@ void Throttle::forgetOld(double now) {
         return;
     }
     const double forgetBefore = now - quietSpell();
-    std::erase_if(m_accountFailures, [&](const auto& entry) { return entry.second.last < forgetBefore; });
-    std::erase_if(m_addressFailures, [&](const auto& entry) { return entry.second.last < forgetBefore; });
+    const auto forgotten = [&](const auto& entry) {
+        return entry.second.checking == 0 && entry.second.last < forgetBefore;
+    };
+    std::erase_if(m_accountFailures, forgotten);
+    std::erase_if(m_addressFailures, forgotten);
     std::erase_if(m_addressCreations, [&](const auto& entry) { return entry.second.minuteStart < now - MINUTE; });
     m_nextSweep = now + MINUTE;
 }
 
-bool Throttle::maySignIn(std::int64_t account, const std::string& address) {
-    const double now = sys::Clock::monotonicSeconds();
-    const std::lock_guard lock(m_mutex);
+bool Throttle::mayTry(std::int64_t account, const std::string& address, double now) {
     forgetOld(now);
     const auto byAccount = m_accountFailures.find(account);
     const auto byAddress = m_addressFailures.find(address);
     return !isBlocked(byAccount == m_accountFailures.end() ? nullptr : &byAccount->second, now) &&
            !isBlocked(byAddress == m_addressFailures.end() ? nullptr : &byAddress->second, now);
+}
+
+bool Throttle::maySignIn(std::int64_t account, const std::string& address) {
+    const double now = sys::Clock::monotonicSeconds();
+    const std::lock_guard lock(m_mutex);
+    return mayTry(account, address, now);
+}
+
+bool Throttle::beginSignIn(std::int64_t account, const std::string& address) {
+    const double now = sys::Clock::monotonicSeconds();
+    const std::lock_guard lock(m_mutex);
+    if (!mayTry(account, address, now)) {
+        return false;
+    }
+    if (account != 0) {
+        ++m_accountFailures[account].checking;
+    }
+    ++m_addressFailures[address].checking;
+    return true;
+}
+
+void Throttle::endSignIn(std::int64_t account, const std::string& address) {
+    const std::lock_guard lock(m_mutex);
+    const auto end = [](auto& failures, const auto& key) {
+        const auto found = failures.find(key);
+        if (found != failures.end() && found->second.checking > 0) {
+            --found->second.checking;
+        }
+    };
+    if (account != 0) {
+        end(m_accountFailures, account);
+    }
+    end(m_addressFailures, address);
 }
 
 void Throttle::signInFailed(std::int64_t account, const std::string& address) {
@@ -95,7 +135,10 @@ void Throttle::signInFailed(std::int64_t account, const std::string& address) {
 // The address keeps its count, or one account of its own would let it guess at the others without end.
 void Throttle::signInSucceeded(std::int64_t account) {
     const std::lock_guard lock(m_mutex);
-    m_accountFailures.erase(account);
+    const auto found = m_accountFailures.find(account);
+    if (found != m_accountFailures.end()) {
+        found->second = {.checking = found->second.checking};
+    }
 }
 
 bool Throttle::mayCreateAccount(const std::string& address) {

@@ -46,8 +46,13 @@ public:
         return work();
     }
 
-    /// False while the account, or the address, has to wait after its wrong passwords. Account 0 is none.
+    /// False while the account, or the address, has to wait after its wrong passwords, or while it has so many tries
+    /// still being checked that they would make it wait were they wrong. Account 0 is none.
     bool maySignIn(std::int64_t account, const std::string& address);
+    /// As `maySignIn`, and when true the try counts as being checked until `endSignIn`, so that tries sent at once
+    /// cannot all pass before the first of them is found wrong.
+    bool beginSignIn(std::int64_t account, const std::string& address);
+    void endSignIn(std::int64_t account, const std::string& address);
     void signInFailed(std::int64_t account, const std::string& address);
     void signInSucceeded(std::int64_t account);
 
@@ -59,6 +64,8 @@ private:
         int count = 0;
         double last = 0;
         double blockedUntil = 0;
+        /// Tries that have begun and not yet ended.
+        int checking = 0;
     };
     struct Creations {
         double minuteStart = 0;
@@ -70,6 +77,7 @@ private:
     double quietSpell() const;
     void recordFailure(Failures& failures, double now) const;
     bool isBlocked(const Failures* failures, double now) const;
+    bool mayTry(std::int64_t account, const std::string& address, double now);
     void forgetOld(double now);
 
     const Limits m_limits;

@@ -76,9 +76,14 @@ Json::Value signInWithPassword(Call& call) {
     const std::string password = call.args.text("pass");
     const AccountId account = findAccountByName(call.db, call.args.text("displayName")).value_or(0);
     // A caller that must wait is told no more than that the password is wrong, and costs no hash.
-    if (!call.throttle.maySignIn(account, call.address)) {
+    if (!call.throttle.beginSignIn(account, call.address)) {
         throw Refusal{Error::WrongCredentials};
     }
+    struct Checked {
+        Call& call;
+        AccountId account;
+        ~Checked() { call.throttle.endSignIn(account, call.address); }
+    } checked{call, account};
     const std::string stored = storedPasswordHash(call.db, account);
     if (!hashInTurn(call, [&] { return matchesPasswordHash(password, stored); })) {
         call.throttle.signInFailed(account, call.address);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 class Accounts : public RunningServer {
 protected:
@@ -101,6 +103,35 @@ TEST_F(Accounts, WrongPasswordsSlowTheNextTriesWhichAreToldOnlyThatThePasswordIs
     }
     EXPECT_EQ(signIn("Mira", "right", ".", true)["error"], 2);
 
+    sys::Clock::advance(std::chrono::seconds(1));
+    EXPECT_TRUE(signIn("Mira", "right", ".", true).isMember("accessToken"));
+}
+
+TEST_F(Accounts, WrongPasswordsSentAtOnceAreSlowedAsIfSentOneAfterAnother) {
+    create("Mira", "right");
+    const std::string guess = form(gameserver::toText(object(
+        {{"api", "User.getAccount_0_2"},
+         {"args",
+          object({{"displayName", "Mira"}, {"pass", "guess"}, {"deviceToken", "."}, {"overwriteConfirm", true}})}})));
+    std::vector<Json::Value> answers(16);
+    std::vector<std::thread> guessers;
+    for (Json::Value& answer : answers) {
+        guessers.emplace_back([&] {
+            httplib::SSLClient client("127.0.0.1", m_server->port());
+            client.set_ca_cert_path(m_content.path("data/certificate.pem"));
+            const httplib::Result result =
+                client.Post("/index_registry.php", guess, "application/x-www-form-urlencoded");
+            answer = result ? gameserver::parseObject(result->body).value_or("not JSON") : "no answer";
+        });
+    }
+    for (std::thread& guesser : guessers) {
+        guesser.join();
+    }
+    for (const Json::Value& answer : answers) {
+        EXPECT_EQ(answer, object({{"error", 2}}));
+    }
+
+    // Six of them were checked, which leaves the account a wait of a second and not of many minutes.
     sys::Clock::advance(std::chrono::seconds(1));
     EXPECT_TRUE(signIn("Mira", "right", ".", true).isMember("accessToken"));
 }

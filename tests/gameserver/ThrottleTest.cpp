@@ -86,6 +86,39 @@ TEST_F(Throttling, ASignInEndsOnlyTheAccountsCountAndAQuietSpellEndsEvery) {
     EXPECT_TRUE(m_throttle.maySignIn(ACCOUNT, ADDRESS));
 }
 
+TEST_F(Throttling, TriesSentAtOnceCountAsWrongUntilTheyAreAnswered) {
+    constexpr const char* THIRD_ADDRESS = "192.0.2.9";
+    const auto answerWrong = [&](int tries, const char* address) {
+        for (int answered = 0; answered < tries; ++answered) {
+            m_throttle.signInFailed(ACCOUNT, address);
+            m_throttle.endSignIn(ACCOUNT, address);
+        }
+    };
+
+    // As many at once as could be tried one after another before the first wait, and no more.
+    for (int sent = 0; sent < 6; ++sent) {
+        EXPECT_TRUE(m_throttle.beginSignIn(ACCOUNT, ADDRESS)) << sent;
+    }
+    EXPECT_FALSE(m_throttle.beginSignIn(ACCOUNT, OTHER_ADDRESS));
+    EXPECT_FALSE(m_throttle.beginSignIn(OTHER_ACCOUNT, ADDRESS));
+    EXPECT_TRUE(m_throttle.beginSignIn(OTHER_ACCOUNT, OTHER_ADDRESS));
+    m_throttle.endSignIn(OTHER_ACCOUNT, OTHER_ADDRESS);
+    answerWrong(6, ADDRESS);
+    EXPECT_FALSE(m_throttle.maySignIn(ACCOUNT, OTHER_ADDRESS));
+
+    // Past the free ones, a single try at a time, and one that is given up on leaves room for the next.
+    pass(1s);
+    EXPECT_TRUE(m_throttle.beginSignIn(ACCOUNT, OTHER_ADDRESS));
+    EXPECT_FALSE(m_throttle.beginSignIn(ACCOUNT, THIRD_ADDRESS));
+    m_throttle.endSignIn(ACCOUNT, OTHER_ADDRESS);
+    EXPECT_TRUE(m_throttle.beginSignIn(ACCOUNT, THIRD_ADDRESS));
+    answerWrong(1, THIRD_ADDRESS);
+    pass(2s - 10ms);
+    EXPECT_FALSE(m_throttle.maySignIn(ACCOUNT, OTHER_ADDRESS));
+    pass(10ms);
+    EXPECT_TRUE(m_throttle.maySignIn(ACCOUNT, OTHER_ADDRESS));
+}
+
 TEST_F(Throttling, AnAddressMakesAFewAccountsAMinute) {
     for (int account = 0; account < 10; ++account) {
         EXPECT_TRUE(m_throttle.mayCreateAccount(ADDRESS)) << account;
