@@ -99,6 +99,7 @@ Json::Value signInWithFacebook(Call& call) {
     if (const std::optional<AccountId> account = findAccountByFacebookId(call.db, profile.id)) {
         return takeOver(call, *account);
     }
+    requireAccountAllowance(call);
     const AccountId account = insertAccount(call.db, freeName(call.db, profile.name), false);
     call.db.run("UPDATE accounts SET facebook_id = ? WHERE id = ?", profile.id, account);
     return beginSession(call.db, account, call.args.text("deviceToken"));

@@ -137,12 +137,18 @@ TEST_F(Accounts, WrongPasswordsSentAtOnceAreSlowedAsIfSentOneAfterAnother) {
 }
 
 TEST_F(Accounts, OneAddressMakesOnlyAFewAccountsAMinuteAndIsToldTheServerIsUnavailable) {
-    for (int made = 0; made < 9; ++made) {
+    const Json::Value profile = call("Social.createProfile", object({{"name", "Oda"}}));
+    for (int made = 0; made < 8; ++made) {
         EXPECT_TRUE(call("Account.createGuest").isMember("accessToken")) << made;
     }
     EXPECT_TRUE(create("Mira", "hers").isMember("accessToken"));
+    const Json::Value late = call("Social.createProfile", object({{"name", "Ulla"}}));
+    EXPECT_TRUE(signInWithProfile(profile["id"], profile["token"]).isMember("accessToken"));
     EXPECT_EQ(call("Account.createGuest"), object({{"error", 409}}));
     EXPECT_EQ(create("Tam", "his"), object({{"error", 409}}));
+    // The first sign-in of a profile makes its account, which counts as well.
+    EXPECT_EQ(signInWithProfile(late["id"], late["token"]), object({{"error", 409}}));
+    EXPECT_TRUE(signInWithProfile(profile["id"], profile["token"]).isMember("accessToken"));
 
     sys::Clock::advance(std::chrono::minutes(1));
     EXPECT_TRUE(call("Account.createGuest").isMember("accessToken"));
