@@ -6,8 +6,11 @@
 #include "system/Report.h"
 #include "system/Work.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <optional>
+#include <semaphore>
 
 namespace engine {
 namespace {
@@ -21,12 +24,22 @@ std::string resolve(const std::string& file) {
     return path;
 }
 
+/// A decode holds its picture twice, as the decoder gives it and as it is kept; a screen asks for some twenty at once.
+constexpr std::ptrdiff_t DECODES_AT_ONCE = 3;
+
 /// Decodes on a thread of its own, which the driver waits for as for any other work.
 std::future<Image> decodeElsewhere(std::string bytes, std::string name) {
+    static std::counting_semaphore<DECODES_AT_ONCE> decoders(DECODES_AT_ONCE);
     auto promise = std::make_shared<std::promise<Image>>();
     std::future<Image> decoded = promise->get_future();
     sys::Work::start([promise, bytes = std::move(bytes), name = std::move(name)] {
-        promise->set_value(Image::decode(bytes, name));
+        decoders.acquire();
+        Image image = Image::decode(bytes, name);
+        decoders.release();
+        promise->set_value(std::move(image));
+        // Each thread allocates from an arena of its own, which keeps what the decoder let go of, and pictures
+        // freed after their upload, unless it is given back.
+        malloc_trim(0);
     });
     return decoded;
 }
