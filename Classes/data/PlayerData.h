@@ -114,7 +114,8 @@ public:
     /// The id of the account whose profile a save holds.
     static constexpr const char* ACCOUNT_KEY = "accountId";
     static std::string getSaveFilePath();
-    /// The save before the newest, kept by every save that replaces a good file.
+    /// The save before the newest, kept by every save that replaces a good file, beside it with this suffix.
+    static constexpr const char* PREVIOUS_SAVE_SUFFIX = ".previous";
     static std::string getPreviousSaveFilePath();
     static std::string getFilePath();
     static std::string getPlaintextFilePath() { return getFilePath(); }

@@ -23,7 +23,6 @@ using EncryptionType = ICrypto::EncryptionType;
 namespace {
 
 constexpr const char* BASE_CHARACTER_PATH = "plist/characters/player_default.plist";
-constexpr const char* PREVIOUS_SUFFIX = ".previous";
 
 /// Sends the error report that a loaded save calls for, if any. True when it is usable.
 bool checkLoadedSave(const ValueMap& map, EncryptionType outcome, bool fromServer) {
@@ -81,7 +80,7 @@ void tellRestored(const char* format, long savedAt) {
 } // namespace
 
 std::string PlayerData::getPreviousSaveFilePath() {
-    return getSaveFilePath() + PREVIOUS_SUFFIX;
+    return getSaveFilePath() + PREVIOUS_SAVE_SUFFIX;
 }
 
 bool PlayerData::moveUnreadableSaveAside(const std::string& path) {

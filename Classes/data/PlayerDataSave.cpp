@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 // The save file and its backup on the server. What the file holds is in PlayerDataFormat.cpp.
@@ -164,7 +165,22 @@ void* PlayerData::saveCurrentZoneToDatabaseThread(void* threadData) {
 void PlayerData::updateAccountSummaryFromDirectory(const std::string& folder, AccountSummary& summary) {
     const std::string path = folder + (folder.ends_with('/') ? "" : "/") + SAVE_FILE_NAME;
     summary.lastPlayed = static_cast<int>(PlatformUtils::getLastModifiedTimeForFile(path));
-    const ValueMap map = ZVCrypto().loadEncryptedValueMapFromFile(path);
+    // The account's folder is named by its id. A newest save that cannot be read, or that is another account's, is
+    // not what the account will load: it loads the one before, and so the summary tells of that one.
+    const std::string account = std::filesystem::path(path).parent_path().filename().string();
+    const auto readable = [&account](const std::string& file) {
+        ValueMap map = ZVCrypto().loadEncryptedValueMapFromFile(file);
+        const std::string owner = map.getString(ACCOUNT_KEY);
+        return owner.empty() || owner == account ? map : ValueMap();
+    };
+    ValueMap map = readable(path);
+    if (map.empty()) {
+        const std::string previous = path + PREVIOUS_SAVE_SUFFIX;
+        map = readable(previous);
+        if (summary.lastPlayed <= 0) {
+            summary.lastPlayed = static_cast<int>(PlatformUtils::getLastModifiedTimeForFile(previous));
+        }
+    }
     if (map.empty()) {
         return;
     }

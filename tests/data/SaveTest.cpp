@@ -220,6 +220,9 @@ TEST_F(Save, ADamagedNewestSaveGivesWayToTheOneBeforeAndIsKeptAside) {
                                                            {others, ".unreadable5"}};
     for (const auto& [bytes, suffix] : damages) {
         ASSERT_TRUE(sys::Files::write(path, bytes));
+        AccountSummary summary;
+        PlayerData::updateAccountSummaryFromDirectory(AccountSystem::getWritablePath(), summary);
+        EXPECT_EQ(summary.coins, 100) << "the summary tells of the copy that loads, " << suffix;
         restart();
         EXPECT_EQ(player().getActualSoftCurrency(), 100) << suffix;
         EXPECT_EQ(sys::Files::read(path + suffix), bytes);
