@@ -65,7 +65,12 @@ std::string SaveNotice::describeTime(long secondsSinceEpoch) {
     if (!localtime_r(&moment, &local)) {
         return {};
     }
-    std::array<char, 32> rest{};
-    const std::size_t length = std::strftime(rest.data(), rest.size(), " %B, %H:%M", &local);
-    return std::to_string(local.tm_mday) + std::string(rest.data(), length);
+    // Joined by no-break spaces, so that the date never breaks over two lines of the alert.
+    constexpr const char* NO_BREAK_SPACE = "\u00A0";
+    std::array<char, 32> month{};
+    std::array<char, 8> time{};
+    const std::size_t monthLength = std::strftime(month.data(), month.size(), "%B,", &local);
+    const std::size_t timeLength = std::strftime(time.data(), time.size(), "%H:%M", &local);
+    return std::to_string(local.tm_mday) + NO_BREAK_SPACE + std::string(month.data(), monthLength) + NO_BREAK_SPACE +
+           std::string(time.data(), timeLength);
 }

@@ -13,7 +13,7 @@ public:
 
     /// "the disk is full." and the like: why a write failed, from its errno value.
     static std::string describeFailure(int error);
-    /// "28 December, 14:02", in local time.
+    /// "28 December, 14:02", in local time, with no-break spaces.
     static std::string describeTime(long secondsSinceEpoch);
 
 private:

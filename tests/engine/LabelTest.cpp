@@ -30,6 +30,19 @@ TEST_F(Labels, AreMeasuredStraightAfterEachChange) {
     }
 }
 
+TEST_F(Labels, HoldWordsJoinedByANoBreakSpaceTogetherAndSpaceThem) {
+    // Like most of the game's fonts, this one has no no-break space of its own.
+    std::string font = "common lineHeight=20\npage id=0 file=\"white.png\"\nchars count=95\n";
+    for (int code = ' '; code < 127; ++code) {
+        font += "char id=" + std::to_string(code) + " x=0 y=0 width=8 height=16 xadvance=10 page=0\n";
+    }
+    put("ascii.fnt", font);
+    Label* label = Label::createWithBMFont("ascii.fnt", "of 29\u00A0March");
+    label->setMaxLineWidth(80);
+    EXPECT_EQ(label->getContentSize(), Size(80, 40));
+    EXPECT_EQ(label->getStringNumLines(), 2);
+}
+
 TEST_F(Labels, KeepTheirDimensionsWithoutCuttingText) {
     Label* label = Label::createWithBMFont("mono.fnt", "one two three");
     label->setDimensions(60, 25);

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
+
 class LineBreaker {
 public:
     LineBreaker(const Font& font, float extraKerning, float wrapWidth)
@@ -34,7 +36,9 @@ private:
         // A text given its own measured width must not wrap over a rounding error.
         constexpr float tolerance = 0.01f;
         TextLayout::Line line;
-        for (const char32_t code : text) {
+        for (char32_t code : text) {
+            // A no-break space keeps its neighbours on one line and otherwise is a space.
+            code = code == NO_BREAK_SPACE ? U' ' : code;
             const bool first = line.characters.empty();
             const float x =
                 first ? 0 : line.width + m_extraKerning + m_font.getKerning(line.characters.back().code, code);
