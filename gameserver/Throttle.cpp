@@ -10,6 +10,7 @@ namespace gameserver {
 namespace {
 
 constexpr double MINUTE = 60;
+constexpr double QUIET_SPELL_IN_LONGEST_WAITS = 4;
 // Past this many remembered callers, those that no longer wait are forgotten.
 constexpr std::size_t SWEEP_SIZE = 4096;
 
@@ -40,8 +41,10 @@ void Throttle::endHash() {
 }
 
 // A caller that has made no mistake for as long as the longest wait starts afresh.
+// Longer than the longest wait, so that a guesser who waits it out finds the count still standing and one try
+// buys the longest wait again, instead of a fresh run of free ones.
 double Throttle::quietSpell() const {
-    return std::max(m_limits.longestFailureWait, MINUTE);
+    return std::max(QUIET_SPELL_IN_LONGEST_WAITS * m_limits.longestFailureWait, MINUTE);
 }
 
 // Tries that are still being checked count as wrong ones, but one at a time may always be checked.

@@ -55,6 +55,12 @@ TEST_F(Throttling, TheWaitAfterWrongPasswordsDoublesAfterTheFreeOnesUpToTheLonge
     EXPECT_FALSE(m_throttle.maySignIn(ACCOUNT, ADDRESS));
     pass(10ms);
     EXPECT_TRUE(m_throttle.maySignIn(ACCOUNT, ADDRESS));
+
+    // Waiting out the longest wait buys one more guess, not a fresh run of free ones.
+    pass(1min);
+    fail(1);
+    pass(15min - 10ms);
+    EXPECT_FALSE(m_throttle.maySignIn(ACCOUNT, ADDRESS));
 }
 
 TEST_F(Throttling, AnAccountWaitsAtEveryAddressAndAnAddressForEveryAccount) {
@@ -81,7 +87,7 @@ TEST_F(Throttling, ASignInEndsOnlyTheAccountsCountAndAQuietSpellEndsEvery) {
     EXPECT_TRUE(m_throttle.maySignIn(ACCOUNT, OTHER_ADDRESS));
     EXPECT_FALSE(m_throttle.maySignIn(ACCOUNT, ADDRESS));
 
-    pass(16min);
+    pass(61min);
     fail(5);
     EXPECT_TRUE(m_throttle.maySignIn(ACCOUNT, ADDRESS));
 }
