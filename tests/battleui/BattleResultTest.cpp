@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using namespace engine;
@@ -142,6 +144,42 @@ TEST_F(Result, ATowerWithoutRevivesEndsTheRunWithoutAskingAgain) {
     press("m_reviveButton");
     EXPECT_EQ(reports, Reports{false});
     EXPECT_EQ(player->getHealth(), player->getMaxHealth());
+}
+
+/// A zone lists its coins, treasure and items in the wide hollow; a floor stakes only its points, on a plate that fits
+/// them.
+TEST_F(Result, TheForfeitStakesSitInTheOneHollowShown) {
+    const auto worldBox = [](const Node* node) {
+        const Rect box = node->getBoundingBox();
+        const Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+        const Vec2 high = node->getParent()->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    std::map<Battle::Type, float> shownWidth;
+    for (const Battle::Type type : {Battle::Type::Zone, Battle::Type::Tower}) {
+        settings = {type, BattleSettings::MechanicsType::None, BattleSettings::MechanicsBehavior::Down, 0, ""};
+        BattleResult* result = open();
+        result->showBattleForfeit();
+        game.wait(1);
+        const bool tower = type == Battle::Type::Tower;
+        // Only what is on screen can be found.
+        const Node* shown = game.find(tower ? "pointsWell" : "stakesWell");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(game.find(tower ? "stakesWell" : "pointsWell"), nullptr);
+        const Rect hollow = worldBox(shown);
+        // The total: its icon's holder and its number.
+        const Node* total = game.find("m_v0CoinLabelBM")->getParent();
+        ASSERT_EQ(total->getChildrenCount(), 2U);
+        for (const Node* part : total->getChildren()) {
+            const Rect box = worldBox(part);
+            EXPECT_TRUE(hollow.containsPoint(box.origin) && hollow.containsPoint({box.getMaxX(), box.getMaxY()}))
+                << (tower ? "in a tower: " : "in a zone: ") << box.origin.x << ", " << box.origin.y;
+        }
+        shownWidth[type] = hollow.size.width;
+        result->removeFromParent();
+        game.wait(0.5);
+    }
+    EXPECT_LT(shownWidth[Battle::Type::Tower], shownWidth[Battle::Type::Zone] * 0.75F);
 }
 
 } // namespace

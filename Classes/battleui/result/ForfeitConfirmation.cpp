@@ -110,6 +110,8 @@ void ForfeitConfirmation::showTower(const ZoneSessionData& session) {
     m_coinLabel->setString(Utils::formatNumber(battleScore(session)));
     ResultPanels::showTowerPoint(m_icon, m_icon->getParent()->getContentSize());
     m_wholeArea->setPosition(Vec2::ZERO);
+    m_stakesWell->setVisible(false);
+    m_pointsWell->setVisible(true);
 }
 
 void ForfeitConfirmation::showZone(const ZoneSessionData& session) {

@@ -72,6 +72,9 @@ private:
     /// Where the totals go when no item is listed.
     GenericCCBData<engine::Node> m_wholeArea{this, "m_variation3Node"};
     GenericCCBData<engine::Sprite> m_icon{this, "m_icon"};
+    /// The wide hollow for a zone's coins, treasure and items, and the small one for a floor's points.
+    GenericCCBData<engine::Node> m_stakesWell{this, "stakesWell"};
+    GenericCCBData<engine::Node> m_pointsWell{this, "pointsWell"};
 
     std::function<void(const bool&)> m_callback;
 };
