@@ -9,11 +9,18 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <set>
 
 namespace drive {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Exhibits whose overlaps are still being mended: their overlaps are reported and do not yet fail the gallery. Take a
+/// name out once its screen is clean.
+const std::set<std::string> STILL_OVERLAPPING = {
+    "help/game-modes", "tutorial/bubbles-small", "tutorial/bubbles-wide", "tutorial/damage", "tutorial/passing",
+};
 
 struct GalleryOptions {
     std::string folder;
@@ -48,10 +55,10 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     const std::string where = exhibit.name + " at " + options.size->toString() + ": ";
     for (const std::string& fault : faults)
         printLine(where + fault);
-    // Reported for now, while the screens that show such overlaps are mended.
+    const bool overlapsFail = !STILL_OVERLAPPING.contains(exhibit.name);
     for (const CoveredText& overlap : covered)
-        printLine(where + "overlap: " + overlap.describe());
-    return faults.empty();
+        printLine(where + (overlapsFail ? "overlap: " : "overlap (still being mended): ") + overlap.describe());
+    return faults.empty() && (covered.empty() || !overlapsFail);
 }
 
 bool writeSheets(const std::vector<Exhibit>& exhibits, const fs::path& folder, desktop::PixelSize size) {
