@@ -1,5 +1,9 @@
 #include "account/screens/AccountCreateMenu.h"
+#include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "map/hud/LootPopup.h"
+#include "map/session/ZoneSessionData.h"
+#include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +12,20 @@ using drive::Session;
 
 namespace {
 
-/// How dark a shade makes the screen under it, after the fades of its layer and of the layers above it.
+/// How dark a shade makes the screen under it, after the fades of its layer and of the layers above it; none while it
+/// or a layer above it is hidden.
 int darknessOf(const engine::Node* shade) {
     const auto* blocker = dynamic_cast<const LayerBlocker*>(shade);
-    return blocker ? blocker->getColorSprite()->getDisplayedOpacity() : -1;
+    if (!blocker)
+        return -1;
+    for (const engine::Node* node = blocker; node; node = node->getParent())
+        if (!node->isVisible())
+            return 0;
+    return blocker->getColorSprite()->getDisplayedOpacity();
 }
 
 constexpr int ROUNDING = 2;
+constexpr int ZONE = 3;
 
 TEST(Shade, PopupsAndAlertsDarkenTheScreenByTheOneShade) {
     Session game({.profile = drive::Profile::Middle});
@@ -36,6 +47,21 @@ TEST(Shade, AnAccountFormDarkensTheLandingAsAPopupDoes) {
     for (const engine::Node* child : form->getChildren())
         backdrop = dynamic_cast<const LayerBlocker*>(child) ? child : backdrop;
     EXPECT_NEAR(darknessOf(backdrop), LayerBlocker::SHADE_OPACITY, ROUNDING);
+}
+
+/// A reward picked up on the way is announced by the zone itself, over the zone.
+TEST(Shade, AZoneRewardDarkensTheZoneAsAnyPopupDoes) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    PlayerData* player = ZVApp::playerData();
+    player->setCurrentZone(ZONE);
+    player->loadDataForZone(ZONE);
+    player->getZoneSessionData()->rewardsQueue.push_back(
+        {.type = ZoneSession::RewardType::Coins, .isNew = true, .value = engine::Value(1250)});
+    drive::showScreen(game, ZVLayerType::ZoneMap);
+    game.until([&] { return game.find<LootPopup>() != nullptr; }, "the reward's popup");
+    game.wait(1.5);
+    EXPECT_NEAR(darknessOf(game.find("NotificationLayer Background")), LayerBlocker::SHADE_OPACITY, ROUNDING);
 }
 
 } // namespace

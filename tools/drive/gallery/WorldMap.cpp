@@ -49,10 +49,11 @@ void showZonePanels(Session& game) {
     game.wait(1);
 }
 
+/// On the zone where the reward was picked up, as in play, which shades the zone behind it.
 Show loot(RewardType type, const engine::Value& value) {
     return [=](Session& game) {
+        enterZone(game, FIRST_ZONE);
         PlayerData* player = ZVApp::playerData();
-        player->loadDataForZone(FIRST_ZONE);
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(player->getZoneData()->getTreasurePlistPath());
         player->getZoneSessionData()->rewardsQueue.push_back({.type = type, .isNew = true, .value = value});
         showPopup(game, Popup::Type::Loot);
