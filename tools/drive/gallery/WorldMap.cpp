@@ -60,12 +60,15 @@ Show loot(RewardType type, const engine::Value& value) {
     };
 }
 
+/// On the first zone that has one, as in play.
 void showSpecialMonster(Session& game) {
     PlayerData* player = ZVApp::playerData();
-    for (int zone = FIRST_ZONE; zone < FIRST_FIRE_ZONE && player->getZoneData()->getSpecialMonsterPlistPath().empty();
-         ++zone) {
-        player->loadDataForZone(zone);
+    int zone = FIRST_ZONE;
+    for (player->loadDataForZone(zone);
+         zone + 1 < FIRST_FIRE_ZONE && player->getZoneData()->getSpecialMonsterPlistPath().empty();) {
+        player->loadDataForZone(++zone);
     }
+    enterZone(game, zone);
     showPopup(game, Popup::Type::SpecialMonster);
 }
 
