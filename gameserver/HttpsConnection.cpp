@@ -120,11 +120,8 @@ void HttpsConnection::readHeader() {
 }
 
 void HttpsConnection::onHeader(beast::error_code error) {
-    if (error == http::error::body_limit) {
-        return refuse(PayloadTooLarge, Api::errorAnswer(Error::TooLarge));
-    }
-    if (error) {
-        return close();
+    if (endedBy(error)) {
+        return;
     }
     const http::request<http::string_body>& request = m_parser->get();
     const bool isCall = request.method() == http::verb::post &&
@@ -148,6 +145,19 @@ void HttpsConnection::onHeader(beast::error_code error) {
     });
 }
 
+// A read that failed ends the exchange: a body over its limit is answered before the close, anything else just closes.
+bool HttpsConnection::endedBy(beast::error_code error) {
+    if (error == http::error::body_limit) {
+        refuse(PayloadTooLarge, Api::errorAnswer(Error::TooLarge));
+        return true;
+    }
+    if (error) {
+        close();
+        return true;
+    }
+    return false;
+}
+
 void HttpsConnection::readBody() {
     if (m_parser->is_done()) {
         return answer();
@@ -158,11 +168,8 @@ void HttpsConnection::readBody() {
 }
 
 void HttpsConnection::onBody(beast::error_code error) {
-    if (error == http::error::body_limit) {
-        return refuse(PayloadTooLarge, Api::errorAnswer(Error::TooLarge));
-    }
-    if (error) {
-        return close();
+    if (endedBy(error)) {
+        return;
     }
     answer();
 }

@@ -44,6 +44,7 @@ private:
     void onHeader(boost::beast::error_code error);
     void readBody();
     void onBody(boost::beast::error_code error);
+    bool endedBy(boost::beast::error_code error);
     void answer();
     void send(HttpResponse response, bool keepAlive, bool headOnly);
     void onSent(boost::beast::error_code error, bool keepAlive);

@@ -59,13 +59,13 @@ void applyRange(const std::string& range, HttpResponse& response) {
     if (range.empty() || response.status != Ok || !range.starts_with(BYTES_UNIT)) {
         return;
     }
-    const std::string_view spec = std::string_view(range).substr(BYTES_UNIT.size());
-    const std::size_t dash = spec.find('-');
+    const std::string_view bounds = std::string_view(range).substr(BYTES_UNIT.size());
+    const std::size_t dash = bounds.find('-');
     if (dash == std::string_view::npos) {
         return;
     }
-    const std::optional<std::size_t> first = numberIn(spec.substr(0, dash));
-    const std::optional<std::size_t> last = numberIn(spec.substr(dash + 1));
+    const std::optional<std::size_t> first = numberIn(bounds.substr(0, dash));
+    const std::optional<std::size_t> last = numberIn(bounds.substr(dash + 1));
     const std::size_t size = response.body.size();
     std::size_t begin = 0;
     std::size_t end = size;
