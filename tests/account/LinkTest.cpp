@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "shell/LoadingLayer.h"
 #include "social/SocialServices.h"
 #include "social/ZVSocial.h"
@@ -59,6 +60,32 @@ TEST_F(Linking, APasswordSecuresTheGuestOnceItIsTypedTwice) {
     untilNoPopup();
     EXPECT_FALSE(AccountSystem::doesGuestAccountExist());
     EXPECT_EQ(AccountSystem::getAccountData(AccountSystem::getActiveAccountId()).displayName, "Mirela");
+}
+
+/// What the player sees of a label's letters: the node's tint over the text colour.
+engine::Color3B inkOf(const drive::Session& game, const std::string& text) {
+    const auto* label = dynamic_cast<const engine::Label*>(game.find(text));
+    if (!label)
+        return engine::Color3B::BLACK;
+    const engine::Color3B tint = label->getColor();
+    const engine::Color4B letters = label->getTextColor();
+    return {static_cast<uint8_t>(tint.r * letters.r / 255), static_cast<uint8_t>(tint.g * letters.g / 255),
+            static_cast<uint8_t>(tint.b * letters.b / 255)};
+}
+
+TEST_F(Linking, ThePasswordRuleStandsQuietUntilAnUpdateFindsAFault) {
+    drive::showPopup(m_game, Popup::Type::SecureGuestAccount);
+    const std::string rule = ZVApp::stringForKey("account_password_length_requirement");
+    m_game.until(rule);
+    const engine::Color3B standing = inkOf(m_game, rule);
+
+    m_game.tap("m_displayNameContainer");
+    fillIn(m_game, {"Mirela", "tulip"});
+    m_game.tap("m_updateButton");
+    m_game.until([&] { return inkOf(m_game, rule) != standing; }, "the rule to turn into a complaint");
+    const engine::Color3B complaint = inkOf(m_game, rule);
+    EXPECT_GT(complaint.r, 2 * complaint.g) << "a complaint reads as red";
+    EXPECT_LT(standing.r, 2 * standing.g) << "the standing rule does not";
 }
 
 TEST_F(Linking, DecliningForGoodEndsTheAsking) {
