@@ -2,6 +2,7 @@
 
 #include "desktop/dialog/DialogParts.h"
 #include "engine/Engine.h"
+#include "shell/widgets/ScrollBar.h"
 
 #include <cmath>
 
@@ -63,7 +64,15 @@ bool DialogList::init(const std::vector<Dialog::Row>& rows, float width, float g
         row->setPosition(width / 2, height - ROW_PITCH * (index + 0.5f));
         addChild(row);
     }
+    setDelegate(this);
+    m_bar = ScrollBar::create(this, ScrollType::VerticalInside);
     return true;
+}
+
+void DialogList::scrollViewDidScroll(ScrollView* /*view*/) {
+    if (m_bar) {
+        m_bar->refresh();
+    }
 }
 
 void DialogList::onTouchEnded(Touch* touch, Event* event) {

@@ -3,10 +3,12 @@
 #include "desktop/dialog/Dialog.h"
 #include "engine/ui/ScrollView.h"
 
+class ScrollBar;
+
 namespace desktop {
 
 /// The rows of a dialog, top first. A touch that does not drag the list chooses the row under it.
-class DialogList : public engine::ScrollView {
+class DialogList : public engine::ScrollView, public engine::ScrollViewDelegate {
 public:
     /// As high as its rows, up to `greatestHeight`. `onChoice` may be empty.
     bool init(const std::vector<Dialog::Row>& rows, float width, float greatestHeight,
@@ -14,8 +16,11 @@ public:
     using ScrollView::init;
 
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
 
 private:
+    /// Shows that the rows go on below the edge.
+    ScrollBar* m_bar = nullptr;
     std::function<void(int)> m_onChoice;
     int m_rowCount = 0;
 };

@@ -134,22 +134,40 @@ TEST_F(ControlWidgets, AListTakesTouchesAgainAfterOneEndedWhileItWasHeld) {
     }
 }
 
-TEST_F(ControlWidgets, AScrollBarSpansItsShareOfTheViewEvenWithNothingToScroll) {
+TEST_F(ControlWidgets, AScrollBarSpansItsShareOfTheViewAndStaysWhileThereIsMore) {
     put(ScrollBar::VERTICAL_TEXTURE_PATH, FileUtils::getInstance()->getStringFromFile("white.png"));
     struct Case {
         float content;
         float offset;
         float bottom;
         float length;
+        bool staysAtRest;
     };
-    for (const Case row : {Case{800, 0, 0, 50}, Case{800, -600, 150, 50}, Case{200, 0, 0, 200}, Case{0, 200, 0, 200}}) {
+    for (const Case row : {Case{800, 0, 0, 50, true}, Case{800, -600, 150, 50, true}, Case{200, 0, 0, 200, false},
+                           Case{0, 200, 0, 200, false}}) {
         VirtualScrollView* list = showList(row.content);
         list->setContentOffset({0, row.offset});
-        const ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
+        ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
         EXPECT_EQ(bar->getBoundingBox(), Rect(90, row.bottom - row.offset, 10, row.length)) << row.content;
+        bar->fadeOut();
         play(2);
-        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(bar->isVisible() && bar->getOpacity() == OPAQUE, row.staysAtRest) << row.content;
     }
+}
+
+TEST_F(ControlWidgets, AScrollBarGoesWhenItsListShrinksToFitAndComesBackWhenItGrows) {
+    put(ScrollBar::VERTICAL_TEXTURE_PATH, FileUtils::getInstance()->getStringFromFile("white.png"));
+    VirtualScrollView* list = showList(800);
+    ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
+    list->setContentSize({100, 150});
+    bar->refresh();
+    play(2);
+    EXPECT_FALSE(bar->isVisible());
+    list->setContentSize({100, 400});
+    bar->refresh();
+    play(2);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->getBoundingBox().size.height, 100);
 }
 
 TEST_F(ControlWidgets, AnEditBoxCallsBackOncePerEdit) {

@@ -43,9 +43,12 @@ Vec2 ScrollBar::anchorOfType() const {
 }
 
 void ScrollBar::refresh() {
+    m_viewLength = alongAxis(getTargetViewSize());
     m_contentLength = alongAxis(getTargetContentSize());
-    if (!isVisible() || m_contentLength >= m_viewLength) {
+    if (runsPastView()) {
         fadeIn();
+    } else {
+        fadeOut();
     }
     refreshScale();
     refreshPosition();
@@ -75,6 +78,10 @@ void ScrollBar::fadeIn() {
 }
 
 void ScrollBar::fadeOut() {
+    // While the list runs on past its view the bar stays: at rest it is the only sign that there is more.
+    if (runsPastView()) {
+        return;
+    }
     if (getActionByTag(SCROLLBAR_FADE_OUT_TAG) || getOpacity() == 0) {
         return;
     }

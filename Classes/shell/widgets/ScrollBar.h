@@ -6,7 +6,7 @@
 enum class ScrollType { VerticalInside = 0, VerticalOnEdge = 1, Horizontal = 2, HorizontalLow = 3 };
 
 /// The thin indicator at the edge of a list. It adds itself to its scroll view; the list's owner calls `refresh` when
-/// it scrolls and `fadeOut` when it stops.
+/// it scrolls and `fadeOut` when it stops. A list longer than its view keeps its bar; one that fits hides it.
 class ScrollBar : public engine::Scale9Sprite {
 public:
     static constexpr float H_BAR_WIDTH = 10;
@@ -40,6 +40,7 @@ public:
 private:
     bool isVertical() const { return m_type == ScrollType::VerticalInside || m_type == ScrollType::VerticalOnEdge; }
     float alongAxis(engine::Vec2 vector) const { return isVertical() ? vector.y : vector.x; }
+    bool runsPastView() const { return m_contentLength > m_viewLength; }
     engine::Vec2 anchorOfType() const;
 
     engine::WeakHandle<engine::ScrollArea> m_target;
