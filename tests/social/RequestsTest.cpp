@@ -27,6 +27,8 @@ TEST_F(Requests, OnlyTheFriendsFoundAreAskedAndTheirEnergyIsCreditedOnce) {
     drive::showPopup(m_game, Type::RequestEnergy);
     m_game.tap("Search by name");
     m_game.type(".");
+    // A search that finds nobody leaves the send button in place, disabled, for the search may be changed.
+    EXPECT_TRUE(m_game.sees("m_sendButton"));
     EXPECT_FALSE(isEnabled("m_sendButton"));
     m_game.erase(1);
     m_game.type(" ra ");
@@ -162,8 +164,11 @@ TEST_F(Requests, ExpiredItemsAndCorruptCachesLeaveAnEmptyInbox) {
 
 TEST_F(Requests, NothingCanBeSentWhileLoggedOut) {
     drive::showPopup(m_game, Type::RequestEnergy);
-    EXPECT_FALSE(isEnabled("m_sendButton"));
-    EXPECT_FALSE(isEnabled("m_checkAllButton"));
+    // With nobody to ask, there is no send button or Check all to press.
+    for (const char* control : {"m_sendButton", "m_checkAllButton", "m_checkAllText"}) {
+        EXPECT_FALSE(m_game.sees(control)) << control;
+    }
+    EXPECT_TRUE(m_game.sees("m_closeButton"));
 }
 
 TEST(CheckRow, ShortensNamesOnACharacterBoundary) {

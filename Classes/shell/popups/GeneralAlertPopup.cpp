@@ -41,11 +41,34 @@ void GeneralAlertPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
 
 bool GeneralAlertPopup::setupPopup() {
     const bool known = setUpContent();
-    // The header stands on a ribbon, which has no place without it.
-    if (Node* ribbon = m_headerLabel->getParent(); ribbon && ribbon != m_textBox.get()) {
-        ribbon->setVisible(m_headerLabel->isVisible());
+    if (known) {
+        showRibbonTitle();
     }
     return known;
+}
+
+// Every alert stands under a titled ribbon, as the other popups do; those without a header name their subject there.
+void GeneralAlertPopup::showRibbonTitle() {
+    m_ribbonLabel->setVisible(false);
+    if (m_headerLabel->isVisible()) {
+        return;
+    }
+    const char* key = nullptr;
+    switch (m_alertType) {
+    case AlertType::ZoneNotAvailable:
+        key = "alert_zone_not_available_title";
+        break;
+    case AlertType::BagNotAvailable:
+        key = "alert_bag_not_available_title";
+        break;
+    case AlertType::ShopLockedInTutorial:
+        key = "alert_shop_locked_title";
+        break;
+    default:
+        return;
+    }
+    m_ribbonLabel->setString(ZVApp::stringForKey(key));
+    m_ribbonLabel->setVisible(true);
 }
 
 bool GeneralAlertPopup::setUpContent() {

@@ -20,6 +20,7 @@ public:
 private:
     bool setUpContent();
     void showBodyWithButton(const std::string& text);
+    void showRibbonTitle();
     void showShopLockedNotice();
     void timerDone(float seconds);
 
@@ -29,6 +30,8 @@ private:
     float m_messageWidth = 0;
 
     GenericCCBData<engine::Label> m_headerLabel{this, "headerLabel"};
+    // What the ribbon says for the alerts that show no header.
+    GenericCCBData<engine::Label> m_ribbonLabel{this, "ribbonLabel"};
     GenericCCBData<engine::Label> m_bodyLabel{this, "bodyLabel"};
     GenericCCBData<engine::Label> m_messageLabel{this, "bodyLabel1"};
     GenericCCBData<engine::Node> m_textBox{this, "textBox"};

@@ -168,6 +168,11 @@ void RequestPopup::updateDisplay() {
     checkAll(shown > 0);
     m_emptyMessage->setVisible(shown == 0);
     ButtonGroup{m_sendButton, m_checkAllButton}.setEnabled(shown > 0);
+    // With nobody to ask, only inviting and closing are left to press. A search that finds nobody keeps them, for
+    // the search may be changed.
+    for (Node* control : std::initializer_list<Node*>{m_sendButton, m_checkAllButton, m_checkAllText}) {
+        control->setVisible(!m_rows.empty());
+    }
 }
 
 void RequestPopup::rowReleased(bool /*inside*/) {
