@@ -145,3 +145,18 @@ TEST_F(Factories, EveryAlertTypeOpensItsClass) {
         layers().closeAlertProcessingPopup(false);
     }
 }
+
+TEST_F(Factories, EveryGeneralAlertStandsUnderATitledRibbon) {
+    using Popup::AlertType;
+    const std::pair<AlertType, const char*> titles[] = {{AlertType::NotEnoughCoins, "NOT ENOUGH COINS"},
+                                                        {AlertType::ZoneNotAvailable, "ZONE CLOSED"},
+                                                        {AlertType::BagNotAvailable, "NOT RIGHT NOW"},
+                                                        {AlertType::ShopLockedInTutorial, "SHOP LOCKED"}};
+    for (const auto& [type, title] : titles) {
+        drive::showAlert(game, type);
+        EXPECT_TRUE(game.sees(title)) << title;
+        // One title at a time: the header, or the ribbon's own label when there is no header.
+        EXPECT_NE(game.sees("headerLabel"), game.sees("ribbonLabel")) << title;
+        layers().closeAlertProcessingPopup(false);
+    }
+}
