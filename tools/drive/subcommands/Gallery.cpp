@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 /// Exhibits whose overlaps are still being mended: their overlaps are reported and do not yet fail the gallery. Take a
 /// name out once its screen is clean.
 const std::set<std::string> STILL_OVERLAPPING = {
-    "help/game-modes", "tutorial/bubbles-small", "tutorial/bubbles-wide", "tutorial/damage", "tutorial/passing",
+    "tutorial/bubbles-small",
+    "tutorial/bubbles-wide",
+    "tutorial/damage",
+    "tutorial/passing",
 };
 
 struct GalleryOptions {
