@@ -89,6 +89,7 @@ class ZoneTest(ContentTest):
                 (zone("d0 d2=rat d3=rat d6"), "a.yaml:9: the spots at 'd2' and 'd3' are too close"),
                 (zone("d0 d2=rat@1 d4=rat@1 d6"), "a.yaml:9: two spots have the battle number 1"),
                 (zone("d0 d2=rat+Weapon9 d4"), "a.yaml:9: unknown weapon 'Weapon9'"),
+                (zone(road, "d4 a4=rat+Heal"), "a.yaml:10: only a chest can hold the spell 'Heal'"),
                 (zone("d0 d1 d3=king d5 d6", "d1 a3 d5"), "a.yaml:9: the boss 'king' can be walked around"),
                 (zone(road, "a1 a4=gold"), "a.yaml:10: a trail must begin at a cell"),
                 (zone(road, "d4 b4=hare a6=gold"), "a.yaml:10: 'hare' must stand at the end"),
@@ -110,7 +111,8 @@ class RulesTest(ContentTest):
         cases = [
             ("data/spells.yaml", "src: [12]", "src: [0]", "spell 'Chaos': only the board's centre"),
             ("data/spells.yaml", "0.97, 1]", "0.97, 0.99]", "spell 'Fortune': it needs 11 thresholds"),
-            ("data/spells.yaml", "ramp: fire, zone: 4", "ramp: fire, zone: 3", "no monster of zone 3 teaches Berserk"),
+            ("data/spells.yaml", "ramp: fire, zone: 4", "ramp: fire, zone: 3", "no monster or chest of zone 3 teaches Berserk"),
+            ("zones/forest.yaml", "a6=bronze+Heal", "a6=bronze", "no monster or chest of zone 5 teaches Heal"),
             ("data/shop.yaml", "amount: 55,", "amount: 5,", "shop: hardCurrency must rise"),
             ("campaign/monsters_chaos.yaml", "spells: [Heartfire]", "spells: [Transfusion]", "cannot plan a healing spell"),
             ("campaign/goals.yaml", "range: [axe]", "range: [ax]", "there is no weapon 'ax'"),

@@ -128,4 +128,18 @@ TEST(ShippedContent, EverySpellAndEffectLoadsAndThePlayerCanFight) {
     EXPECT_GT(hero.getWeaponData()->getDamageForHand(PokerHand::OnePair), 0);
 }
 
+// The opponent cannot cast a healing spell, so no monster carries one to teach it: a chest of its zone does.
+TEST(ShippedContent, TheHealingSpellsAreLearntFromAChestOfTheirZone) {
+    const drive::Session game;
+    MagicSpellCache::getInstance()->init();
+    for (const auto& [chestFile, id] :
+         {std::pair{"chest_bronze_0000005004", "Heal"}, {"chest_silver_0000051005", "Transfusion"}}) {
+        const CharacterData chest(std::string("plist/characters/") + chestFile + ".plist");
+        const Spell* taught = chest.getActiveSpellForMode(SpellMode::Free);
+        EXPECT_TRUE(chest.getIsChest()) << chestFile;
+        EXPECT_TRUE(taught && taught->getSpellId() == id) << chestFile;
+        EXPECT_FALSE(MagicSpellCache::getInstance()->getMagicSpell(id).unlocked) << id << " waits for its zone";
+    }
+}
+
 } // namespace

@@ -63,7 +63,7 @@ def _rewards(zones, manifest, build):
     for number, names in taught.items():
         carried = [path for each in _cast(zones, number) for path in build.names("character")[each].get("spells", [])]
         yield len(names) == 1, f"zone {number} can show only one of the spells {', '.join(names)}", number
-        yield f"plist/spells/{names[0]}.plist" in carried, f"no monster of zone {number} teaches {names[0]}", number
+        yield f"plist/spells/{names[0]}.plist" in carried, f"no monster or chest of zone {number} teaches {names[0]}", number
 
 
 def _cast(zones, number):

@@ -68,7 +68,8 @@ def _character(character, build):
     yield ability != "dualWeapon" or "altWeapon" in character, "dualWeapon needs a second weapon"
     yield len(spells) <= _MOST_SPELLS, f"there are only {_MOST_SPELLS} slots for spells"
     yield all(spell.get("dstSpellTarget") != "Deck" for spell in spells), "the opponent cannot plan a fresh deal"
-    yield all(spell.get("behavior") != "Restoration" for spell in spells), "the opponent cannot plan a healing spell"
+    heals = any(spell.get("behavior") == "Restoration" for spell in spells)
+    yield not heals or character.get("isChest"), "the opponent cannot plan a healing spell"
     yield not character.get("energyReward"), "an energy reward is announced but never given"
 
 

@@ -118,9 +118,14 @@ class Zone:
         variant = {"like": base}
         if not listing:
             variant.update(embeddedChest="chest_guarded", silverTreasureReward=1)
-        if spot.prize != "chest":
+        if spot.prize.startswith(("Weapon", "Shield")):
             self._build.require("shield" if spot.prize.startswith("Shield") else "weapon", spot.prize, spot.where)
             variant["itemRewards"] = [spot.prize]
+        elif spot.prize != "chest":
+            # Opening a chest teaches its spells as beating a monster does; a monster would cast them instead.
+            if listing != "chests":
+                raise ContentError(f"only a chest can hold the spell '{spot.prize}'", spot.where)
+            variant["spells"] = [spot.prize]
         self._variants[f"{base}_{battle_id}"] = variant
         return Occupant(battle_id, base, f"{base}_{battle_id}", listing or "guarded_chests")
 
