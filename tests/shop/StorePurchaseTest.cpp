@@ -10,6 +10,8 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
+#include <functional>
+#include <set>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -112,6 +114,32 @@ TEST_F(StorePurchase, ARowTakesNoTapWhileDraggedOrScrolledUnderTheCloseButton) {
     list->setPositionY(list->getPositionY() + topBarY - start.y);
     game.tap(engine::Vec2(start.x, topBarY));
     EXPECT_EQ(coins(), 0);
+}
+
+// The coin list shows a heap that grows with each pack, not one figure for all of them.
+TEST_F(StorePurchase, EachCoinPackShowsAHeapOfItsOwn) {
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::BuyCoins);
+    game.until("scIcon");
+    const std::function<engine::Sprite*(engine::Node*)> heapOf = [&heapOf](engine::Node* node) -> engine::Sprite* {
+        if (node->getMemberName() == "scIcon") {
+            return dynamic_cast<engine::Sprite*>(node);
+        }
+        for (engine::Node* child : node->getChildren()) {
+            if (engine::Sprite* found = heapOf(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    std::set<const engine::SpriteFrame*> heaps;
+    const auto& rows = game.find<CurrencyScrollView>()->getContainer()->getChildren();
+    for (engine::Node* row : rows) {
+        engine::Sprite* heap = heapOf(row);
+        ASSERT_NE(heap, nullptr);
+        heaps.insert(heap->getSpriteFrame());
+    }
+    EXPECT_EQ(rows.size(), shop().getScList().size());
+    EXPECT_EQ(heaps.size(), rows.size());
 }
 
 TEST(StoreGoods, HaveNoPriceUntilTheStoreConfirmsThem) {

@@ -111,6 +111,7 @@ void CurrencyPopup::setupHeader() {
     m_headerLabel->setString(coins ? ZVApp::stringForKey("get_more_coin") : ZVApp::stringForKey("get_more_gem"));
     m_headerLabel->setVisible(!coins);
     m_coinBanner->setVisible(coins);
+    m_coinHoard->setVisible(coins);
     m_gemBanner->setVisible(!coins);
     m_addHardCurrencyButton->setVisible(coins);
     if (coins) {

@@ -53,6 +53,7 @@ private:
     GenericCCBData<engine::Sprite> m_scContainer{this, "scContainer"};
     GenericCCBData<engine::Sprite> m_coinBanner{this, "BannerSC"};
     GenericCCBData<engine::Sprite> m_gemBanner{this, "shop_gem_top_banner"};
+    GenericCCBData<engine::Sprite> m_coinHoard{this, "coinHoard"};
     GenericCCBData<engine::Label> m_headerLabel{this, "headerLabel"};
     GenericCCBData<engine::Label> m_hcAmountLabel{this, "hcAmountLabel"};
     GenericCCBData<engine::Label> m_scAmountLabel{this, "scAmountLabel"};

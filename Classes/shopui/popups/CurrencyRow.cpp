@@ -1,6 +1,15 @@
 #include "shopui/popups/CurrencyRow.h"
 
+#include "engine/Engine.h"
 #include "shell/util/Utils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t COIN_HEAPS = 5;
+
+} // namespace
 
 void CurrencyRow::showCurrency(bool gems) {
     m_hcIcon->setVisible(gems);
@@ -34,4 +43,11 @@ void CurrencyRow::showPack(const ProductInfo& info) {
     m_bannerLabel->setString(info.bannerText);
     m_upsellLabel->setVisible(!info.upsellText.empty());
     m_upsellLabel->setString(info.upsellText);
+}
+
+void CurrencyRow::showCoinHeap(std::size_t rank) {
+    const std::string frame = "pack_coins_" + std::to_string(std::min(rank, COIN_HEAPS - 1) + 1) + ".png";
+    if (engine::SpriteFrame* heap = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+        m_scIcon->setSpriteFrame(heap);
+    }
 }

@@ -10,6 +10,8 @@
 class CurrencyRow : public engine::Node, public GenericCCB {
 public:
     const std::string& getProductId() const { return m_productId; }
+    /// The coin heap that goes with the pack's place in the list, from the smallest (0) up.
+    void showCoinHeap(std::size_t rank);
 
 protected:
     void showCoinLayout();
