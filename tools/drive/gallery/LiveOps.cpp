@@ -1,4 +1,5 @@
 #include "drive/Gallery.h"
+#include "drive/Social.h"
 #include "java/Bridge.h"
 #include "liveops/PushNotificationManager.h"
 #include "liveops/TriggeredPopupManager.h"
@@ -6,6 +7,7 @@
 #include "shell/Exports.h"
 #include "shell/ZVApp.h"
 #include "social/Request.h"
+#include "social/ZVSocial.h"
 #include "system/Clock.h"
 
 namespace drive {
@@ -65,12 +67,16 @@ void showPushClaim(Session& game) {
     showPopup(game, Popup::Type::PushEnable);
 }
 
+// Cards from the friends of a signed-in player, who show with their names and portraits.
 void showBonusCards(Session& game) {
+    logInWithFriends(game);
+    const std::vector<FBBasicUserData> friends = ZVSocial::getInstance()->getAppFriends();
     const auto now = static_cast<int>(sys::Clock::unixSeconds());
     Request::Records cards;
     for (const int secondsLeft : {3 * DAY, DAY, HOUR, 0, 0}) {
         const std::string id = std::to_string(cards.size() + 1);
-        cards.push_back({.requestId = id, .facebookId = id, .expirationTime = now + secondsLeft});
+        const std::string& sender = friends[cards.size() % friends.size()].id;
+        cards.push_back({.requestId = id, .facebookId = sender, .expirationTime = now + secondsLeft});
     }
     Request::writeReceivedItemsCache(cards);
     showPopup(game, Popup::Type::BonusCard);
