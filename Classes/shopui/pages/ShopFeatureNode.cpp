@@ -31,6 +31,10 @@ void ShopFeatureNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     fillTip(m_bagTipHeader, "btn_bag", m_bagTip, "shop_bag_tip");
     fillTip(m_spTipHeader, "btn_special", m_spTip, "shop_sp_tip");
     ShopLook::replaceByGoldTitle(m_spTipHeader, ZVApp::stringForKey("btn_special"), m_spTipNode);
+    // The specials' title is in gold leaf; the other three match it, so that no tile reads as the odd one out.
+    for (Label* header : {m_weaponTipHeader.get(), m_shieldTipHeader.get(), m_bagTipHeader.get()}) {
+        ShopLook::replaceByGoldTitle(header, header->getString(), header->getParent());
+    }
 
     if (ZVApp::getShopManager()->getShopMode() == ShopManager::ShopMode::Swap) {
         m_bagTipNode->setVisible(false);
