@@ -55,6 +55,8 @@ Label* labelInPlaceOf(Node* placeholder, const std::string& text, float size, in
     placeholder->setVisible(false);
     Label* label = Label::createWithTTF(text, FONT, size, Size::ZERO, TextHAlignment::Center);
     label->enableOutline(strokeColor, stroke);
+    // The outline widens every letter; taking that back keeps the words as tight as the rest of the game's text.
+    label->setAdditionalKerning(static_cast<float>(-2 * stroke));
     label->setPosition(placeholder->getPosition());
     return label;
 }
