@@ -16,6 +16,8 @@ constexpr float CAPTION_FONT_SIZE = 30;
 constexpr float CAPTION_HEIGHT_SHARE = 0.85f;
 /// Of a button's width: how far its centre stands from the frame's.
 constexpr float BUTTON_OFFSET_SHARE = 5.0f / 8;
+// An id of 32 digits would run the fields' whole width; shrunk to this much of it, it reads as a line of its own.
+constexpr float ID_WIDTH_SHARE = 0.8f;
 
 /// The key of the first complaint, or null.
 const char* findProblem(const std::string& name, const std::string& password, const std::string& confirmation) {
@@ -62,7 +64,7 @@ float AccountInfoMenu::addAccountId() {
     m_frame->addChild(caption);
 
     Label* id = createText(AccountManager::getInstance()->getAccountId(), CAPTION_FONT_SIZE, Vec2::ZERO);
-    id->setFitSize(Size(fieldWidth, 0));
+    id->setFitSize(Size(fieldWidth * ID_WIDTH_SHARE, 0));
     id->setPosition(caption->getPosition() - Vec2(0, caption->getContentSize().height));
     m_frame->addChild(id);
     return id->getPositionY();

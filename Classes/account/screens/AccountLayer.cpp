@@ -12,6 +12,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ScreenFactory.h"
 #include "shell/ZVApp.h"
+#include "shell/popups/LayerBlocker.h"
 #include "social/ZVSocial.h"
 
 using namespace engine;
@@ -27,16 +28,23 @@ constexpr float BANNER_STAY = 0.7f;
 constexpr float BANNER_FADE_OUT = 0.3f;
 constexpr float PAUSE_AFTER_BANNER = 0.25f;
 
+// The banner stands over the landing as a popup does: on the same shade, in a frame whose edges keep their width
+// however long the name is.
 Node* createBanner(const std::string& text) {
     Label* label = Label::createWithTTF(text, AccountFlow::FONT, BANNER_FONT_SIZE, Size::ZERO, TextHAlignment::Center);
     label->setTextColor(Color4B::BLACK);
 
-    Sprite* frame = Sprite::createWithSpriteFrameName("account_frame_bg.png");
-    frame->setScale((label->getContentSize().width + BANNER_PADDING) / frame->getContentSize().width,
-                    (label->getContentSize().height + BANNER_PADDING) / frame->getContentSize().height);
+    Scale9Sprite* frame = Scale9Sprite::createWithSpriteFrameName("account_frame_bg.png");
+    frame->setPreferredSize(label->getContentSize() + Size(BANNER_PADDING, BANNER_PADDING));
+
+    const Size window = ZVApp::screenSize();
+    LayerBlocker* shade = LayerBlocker::create(LayerBlocker::SHADE, window.width, window.height);
+    shade->setPosition(-window.width / 2, -window.height / 2);
+    shade->setVisible(true);
 
     Node* banner = Node::create();
     banner->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    banner->addChild(shade);
     banner->addChild(frame);
     banner->addChild(label);
     banner->setCascadeOpacityEnabled(true);
