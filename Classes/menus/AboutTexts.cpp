@@ -94,32 +94,36 @@ constexpr AboutText ABOUT_TEXTS[] = {
 
 } // namespace
 
-const char* const credits_txt =
-    "ZAVRELIK\n"
-    "A tale of cards and blades\n"
-    "\n"
-    "\n"
-    "DESIGN, CODE, STORY AND MUSIC\n"
-    "The Zavrelik team\n"
-    "\n"
-    "FIGURES AND ICONS\n"
-    "Lorc, Delapouite and the contributors\n"
-    "to game-icons.net\n"
-    "\n"
-    "TYPEFACES\n"
-    "Pablo Impallari and Igino Marini\n"
-    "The League of Moveable Type\n"
-    "Christian Robertson\n"
-    "The DejaVu project\n"
-    "\n"
-    "INSTRUMENTS\n"
-    "Tim Brechbill and David Bolton\n"
-    "\n"
-    "LIBRARIES\n"
-    "The authors of SDL, FreeType, Tremor, OpenSSL, curl, zlib, SQLite, SQLiteCpp, Boost, JsonCpp, pugixml, GLM and CLI11\n"
-    "\n"
-    "\n"
-    "Thank you for playing!";
+// The window shows 22 and a half lines of the credits at first: the sections are ordered and broken so that the half
+// line is an empty one.
+const char* const credits_txt = "ZAVRELIK\n"
+                                "A tale of cards and blades\n"
+                                "\n"
+                                "\n"
+                                "DESIGN, CODE, STORY AND MUSIC\n"
+                                "The Zavrelik team\n"
+                                "\n"
+                                "FIGURES AND ICONS\n"
+                                "Lorc, Delapouite and the contributors\n"
+                                "to game-icons.net\n"
+                                "\n"
+                                "TYPEFACES\n"
+                                "Pablo Impallari and Igino Marini\n"
+                                "The League of Moveable Type\n"
+                                "Christian Robertson\n"
+                                "The DejaVu project\n"
+                                "\n"
+                                "LIBRARIES\n"
+                                "The authors of SDL, FreeType,\n"
+                                "Tremor, OpenSSL, curl, zlib,\n"
+                                "SQLite, SQLiteCpp, Boost, JsonCpp,\n"
+                                "pugixml, GLM and CLI11\n"
+                                "\n"
+                                "INSTRUMENTS\n"
+                                "Tim Brechbill and David Bolton\n"
+                                "\n"
+                                "\n"
+                                "Thank you for playing!";
 
 std::span<const AboutText> getAboutTexts() {
     return ABOUT_TEXTS;
