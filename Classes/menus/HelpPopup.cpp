@@ -45,6 +45,7 @@ void HelpPopup::loadData() {
     m_items = createHelpItems();
     createLines();
     initScrollView();
+    refreshEdgeFade();
 }
 
 void HelpPopup::createLines() {
@@ -91,6 +92,19 @@ void HelpPopup::activateItem(int index) {
     m_contentFrame->setContentSize(m_scrolledSize);
     m_scrollView->updateInset();
     m_scrollView->setContentOffset(Vec2(0, index * LINE_HEIGHT + m_viewSize.height - m_scrolledSize.height));
+    refreshEdgeFade();
+}
+
+void HelpPopup::virtualScrollViewDidScroll(VirtualScrollView* view) {
+    ScrollableContentViewer::virtualScrollViewDidScroll(view);
+    refreshEdgeFade();
+}
+
+void HelpPopup::refreshEdgeFade() {
+    if (m_edgeFade && m_scrollView) {
+        // The list's foot stands below the window's while there is more to scroll to.
+        m_edgeFade->setVisible(m_scrollView->getContentOffset().y < -1);
+    }
 }
 
 bool HelpPopup::isInView(const Vec2& worldPoint) const {

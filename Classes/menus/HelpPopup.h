@@ -17,6 +17,7 @@ public:
     /// The same by title; an unknown one does nothing.
     void activateTitle(const std::string& title);
     bool isInView(const engine::Vec2& worldPoint) const;
+    void virtualScrollViewDidScroll(VirtualScrollView* view) override;
 
 private:
     struct Entry {
@@ -27,8 +28,11 @@ private:
     };
 
     void createLines();
+    /// Shown while some of the list lies below the window.
+    void refreshEdgeFade();
 
     std::vector<HelpItem> m_items;
     std::vector<Entry> m_entries;
     int m_openHeight = 0;
+    GenericCCBData<engine::Node> m_edgeFade{this, "m_edgeFade"};
 };

@@ -4,6 +4,7 @@
 #include "server/Achievement.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ScrollBar.h"
 #include "social/SocialServices.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,35 @@ TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
     EXPECT_TRUE(std::ranges::any_of(ServerAPI::Achievement().getAll(), [](const ServerAPI::Achievement::Item& item) {
         return item.id == "HelpScreen" && item.complete;
     }));
+}
+
+TEST(Help, AnOpenTopicShowsThatItRunsOnUntilItsEndIsInView) {
+    drive::Session game({.profile = drive::Profile::Early});
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showHelpPopup();
+    game.wait(1);
+    auto* help = game.find<HelpPopup>();
+    const auto* bar = game.find<ScrollBar>();
+    const auto shown = [&](const char* what) { return game.sees(what); };
+
+    game.wait(3);
+    EXPECT_FALSE(shown("m_edgeFade")) << "all the closed lines fit";
+    EXPECT_FALSE(bar->isVisible());
+
+    help->activateTitle("Basic Combat");
+    game.wait(3);
+    EXPECT_TRUE(shown("m_edgeFade"));
+    EXPECT_TRUE(bar->isVisible());
+    for (int drag = 0; drag < 8; ++drag)
+        game.drag({320, 200}, {320, 700});
+    game.wait(3);
+    EXPECT_FALSE(shown("m_edgeFade")) << "the foot of the list is in view";
+    EXPECT_TRUE(bar->isVisible());
+
+    help->activateTitle("Basic Combat");
+    game.wait(3);
+    EXPECT_FALSE(shown("m_edgeFade"));
+    EXPECT_FALSE(bar->isVisible());
 }
 
 } // namespace

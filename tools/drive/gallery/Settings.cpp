@@ -25,15 +25,18 @@ std::vector<MeantOverlap> underHostDialog() {
     return meant;
 }
 
+/// What runs on below the help's window fades out under its edge.
 Exhibit help(const std::string& name, const std::string& topic, int pagesDown = 0) {
-    return {name, [topic, pagesDown](Session& game) {
-                ZVApp::layerManager()->getHUD()->showHelpPopup();
-                game.wait(1);
-                game.find<HelpPopup>()->activateTitle(topic);
-                for (int page = 0; page < pagesDown; ++page)
-                    game.drag(ZVApp::screenCenter() - engine::Vec2(0, 300),
-                              ZVApp::screenCenter() + engine::Vec2(0, 350));
-            }};
+    return overlapping(Exhibit{name,
+                               [topic, pagesDown](Session& game) {
+                                   ZVApp::layerManager()->getHUD()->showHelpPopup();
+                                   game.wait(1);
+                                   game.find<HelpPopup>()->activateTitle(topic);
+                                   for (int page = 0; page < pagesDown; ++page)
+                                       game.drag(ZVApp::screenCenter() - engine::Vec2(0, 300),
+                                                 ZVApp::screenCenter() + engine::Vec2(0, 350));
+                               }},
+                       {{"", "m_edgeFade"}});
 }
 
 const Registered<Exhibit> exhibits[] = {
