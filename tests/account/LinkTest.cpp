@@ -1,3 +1,4 @@
+#include "account/dialogs/GCLinkDialog.h"
 #include "engine/text/Label.h"
 #include "shell/LoadingLayer.h"
 #include "social/SocialServices.h"
@@ -132,6 +133,61 @@ TEST_F(Linking, ThePairingPopupNamesTheFacebookUserAndHasNoEmptyWellWithoutOne) 
     drive::showPopup(m_game, Popup::Type::FBLink);
     EXPECT_TRUE(m_game.sees("stripe"));
     EXPECT_TRUE(m_game.sees(name));
+}
+
+/// A node's lowest and highest y on the screen.
+struct Span {
+    float bottom;
+    float top;
+};
+
+Span spanOf(const drive::Session& game, const char* name) {
+    const engine::Node* node = game.find(name);
+    EXPECT_NE(node, nullptr) << name;
+    if (!node)
+        return {0, 0};
+    const float height = node->getContentSize().height;
+    return {node->convertToWorldSpace({0, 0}).y, node->convertToWorldSpace({0, height}).y};
+}
+
+/// The shown nodes, from the top down, follow each other without touching and all lie on the panel.
+void expectStacked(const drive::Session& game, std::initializer_list<const char*> names) {
+    const Span panel = spanOf(game, "m_bgWindow");
+    const char* above = nullptr;
+    for (const char* name : names) {
+        const Span span = spanOf(game, name);
+        EXPECT_LT(span.top, panel.top) << name;
+        EXPECT_GT(span.bottom, panel.bottom) << name;
+        if (above) {
+            EXPECT_LT(span.top, spanOf(game, above).bottom) << name << " under " << above;
+        }
+        above = name;
+    }
+}
+
+TEST_F(Linking, ThePairingPopupIsAsTallAsItsTextsWithOrWithoutTheName) {
+    drive::showPopup(m_game, Popup::Type::FBLink);
+    expectStacked(m_game, {"topLabel", "bottomLabel", "okayButton"});
+    const Span nameless = spanOf(m_game, "m_bgWindow");
+    m_game.tap("okayButton");
+    untilNoPopup();
+
+    secureWithFacebook("New profile");
+    untilNoPopup();
+    drive::showPopup(m_game, Popup::Type::FBLink);
+    expectStacked(m_game, {"topLabel", "stripe", "bottomLabel", "okayButton"});
+    const Span named = spanOf(m_game, "m_bgWindow");
+    EXPECT_LT(nameless.top - nameless.bottom, named.top - named.bottom);
+}
+
+TEST_F(Linking, APlayGamesNoticeSitsOnAPanelOfItsOwnSize) {
+    drive::showPopup(m_game, Popup::Type::GCLink);
+    m_game.until(GCLinkDialog::addGCName(ZVApp::stringForKey("gc_disabled")));
+    expectStacked(m_game, {"topLabel", "okayButton"});
+    const Span panel = spanOf(m_game, "m_bgWindow");
+    const Span text = spanOf(m_game, "topLabel");
+    EXPECT_LT(text.top, spanOf(m_game, "headerLabel").bottom);
+    EXPECT_LT(panel.top - panel.bottom, text.top - text.bottom + 300) << "no wide blank above or below the notice";
 }
 
 TEST_F(Linking, APairedAccountIsEnteredEvenWithTheWrongUserOrNone) {

@@ -19,6 +19,7 @@ private:
     void linkAnswered(const ServerAPI::Account::LinkResult& link);
     void showRefusal(const std::string& reason, const std::string& name);
     void showName(const std::string& name);
+    void stackTexts();
 
     GenericCCBData<ZVControlButton> m_okayButton{this, "okayButton"};
     GenericCCBData<engine::Label> m_okayButtonLabel{this, "okayButtonLabel"};

@@ -2,6 +2,7 @@
 
 #include "account/AccountManager.h"
 #include "account/dialogs/LinkDialog.h"
+#include "account/dialogs/PanelHeight.h"
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/popups/PopupFactory.h"
@@ -12,6 +13,10 @@ using namespace engine;
 namespace {
 
 const PopupRegistration registration(Popup::Type::GCLink, &GCLinkDialog::createCCB);
+
+// Around a notice: from its text to the OK button, and below the button.
+constexpr float NOTICE_GAP = 28;
+constexpr float NOTICE_MARGIN = 32;
 
 std::string textFor(const char* key) {
     return GCLinkDialog::addGCName(ZVApp::stringForKey(key));
@@ -112,6 +117,16 @@ void GCLinkDialog::showNotice(const std::string& text) {
     m_stripe->setVisible(false);
     m_topLabel->setPositionY(0);
     m_topLabel->setString(text);
+    fitNotice();
+}
+
+// A notice of a few lines would float in the middle of the tall panel that the pairing's details need.
+void GCLinkDialog::fitNotice() {
+    const float textHalf = m_topLabel->getContentSize().height / 2;
+    const float buttonHalf = m_okayButton->getContentSize().height / 2;
+    account::setPanelHeight(m_bgWindow, m_headerLabel->getParent(),
+                            2 * (textHalf + NOTICE_GAP + 2 * buttonHalf + NOTICE_MARGIN));
+    m_okayButton->setPositionY(-(textHalf + NOTICE_GAP + buttonHalf));
 }
 
 void GCLinkDialog::buttonPressed(Ref* sender, ControlEvent /*event*/) {

@@ -35,6 +35,7 @@ private:
     void handOver(const engine::Value& linkDialogAttributes);
     void showDetails(const char* topKey, const char* bottomKey);
     void showNotice(const std::string& text);
+    void fitNotice();
 
     State m_state = State::Prompt;
     std::string m_linkedAccountName;

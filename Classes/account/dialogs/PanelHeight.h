@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace account {
+
+/// Gives a kit popup's panel another height about the same middle, and keeps its ribbon on the panel's top edge.
+void setPanelHeight(engine::Node* panel, engine::Node* ribbon, float height);
+
+} // namespace account
