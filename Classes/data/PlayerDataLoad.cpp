@@ -74,7 +74,8 @@ bool readsAsSave(const std::string& path) {
 void tellRestored(const char* format, long savedAt) {
     SaveNotice::post(
         ZVApp::stringForKey("save_restored_title"),
-        Utils::stringWithFormat(ZVApp::stringForKey(format).c_str(), SaveNotice::describeTime(savedAt).c_str()));
+        Utils::stringWithFormat(ZVApp::stringForKey(format).c_str(), SaveNotice::describeTime(savedAt).c_str()),
+        SaveNotice::Tone::News);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/popups/GeneralErrorPopup.h"
 
 #include <array>
 #include <cerrno>
@@ -12,17 +13,32 @@ namespace {
 
 constexpr float RETRY_SECONDS = 1;
 
+// Good news stands under a blue ribbon, as the warning's red would say that something went wrong.
+constexpr const char* NEWS_RIBBON = "ribbon_blue.png";
+
 struct Notice {
     std::string title;
     std::string message;
+    SaveNotice::Tone tone = SaveNotice::Tone::Warning;
 };
+
+bool show(const Notice& notice) {
+    LayerManager* layers = ZVApp::layerManager();
+    if (notice.tone == SaveNotice::Tone::Warning) {
+        return layers->showErrorPopup({}, notice.title, notice.message);
+    }
+    return layers->showPopupNotification(
+        Popup::Type::GeneralError, {},
+        engine::ValueMap{{GeneralErrorPopup::TEXT, notice.title + "|" + notice.message},
+                         {GeneralErrorPopup::RIBBON, NEWS_RIBBON}});
+}
 
 Notice g_waiting;
 
 } // namespace
 
-void SaveNotice::post(const std::string& title, const std::string& message) {
-    g_waiting = {title, message};
+void SaveNotice::post(const std::string& title, const std::string& message, Tone tone) {
+    g_waiting = {title, message, tone};
     tryToShow();
 }
 
@@ -36,8 +52,7 @@ void SaveNotice::tryToShow() {
         return;
     }
     LayerManager* layers = ZVApp::layerManager();
-    if (!layers->isShowingPopup() && layers->showErrorPopup({}, g_waiting.title, g_waiting.message) &&
-        layers->isPopupCurrentlyShown(Popup::Type::GeneralError)) {
+    if (!layers->isShowingPopup() && show(g_waiting) && layers->isPopupCurrentlyShown(Popup::Type::GeneralError)) {
         g_waiting = {};
         return;
     }

@@ -7,7 +7,10 @@
 /// starts waits for the first screen. A later notice takes the place of one still waiting. Engine thread only.
 class SaveNotice {
 public:
-    static void post(const std::string& title, const std::string& message);
+    /// A warning, such as a failed save, or good news, such as progress brought back.
+    enum class Tone { Warning, News };
+
+    static void post(const std::string& title, const std::string& message, Tone tone = Tone::Warning);
     /// The message still waiting to be shown; empty when none is.
     static const std::string& waiting();
 

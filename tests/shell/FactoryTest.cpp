@@ -6,6 +6,7 @@
 #include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/popups/GeneralErrorPopup.h"
 #include "shell/popups/NotificationLayer.h"
 #include "shell/popups/PopupBase.h"
 #include "shell/scenes/ZVLoaderLibrary.h"
@@ -143,6 +144,21 @@ TEST_F(Factories, EveryAlertTypeOpensItsClass) {
         drive::showAlert(game, static_cast<Popup::AlertType>(type));
         EXPECT_EQ(classOf(shownPopup()), type == 13 ? "InfiniteEnergyPuchasedPopup" : others) << type;
         layers().closeAlertProcessingPopup(false);
+    }
+}
+
+TEST_F(Factories, TheErrorPopupTakesItsTextAloneOrWithARibbon) {
+    const engine::Value attributes[] = {
+        "PROGRESS RESTORED|Your progress was restored.",
+        engine::ValueMap{{GeneralErrorPopup::TEXT, "PROGRESS RESTORED|Your progress was restored."},
+                         {GeneralErrorPopup::RIBBON, "ribbon_blue.png"}},
+    };
+    for (const engine::Value& attribute : attributes) {
+        drive::showPopup(game, Popup::Type::GeneralError, attribute);
+        EXPECT_TRUE(game.sees("PROGRESS RESTORED"));
+        EXPECT_TRUE(game.sees("Your progress was restored."));
+        game.tap("button");
+        game.until([] { return !ZVApp::layerManager()->isShowingPopup(); }, "the popup to close");
     }
 }
 

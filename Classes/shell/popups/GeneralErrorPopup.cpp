@@ -1,5 +1,6 @@
 #include "shell/popups/GeneralErrorPopup.h"
 
+#include "engine/Engine.h"
 #include "shell/popups/PopupFactory.h"
 #include "shell/util/Utils.h"
 
@@ -22,6 +23,16 @@ void GeneralErrorPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
 void GeneralErrorPopup::initializeAttributes(const Value& attribute) {
     if (attribute.isString()) {
         setText(attribute.asString());
+    } else if (attribute.isMap()) {
+        const ValueMap& notice = attribute.asValueMap();
+        setText(notice.getString(TEXT));
+        setRibbon(notice.getString(RIBBON));
+    }
+}
+
+void GeneralErrorPopup::setRibbon(const std::string& frame) {
+    if (SpriteFrame* ribbon = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+        m_ribbon->setSpriteFrame(ribbon);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "data/SaveNotice.h"
 #include "drive/Gallery.h"
 #include "engine/Engine.h"
 #include "shell/LayerManager.h"
@@ -6,6 +7,10 @@
 #include "shell/dev/FluidFlow.h"
 #include "shell/dev/TitleLayer.h"
 #include "shell/popups/NotificationBubble.h"
+#include "shell/util/Utils.h"
+#include "system/Clock.h"
+
+#include <cerrno>
 
 namespace drive {
 namespace {
@@ -20,6 +25,23 @@ constexpr int ABOVE_SCREENS = 1500;
 void showError(Session& game) {
     showPopup(game, Popup::Type::GeneralError,
               "Connection Problem|The server did not answer. Please check your connection and try again.");
+}
+
+// The notices about the player's saved progress, as a failed save and a restored one tell them.
+void showNotSaved(Session& game) {
+    SaveNotice::post(ZVApp::stringForKey("save_failed_title"),
+                     Utils::stringWithFormat(ZVApp::stringForKey("save_failed_fmt").c_str(),
+                                             SaveNotice::describeFailure(ENOSPC).c_str()));
+    game.until("button");
+}
+
+void showRestored(Session& game) {
+    const long savedAt = sys::Clock::unixSeconds() - 2 * 60 * 60;
+    SaveNotice::post(ZVApp::stringForKey("save_restored_title"),
+                     Utils::stringWithFormat(ZVApp::stringForKey("save_restored_previous_fmt").c_str(),
+                                             SaveNotice::describeTime(savedAt).c_str()),
+                     SaveNotice::Tone::News);
+    game.until("button");
 }
 
 void showLoading(Session& game) {
@@ -71,6 +93,8 @@ const Registered<Exhibit> exhibits[] = {
     // Nothing is being loaded that would take the loading layer away.
     staged({"shell/loading", showLoading}),
     Exhibit{"shell/error", showError},
+    Exhibit{"shell/notice-not-saved", showNotSaved},
+    Exhibit{"shell/notice-restored", showRestored},
     alert("shell/alert-coins", AlertType::NotEnoughCoins),
     alert("shell/alert-bag", AlertType::BagNotAvailable),
     alert("shell/alert-shop-locked", AlertType::ShopLockedInTutorial),
