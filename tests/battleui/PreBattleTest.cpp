@@ -2,10 +2,14 @@
 #include "battleui/loadout/PreBattleNode.h"
 #include "data/PlayerData.h"
 #include "data/PlayerSpellInventory.h"
+#include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "map/hud/HUDLayer.h"
+#include "map/zone/ZoneMapLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/Settings.h"
 #include "shell/ZVApp.h"
+#include "tutorial/LessonOverlay.h"
 
 #include <gmock/gmock.h>
 
@@ -230,6 +234,31 @@ TEST_F(PreBattle, ASlotWithoutSpellsOnlyShowsANotice) {
     game.untilGone("no magic for this slot");
     edit(SpellMode::HardCurrency);
     EXPECT_TRUE(game.sees("m_actionButton"));
+}
+
+// The zone keeps its HUD above the panel, so on the shortest screen the panel must end above the book tab, the refill
+// chip and the health gauge; the picker sends them away, and the panel then reaches down to hold it.
+TEST(PreBattleOnAShortScreen, EndsAboveTheZonesHUDAndHoldsThePickerWhenItOpens) {
+    using LessonOverlay::worldRectOf;
+    drive::Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, 853}});
+    game.boot();
+    drive::enterZone(game, 6)->createPreBattle(drive::characterNamed("mob_wolf_forest"));
+    game.wait(1);
+    HUDLayer* hud = ZVApp::layerManager()->getHUD();
+    const auto foot = [&] { return worldRectOf(game.find("m_panel")).getMinY(); };
+    const engine::Node* parts[] = {game.find("m_refillChipButton"), game.find("m_healthRootNode"),
+                                   hud->getLaunchButton()};
+    for (const engine::Node* part : parts) {
+        EXPECT_TRUE(part->isVisible());
+        EXPECT_GT(foot(), worldRectOf(part).getMaxY()) << part->getMemberName();
+    }
+
+    game.tap("m_spellSlotButton1");
+    game.wait(1);
+    EXPECT_LT(foot(), worldRectOf(game.find("m_addSoftCurrencyButton")).getMinY());
+    game.back();
+    game.wait(2);
+    EXPECT_GT(foot(), worldRectOf(game.find("m_refillChipButton")).getMaxY());
 }
 
 TEST_F(PreBattle, NamesTheTargetInCapitalsAsEveryRibbonDoes) {

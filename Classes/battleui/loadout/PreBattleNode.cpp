@@ -90,6 +90,7 @@ void PreBattleNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
             setSpriteForSpell(id, mode);
         }
     }
+    m_shortPanelHeight = m_panel->getContentSize().height;
     loadCenterContent();
     for (auto& [mode, slot] : m_slots) {
         prepareSlot(slot);
@@ -227,6 +228,7 @@ void PreBattleNode::doOpen(const std::function<void()>& opened) {
         player->hasMagicEnabled() || player->inTutorialSequence(Lesson::MagicPreBattle, m_targetData);
     m_spellSelectorArea->setVisible(magicShown);
     m_unlockSpellsBanner->setVisible(!magicShown);
+    endLessonClearing();
 
     ButtonGroup{m_startButton, m_closeButton}.setIgnoringTouches(true);
     updateSpellBadgeCounts(SpellMode::All);

@@ -4,6 +4,7 @@
 #include "battle/spells/SpellMode.h"
 #include "battle/table/BoardMechanics.h"
 #include "engine/io/Value.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "menus/StatusBookDelegate.h"
@@ -82,6 +83,7 @@ public:
     void contentTransitionedIn();
     void contentTransitionedOut();
     void completedCenterContentTransition(bool expanded);
+    void fitPanel(bool picking);
 
     // Tutorial
 
@@ -130,6 +132,8 @@ private:
     void clearTutorialTexts();
     void showStatusBookStep();
     void showMagicStep();
+    void clearSlotsForLesson();
+    void endLessonClearing();
     void showFreeSlotStep();
     void showCoinSlotStep();
     void showGemSlotStep();
@@ -162,10 +166,14 @@ private:
     GenericCCBData<engine::Node> m_costGroup{this, "m_costGroup"};
     GenericCCBData<engine::Label> m_costLabel{this, "m_cost"};
     GenericCCBData<engine::Label> m_nameLabel{this, "m_name"};
+    GenericCCBData<engine::Node> m_nameRibbon{this, "m_nameRibbon"};
     GenericCCBData<engine::Node> m_spellSelectorArea{this, "m_spellSelectorArea"};
     GenericCCBData<engine::Label> m_unlockSpellsLabel{this, "m_unlockSpellsLabel"};
     GenericCCBData<engine::Sprite> m_unlockSpellsBanner{this, "m_unlockSpellsBanner"};
     GenericCCBData<engine::Node> m_centerContentCutout{this, "m_centerContentCutout"};
     GenericCCBData<engine::Node> m_content{this, "m_content"};
+    GenericCCBData<engine::Scale9Sprite> m_panel{this, "m_panel"};
+    /// The panel's length in the scene, which keeps clear of the zone's HUD; the picker lengthens it meanwhile.
+    float m_shortPanelHeight = 0;
     GenericCCBData<engine::Sprite> m_energyIcon{this, "m_energyIcon"};
 };

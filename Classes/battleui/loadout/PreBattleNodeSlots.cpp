@@ -22,6 +22,8 @@ constexpr float SLOT_FADE_SECONDS = 0.3f;
 constexpr int BRACKETS_Z = 1;
 constexpr float BUTTON_GROUP_FADE_SECONDS = 0.5f;
 constexpr int BUTTON_GROUP_FADE_TAG = 1;
+/// How far the lengthened panel reaches below the picker.
+constexpr float PICKER_MARGIN = 12;
 
 constexpr int HINT_Z = -1;
 constexpr int HINT_PULSE_TAG = 5;
@@ -261,6 +263,10 @@ void PreBattleNode::showNoSpellsNotice() {
 void PreBattleNode::contentTransitioning() {
     setEnabled(false);
     m_centerContent->setSpellScrollerEnabled(false);
+    if (m_centerContent->isExpanded()) {
+        m_centerContentCutout->setVisible(true);
+        fitPanel(true);
+    }
 }
 
 void PreBattleNode::contentTransitionedIn() {
@@ -270,6 +276,8 @@ void PreBattleNode::contentTransitionedIn() {
 }
 
 void PreBattleNode::contentTransitionedOut() {
+    fitPanel(false);
+    endLessonClearing();
     for (auto& [mode, slot] : m_slots) {
         LoadoutFade::run(slot.brackets, false, SLOT_FADE_SECONDS);
     }
@@ -281,6 +289,18 @@ void PreBattleNode::contentTransitionedOut() {
     if (ZVApp::playerData()->inTutorial()) {
         showArrowOnBattle();
     }
+}
+
+/// The panel's own length keeps it clear of the zone's HUD, which the picker sends away: while the picker shows, the
+/// panel, hung from its top, reaches down past the picker's foot.
+void PreBattleNode::fitPanel(bool picking) {
+    Size size = m_panel->getContentSize();
+    size.height = m_shortPanelHeight;
+    if (picking && m_centerContentCutout) {
+        const float pickerFoot = m_centerContentCutout->getBoundingBox().getMinY();
+        size.height = std::max(size.height, m_panel->getPositionY() - pickerFoot + PICKER_MARGIN);
+    }
+    m_panel->setContentSize(size);
 }
 
 void PreBattleNode::completedCenterContentTransition(bool expanded) {

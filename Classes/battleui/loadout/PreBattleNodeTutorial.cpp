@@ -1,6 +1,8 @@
 // The tutorial's steps on the pre-battle screen: the status book, the magic slots and the arrow on the start button.
 
 #include "battleui/loadout/PreBattleNode.h"
+
+#include "battleui/loadout/PreBattleCenterContent.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "map/hud/HUDLayer.h"
@@ -25,6 +27,12 @@ constexpr Vec2 SLOTS_BUBBLE_OFFSET{0, 250};
 constexpr Vec2 UNLOCKING_BUBBLE_OFFSET{0, -200};
 constexpr float TAB_SPOTLIGHT_SCALE = 1.2f;
 constexpr float ICON_INDENT_SHARE = 0.25f;
+constexpr float ICON_HEIGHT = 48;
+/// Room under the gem slot's arrow for its bounce, above the bubble that points at the arrow.
+constexpr float ARROW_BOUNCE_ROOM = 16;
+constexpr float GEM_BUBBLE_INSET = 8;
+/// The bubble's brown, which its text is written in.
+constexpr Color3B BUBBLE_INK{0x3a, 0x24, 0x16};
 
 void pinToTextCorner(TutorialText* bubble, Node* ornament, Vec2 anchor) {
     ornament->setAnchorPoint(anchor);
@@ -34,9 +42,11 @@ void pinToTextCorner(TutorialText* bubble, Node* ornament, Vec2 anchor) {
 
 void addCurrencyIcon(TutorialText* bubble, const char* frame) {
     Sprite* icon = Sprite::createWithSpriteFrameName(frame);
+    // Pinned on the text's top corner, a large coin would stand half out of the bubble.
+    icon->setScale(std::min(1.0f, ICON_HEIGHT / icon->getContentSize().height));
     pinToTextCorner(bubble, icon, Vec2::ANCHOR_MIDDLE_RIGHT);
     Node* text = bubble->getTextContainer();
-    const float indent = icon->getContentSize().width * ICON_INDENT_SHARE;
+    const float indent = icon->getBoundingBox().size.width * ICON_INDENT_SHARE;
     text->setPositionX(text->getPositionX() + indent);
     text->setContentSize(text->getContentSize() - Size(indent, 0));
 }
@@ -163,6 +173,7 @@ void PreBattleNode::showMagicStep() {
     }
 
     blockAllButRegions(true);
+    clearSlotsForLesson();
     switch (std::exchange(m_tutorialStep, MagicStep{static_cast<int>(m_tutorialStep) + 1})) {
     case MagicStep::Slots:
         addBubble(bubbleWithNext(Variant::Character, "Players can equip powerful magic spells to use during combat."),
@@ -188,17 +199,36 @@ void PreBattleNode::showMagicStep() {
     }
 }
 
+/// The magic lesson's bubbles stand above the slots and open below them. What they would lie on makes way meanwhile:
+/// the name, the tip and the start button, which the lesson has no use for. The gem slot's bubble hangs below the arrow
+/// that points at that slot.
+void PreBattleNode::clearSlotsForLesson() {
+    m_nameRibbon->setVisible(false);
+    if (m_centerContent && !m_centerContent->isExpanded()) {
+        m_buttonGroup->setVisible(false);
+        m_centerContentCutout->setVisible(false);
+    }
+}
+
+/// The start and close buttons come back with their group's fade-in when the picker closes.
+void PreBattleNode::endLessonClearing() {
+    m_nameRibbon->setVisible(true);
+    if (m_centerContentCutout) {
+        m_centerContentCutout->setVisible(true);
+    }
+}
+
 void PreBattleNode::showFreeSlotStep() {
     const Rect slot = worldRectOf(m_slots.at(SpellMode::Free).container);
-    TutorialText* bubble =
-        addBubble(bubbleWithNext(Variant::NarrowDownLeft, "You can equip one FREE magic each round!"),
-                  {slot.getMaxX(), slot.getMaxY()}, "50");
-    bubble->setAnchorStyle(TutorialText::AnchorStyle::Center);
-    bubble->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
-    pinToTextCorner(bubble,
-                    Label::createWithBMFont("textures/font_zerudar_30_stroke.fnt",
-                                            ZVApp::stringForKey("tutorial_free_exclamation")),
-                    Vec2::ANCHOR_BOTTOM_LEFT);
+    TutorialText* bubble = addBubble(bubbleWithNext(Variant::NarrowUpLeft, "You can equip one FREE magic each round!"),
+                                     {slot.getMaxX(), slot.getMinY()}, "50");
+    bubble->setAnchorStyle(TutorialText::AnchorStyle::Right);
+    bubble->setAnchorPoint(Vec2::ANCHOR_TOP_RIGHT);
+    Label* exclamation = Label::createWithBMFont("textures/font_zerudar_30_stroke.fnt",
+                                                 ZVApp::stringForKey("tutorial_free_exclamation"));
+    // Tinted as the bubble's own text, so that it reads as a heading on the parchment and not as a sticker on it.
+    exclamation->setColor(BUBBLE_INK);
+    pinToTextCorner(bubble, exclamation, Vec2::ANCHOR_BOTTOM_LEFT);
     spotlight()->setHole(slot);
 }
 
@@ -214,14 +244,16 @@ void PreBattleNode::showCoinSlotStep() {
 
 void PreBattleNode::showGemSlotStep() {
     const Rect slot = worldRectOf(m_slots.at(SpellMode::HardCurrency).container);
-    TutorialText* bubble =
-        addBubble(TutorialText::create(Variant::NarrowDownLeft, "Extra powerful magic can be purchased with GEMS."),
-                  {slot.getMidX(), slot.getMaxY()}, "52");
-    bubble->setAnchorStyle(TutorialText::AnchorStyle::Center);
-    bubble->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
-    addCurrencyIcon(bubble, "currency_hc_m.png");
     m_tutorialArrow = showArrow(layer()->getUpArrow(true), Vec2::ANCHOR_MIDDLE_TOP, {slot.getMidX(), slot.getMinY()},
                                 layer()->getVertBounce());
+    // Under the arrow's left side, the bubble stays clear of the refill chip beside it.
+    const float belowArrow = slot.getMinY() - m_tutorialArrow->getBoundingBox().size.height - ARROW_BOUNCE_ROOM;
+    TutorialText* bubble =
+        addBubble(TutorialText::create(Variant::NarrowUpLeft, "Extra powerful magic can be purchased with GEMS."),
+                  {slot.getMinX() - GEM_BUBBLE_INSET, belowArrow}, "52");
+    bubble->setAnchorStyle(TutorialText::AnchorStyle::Right);
+    bubble->setAnchorPoint(Vec2::ANCHOR_TOP_RIGHT);
+    addCurrencyIcon(bubble, "currency_hc_m.png");
     layer()->getBlocker()->addSelectableRegion(slot);
     spotlight()->setHole(slot);
 }

@@ -56,23 +56,17 @@ void showLessonSpell(Session& game) {
     game.until("This magic is called");
 }
 
-/// The lesson sets its bubbles by the screen's middle and beside the slots, over the name ribbon and the tip, which its
-/// shade dims meanwhile.
-Exhibit lesson(Exhibit exhibit) {
-    return overlapping(std::move(exhibit), {{"m_name", ""}, {"m_notificationLabel", ""}, {"m_attributeLabel", ""}});
-}
-
 const Registered<Exhibit> exhibits[] = {
-    lesson(Exhibit{"loadout/lesson-slots", [](Session& game) { showLesson(game, 0); }}),
-    lesson(Exhibit{"loadout/lesson-free", [](Session& game) { showLesson(game, 2); }}),
-    lesson(Exhibit{"loadout/lesson-coins", [](Session& game) { showLesson(game, 3); }}),
-    lesson(Exhibit{"loadout/lesson-gems", [](Session& game) { showLesson(game, 4); }}),
-    lesson(Exhibit{"loadout/lesson-spell", showLessonSpell}),
-    lesson(Exhibit{"loadout/lesson-purchase",
-                   [](Session& game) {
-                       showLessonSpell(game);
-                       game.tap("Next");
-                   }}),
+    Exhibit{"loadout/lesson-slots", [](Session& game) { showLesson(game, 0); }},
+    Exhibit{"loadout/lesson-free", [](Session& game) { showLesson(game, 2); }},
+    Exhibit{"loadout/lesson-coins", [](Session& game) { showLesson(game, 3); }},
+    Exhibit{"loadout/lesson-gems", [](Session& game) { showLesson(game, 4); }},
+    Exhibit{"loadout/lesson-spell", showLessonSpell},
+    Exhibit{"loadout/lesson-purchase",
+            [](Session& game) {
+                showLessonSpell(game);
+                game.tap("Next");
+            }},
     Exhibit{"loadout/before-magic",
             [](Session& game) {
                 rewindTutorialTo(ZVTutorial::Sequence::FirstFreeBattle);
