@@ -100,12 +100,10 @@ const Registered<Exhibit> exhibits[] = {
     casting("guard", "Guard", 3),
     casting("cure", "Cure", 3),
     casting("quick", "Quick", 3),
-    // The banner of the end spans the board and its side bars, and the chips and the numbers of two hits fly past
-    // the round, each other and the shield's number.
-    overlapping(Exhibit{"fight/victory", showVictory, Profile::Middle, 0.9},
-                {{"PASS", "Sprite"}, {"m_round", "Sprite"}, {"m_turn", "Sprite"}, {"-1", "-21"}}),
-    overlapping(Exhibit{"fight/defeat", showDefeat, Profile::Middle, 0.9},
-                {{"PASS", "Sprite"}, {"m_defense", "Sprite"}, {"m_label", "Sprite"}}),
+    // The banner of the end spans the board and its side bars. The count of the blow past the last of the health
+    // stands at the middle of where hits land, on the line where the number of that blow fades.
+    overlapping(Exhibit{"fight/victory", showVictory, Profile::Middle, 0.9}, {{"PASS", "Sprite"}, {"-1", "-21"}}),
+    overlapping(Exhibit{"fight/defeat", showDefeat, Profile::Middle, 0.9}, {{"PASS", "Sprite"}}),
     Exhibit{"fight/revive-lesson", showReviveLesson},
 };
 

@@ -128,12 +128,7 @@ void showEffectsList(Session& game) {
 }
 
 const Registered<Exhibit> exhibits[] = {
-    // The chips fly from the portraits past the texts beside them, and the shield's own break covers its number.
-    overlapping(Exhibit{"trays/hits", showHits, Profile::Middle, 0.95}, {{"m_round", "Sprite"},
-                                                                         {"m_turn", "Sprite"},
-                                                                         {"m_healthCurrent", "Sprite"},
-                                                                         {"m_defense", "Sprite"},
-                                                                         {"m_label", ""}}),
+    Exhibit{"trays/hits", showHits, Profile::Middle, 0.95},
     Exhibit{"trays/status-effects", showStatusEffects, Profile::Middle, 2},
     Exhibit{"trays/mitigations", showMitigations, Profile::Middle, 0.5},
     Exhibit{"trays/boss-intro", showBossIntro, Profile::Middle, 0.8},
