@@ -122,4 +122,25 @@ TEST_F(TowerEntry, TheLockedNoticeSetsItsOutlinedMessageAsTightAsPlainText) {
     EXPECT_LE(message.getContentSize().width, plain->getContentSize().width + outline + 1);
 }
 
+TEST_F(TowerEntry, TheLockedNoticeClosesAtATapOnItsCloseMarkOnceItHasSettled) {
+    std::vector<int> results;
+    ZVApp::layerManager()->showPopupNotification(
+        Popup::Type::TowerLocked, [&results](int result) { results.push_back(result); }, engine::Value("water,20"));
+    m_game.until("opens after Zone 20");
+    const engine::Node* mark = m_game.find("closeMark");
+    ASSERT_NE(mark, nullptr);
+    const engine::Vec2 point = mark->convertToWorldSpaceAR({});
+
+    m_game.tap(point);
+    m_game.wait(0.8);
+    EXPECT_TRUE(results.empty()) << "a tap in the first half second does nothing";
+    EXPECT_EQ(ZVApp::layerManager()->currentPopupType(), Popup::Type::TowerLocked);
+    // Still before the notice would close by itself.
+    m_game.tap(point);
+    m_game.wait(1);
+    EXPECT_EQ(results, std::vector<int>{Popup::NO_CHOICE});
+    m_game.wait(2);
+    EXPECT_EQ(results.size(), 1U) << "the timer reports nothing after the tap";
+}
+
 } // namespace
