@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "drive/Newcomer.h"
 #include "shell/VersionUtil.h"
 #include "system/Files.h"
 #include "tests/account/AccountSteps.h"
@@ -179,6 +180,32 @@ TEST(Landing, ProgressFollowsTheAccountToASecondDeviceAndTheFirstSignsInAgain) {
         untilInGame(game);
         EXPECT_EQ(coins(), 2 * RICHES);
         EXPECT_TRUE(VersionUtil::getNoLoginAlert());
+    });
+}
+
+// Another device's sign-in ends this one's session as it comes back to the zone, whose guidance must not follow the
+// player to the account screen.
+TEST(Landing, ASessionEndedElsewhereLeavesTheZoneMapsGuidanceBehind) {
+    constexpr const char* HINT = "Your goal is to get past the monsters";
+    TwoDevices devices;
+    playOnce({.profile = Profile::NewGuest, .dataFolder = devices.first.path()}, [&](Session& game) {
+        drive::Newcomer(game).playUntil([&game] { return game.sees(HINT); }, "the zone map's first hint");
+        nameTheGuest("Mirela", PASSWORD);
+    });
+    playOnce({.dataFolder = devices.second.path()}, [](Session& game) {
+        signIn(game, "Mirela", PASSWORD);
+        game.tap("m_continueButton");
+        untilInGame(game);
+    });
+    playOnce({.dataFolder = devices.first.path()}, [&](Session& game) {
+        game.until("session is no longer active");
+        game.untilScreenSettles();
+        EXPECT_FALSE(game.sees(HINT));
+        game.tap("OK");
+        untilLandingPage(game);
+        game.tap("Sign In");
+        game.untilScreenSettles();
+        EXPECT_FALSE(game.sees(HINT));
     });
 }
 

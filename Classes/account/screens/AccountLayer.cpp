@@ -14,6 +14,7 @@
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
 #include "social/ZVSocial.h"
+#include "tutorial/TutorialLayer.h"
 
 using namespace engine;
 
@@ -72,6 +73,10 @@ void AccountLayer::doResumeAudio() {
 void AccountLayer::doLayerStart() {
     ServerAPI::API::unlockApis();
     AccountFlow::allowPopups();
+    // A screen left because the session ended may have put up guidance while it faded out; none of it belongs here.
+    if (TutorialLayer* guidance = ZVApp::layerManager()->getTutorialLayer()) {
+        guidance->reset();
+    }
     TriggeredPopupManager* promotions = ZVApp::getTriggeredPopupManager();
     if (promotions->getOnAppLaunch() && !promotions->getIsInTriggeredPopupFlow()) {
         promotions->setOnAppLaunch(false);
