@@ -19,8 +19,8 @@ Exhibit settings(const std::string& name, const std::vector<std::string>& taps) 
 /// The game service's own dialog stands over the settings page and hides its texts.
 std::vector<MeantOverlap> underHostDialog() {
     std::vector<MeantOverlap> meant;
-    for (const char* text : {"headerLabel", "versionLabel", "accountLabel", "musicLabel", "soundLabel", "Account",
-                             "Notifications", "aboutLabel", "Credits", "Achievements"})
+    for (const char* text : {"headerLabel", "versionLabel", "accountLabel", "musicLabel", "soundLabel", "ACCOUNT",
+                             "NOTIFICATIONS", "aboutLabel", "CREDITS", "ACHIEVEMENTS"})
         meant.push_back({text, ""});
     return meant;
 }
