@@ -4,6 +4,7 @@
 #include "drive/TextFit.h"
 #include "engine/tilemap/TileLayer.h"
 #include "shell/popups/LayerBlocker.h"
+#include "shell/widgets/ZVSpriteHole.h"
 #include "system/Clock.h"
 #include "system/Report.h"
 #include "system/Work.h"
@@ -165,6 +166,17 @@ TEST_F(Driver, LooksOnlyAboveAModalShadeAndLetsAScreenMeanAnOverlap) {
 
     EXPECT_THAT(drive::unmeant(drive::findCoveredText(), {{"Caption", "badge"}}), testing::IsEmpty());
     EXPECT_THAT(drive::unmeant(drive::findCoveredText(), {{"Caption", "ribbon"}}), testing::SizeIs(1));
+}
+
+TEST_F(Driver, LooksUnderALessonsShadeOnlyInItsSpotlight) {
+    addText(m_scene, "In the dark", {320, 700});
+    addText(m_scene, "In the light", {320, 200});
+    const Size screen = Director::getInstance()->getWinSize();
+    m_scene->addChild(ZVSpriteHole::create(screen, Color4F(0, 0, 0, 0.5F), Rect(120, 100, 400, 200), false));
+    addPanel(m_scene, {320, 700}, {300, 120});
+    addPanel(m_scene, {320, 200}, {300, 120});
+
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("In the light"));
 }
 
 TEST_F(Driver, LetsAScrolledMapPassUnderWhatStandsAboveIt) {

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/tilemap/TileLayer.h"
 #include "shell/popups/LayerBlocker.h"
+#include "shell/popups/SelectiveLayerBlocker.h"
+#include "shell/widgets/ZVSpriteHole.h"
 
 #include <algorithm>
 #include <optional>
@@ -102,24 +104,48 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
+/// A popup's shade, or the lesson's, which dims the screen around what the lesson speaks of.
 bool isModalShade(const Node* node) {
     for (; node; node = node->getParent()) {
-        if (dynamic_cast<const LayerBlocker*>(node))
+        if (dynamic_cast<const LayerBlocker*>(node) || dynamic_cast<const SelectiveLayerBlocker*>(node))
             return true;
     }
     return false;
 }
 
-/// The last node drawn that hides or shades out everything drawn before it.
-int curtainOf(const std::vector<SeenNode>& nodes) {
-    int curtain = -1;
+/// The last node drawn that hides or shades out everything drawn before it, but for the lit hole of a spotlight.
+struct Curtain {
+    int drawn = -1;
+    std::optional<Rect> hole;
+
+    bool hides(const SeenNode& text, const Rect& shown) const {
+        return text.drawn < drawn && !(hole && hole->intersectsRect(shown));
+    }
+};
+
+const ZVSpriteHole* spotlightOver(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (const auto* spotlight = dynamic_cast<const ZVSpriteHole*>(node))
+            return spotlight;
+    }
+    return nullptr;
+}
+
+Curtain curtainOf(const std::vector<SeenNode>& nodes) {
+    Curtain curtain;
     for (const SeenNode& seen : nodes) {
         const std::optional<Rect> shown = shownPart(seen);
-        if (!shown || textOf(seen) || !fillsScreen(seen))
+        if (!shown || textOf(seen) || seen.drawn < curtain.drawn)
             continue;
         const std::uint8_t opacity = seen.node->getDisplayedOpacity();
-        if (opacity >= OPAQUE_CURTAIN || (opacity > 0 && isModalShade(seen.node.get())))
-            curtain = std::max(curtain, seen.drawn);
+        // A spotlight's shade is drawn as panels around its hole, which together fill the screen.
+        if (const ZVSpriteHole* spotlight = spotlightOver(seen.node.get()); spotlight && opacity > 0) {
+            curtain.drawn = seen.drawn;
+            curtain.hole = spotlight->getParent()->getNodeToWorldTransform().apply(spotlight->getHole());
+        } else if (fillsScreen(seen) && (opacity >= OPAQUE_CURTAIN || (opacity > 0 && isModalShade(seen.node.get())))) {
+            curtain.drawn = seen.drawn;
+            curtain.hole.reset();
+        }
     }
     return curtain;
 }
@@ -159,7 +185,7 @@ bool MeantOverlap::matches(const CoveredText& found) const {
 std::vector<CoveredText> findCoveredText() {
     const Sight sight;
     const std::vector<SeenNode>& nodes = sight.nodes();
-    const int curtain = curtainOf(nodes);
+    const Curtain curtain = curtainOf(nodes);
     std::vector<std::optional<Rect>> shown;
     shown.reserve(nodes.size());
     for (const SeenNode& seen : nodes)
@@ -167,7 +193,7 @@ std::vector<CoveredText> findCoveredText() {
 
     std::vector<CoveredText> found;
     for (std::size_t text = 0; text < nodes.size(); ++text) {
-        if (!textOf(nodes[text]) || !shown[text] || nodes[text].drawn < curtain)
+        if (!textOf(nodes[text]) || !shown[text] || curtain.hides(nodes[text], *shown[text]))
             continue;
         // The last one drawn is the one that hides it most plainly.
         const SeenNode* top = nullptr;

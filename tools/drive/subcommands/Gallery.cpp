@@ -18,12 +18,7 @@ namespace fs = std::filesystem;
 
 /// Exhibits whose overlaps are still being mended: their overlaps are reported and do not yet fail the gallery. Take a
 /// name out once its screen is clean.
-const std::set<std::string> STILL_OVERLAPPING = {
-    "tutorial/bubbles-small",
-    "tutorial/bubbles-wide",
-    "tutorial/damage",
-    "tutorial/passing",
-};
+const std::set<std::string> STILL_OVERLAPPING = {};
 
 struct GalleryOptions {
     std::string folder;
