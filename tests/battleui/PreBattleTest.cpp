@@ -280,6 +280,8 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     open();
     for (const char* text : {"Players can equip", "must be unlocked", "one FREE magic", "with COINS"}) {
         game.until(text);
+        // The lesson's bubbles lie where the name, the tip and the start button were, which make way for them.
+        EXPECT_FALSE(game.sees("m_name") || game.sees("m_notificationLabel") || game.sees("m_startButton")) << text;
         game.wait(1);
         game.tap("Next");
     }
@@ -293,6 +295,8 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     act();
     EXPECT_EQ(player->getSelectedMagicId(SpellMode::HardCurrency), "Miracle");
     EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::LaunchMagicBattle);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("m_name") && game.sees("m_notificationLabel"));
 
     game.tap("m_startButton");
     untilClosed();
