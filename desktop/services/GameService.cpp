@@ -82,7 +82,7 @@ private:
 
     void showAchievements() {
         const Json::Value unlocked = unlocks();
-        Dialog dialog{.title = "ACHIEVEMENTS", .buttons = {{"Close"}}, .backButton = 0};
+        Dialog dialog{.title = "ACHIEVEMENTS", .buttons = {{"CLOSE"}}, .backButton = 0};
         int count = 0;
         for (std::size_t i = 0; i < ACHIEVEMENT_TEXTS.size(); ++i) {
             const bool done = unlocked.isMember(ACHIEVEMENT_NAMES[i]);
