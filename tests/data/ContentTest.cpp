@@ -128,12 +128,17 @@ TEST(ShippedContent, EverySpellAndEffectLoadsAndThePlayerCanFight) {
     EXPECT_GT(hero.getWeaponData()->getDamageForHand(PokerHand::OnePair), 0);
 }
 
-// The opponent cannot cast a healing spell, so no monster carries one to teach it: a chest of its zone does.
-TEST(ShippedContent, TheHealingSpellsAreLearntFromAChestOfTheirZone) {
+// The opponent cannot plan a spell that heals, wards or charges, so no monster carries one to teach it: a chest of its
+// zone does.
+TEST(ShippedContent, TheSpellsThatTheOpponentCannotPlanAreLearntFromAChestOfTheirZone) {
     const drive::Session game;
     MagicSpellCache::getInstance()->init();
-    for (const auto& [chestFile, id] :
-         {std::pair{"chest_bronze_0000005004", "Heal"}, {"chest_silver_0000051005", "Transfusion"}}) {
+    const std::pair<const char*, const char*> taughtByChests[] = {
+        {"chest_bronze_0000005004", "Heal"},    {"chest_bronze_0000007005", "Guard"},
+        {"chest_silver_0000012004", "Protect"}, {"chest_silver_0000014005", "Wild Up"},
+        {"chest_silver_0000026005", "Reflect"}, {"chest_silver_0000051005", "Transfusion"},
+    };
+    for (const auto& [chestFile, id] : taughtByChests) {
         const CharacterData chest(std::string("plist/characters/") + chestFile + ".plist");
         const Spell* taught = chest.getActiveSpellForMode(SpellMode::Free);
         EXPECT_TRUE(chest.getIsChest()) << chestFile;

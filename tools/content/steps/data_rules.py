@@ -14,6 +14,8 @@ _MOST_BUFF_VALUES = 5
 _MOST_PROTECTIONS = 4
 _MOST_SPELLS = 3
 _FEWEST_BAGS = 21
+# The reinforcements whose worth the opponent can reckon, or that it casts by a rule of its own (the shield swap).
+_PLANNED_REINFORCEMENTS = {("Boost", "Damage"), ("Sacrifice", "Shield"), ("Swap", "Shield")}
 _GATES = ("gate_forest_0", "gate_water_0", "gate_fire_0")
 
 
@@ -68,9 +70,15 @@ def _character(character, build):
     yield ability != "dualWeapon" or "altWeapon" in character, "dualWeapon needs a second weapon"
     yield len(spells) <= _MOST_SPELLS, f"there are only {_MOST_SPELLS} slots for spells"
     yield all(spell.get("dstSpellTarget") != "Deck" for spell in spells), "the opponent cannot plan a fresh deal"
-    heals = any(spell.get("behavior") == "Restoration" for spell in spells)
-    yield not heals or character.get("isChest"), "the opponent cannot plan a healing spell"
+    unplanned = [spell for spell in spells if not _planned(spell)]
+    yield not unplanned or character.get("isChest"), "the opponent cannot plan spells that heal, ward or charge"
     yield not character.get("energyReward"), "an energy reward is announced but never given"
+
+
+def _planned(spell):
+    if spell.get("behavior") == "Reinforcement":
+        return (spell.get("buffType"), spell.get("buffTargetType")) in _PLANNED_REINFORCEMENTS
+    return spell.get("behavior") != "Restoration"
 
 
 def _spell(spell, _):

@@ -122,10 +122,11 @@ class Zone:
             self._build.require("shield" if spot.prize.startswith("Shield") else "weapon", spot.prize, spot.where)
             variant["itemRewards"] = [spot.prize]
         elif spot.prize != "chest":
-            # Opening a chest teaches its spells as beating a monster does; a monster would cast them instead.
+            # Opening a chest teaches its spells as beating a monster does; a monster would cast them instead. An
+            # underscore stands for a space in the spell's name.
             if listing != "chests":
                 raise ContentError(f"only a chest can hold the spell '{spot.prize}'", spot.where)
-            variant["spells"] = [spot.prize]
+            variant["spells"] = [spot.prize.replace("_", " ")]
         self._variants[f"{base}_{battle_id}"] = variant
         return Occupant(battle_id, base, f"{base}_{battle_id}", listing or "guarded_chests")
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
 
 class PreBattleNode;
 class WorldMapLayer;
@@ -84,6 +85,9 @@ private:
     int m_lastRecorded = 0;
     bool m_finished = false;
     int m_looksSinceProgress = 0;
+    /// A zone's screen keeps its spell picker, which does not offer a spell learnt from a chest until the next screen.
+    const ZoneMapLayer* m_pickerScreen = nullptr;
+    std::set<std::string> m_unoffered;
 };
 
 } // namespace drive

@@ -55,6 +55,8 @@ void CampaignPlayer::actInZone(ZoneMapLayer& screen) {
         beginTry(ZVApp::playerData()->getCurrentZone());
     if (screen.getIsInEntryFlow())
         return;
+    if (std::exchange(m_pickerScreen, &screen) != &screen)
+        m_unoffered.clear();
     const ZoneMap& map = *screen.getZoneMap();
     if (map.getTouchEnabled()) {
         if (std::exchange(m_lastSeen, m_zone) != m_zone && m_listeners.zoneSeen)
@@ -124,7 +126,7 @@ std::string CampaignPlayer::spellFor(SpellMode slot) const {
         const auto goal = std::ranges::find(player.getStars(), StarData::Criteria::Magic, &StarData::getCriteria);
         const bool forGoal = m_defeats == 0 && goal != player.getStars().end() && !StarData(*goal).validate();
         for (const std::string& id : forGoal ? goal->getRange() : FREE_SPELLS) {
-            if (spells.getUnlockedStatusForSpell(id))
+            if (spells.getUnlockedStatusForSpell(id) && !m_unoffered.contains(id))
                 return id;
         }
         return {};
@@ -133,7 +135,8 @@ std::string CampaignPlayer::spellFor(SpellMode slot) const {
         return {};
     for (const std::string& id : slot == SpellMode::SoftCurrency ? COIN_SPELLS : GEM_SPELLS) {
         const bool taken = id == player.getSelectedMagicId(SpellMode::Free);
-        if (!taken && spells.getUnlockedStatusForSpell(id) && spells.getCountForSpell(id) > 0)
+        if (!taken && spells.getUnlockedStatusForSpell(id) && spells.getCountForSpell(id) > 0 &&
+            !m_unoffered.contains(id))
             return id;
     }
     return {};
@@ -147,6 +150,12 @@ void CampaignPlayer::pickSpell(PreBattleNode& panel, SpellMode slot, const std::
     m_game.wait(SNAP_SECONDS);
     auto* strip = findShown<SpellHorizontalScroller>(&panel);
     const Node* card = findShown<SpellPickerNode>(strip, [&spell](auto& each) { return each.getData().id == spell; });
+    if (!card && !wanted.empty()) {
+        m_unoffered.insert(wanted);
+        m_game.tap("m_cancelButton");
+        m_game.wait(SNAP_SECONDS);
+        return;
+    }
     if (!card)
         throw Failure("the picker does not offer " + spell);
 
