@@ -5,12 +5,15 @@
 #include "battleui/tray/EffectsPopup.h"
 #include "battleui/tray/TrayEffects.h"
 #include "battleui/tray/TrayUI.h"
+#include "data/PlayerData.h"
+#include "data/content/WeaponData.h"
 #include "data/content/ZVLookup.h"
 #include "drive/Arena.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/util/Utils.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -98,6 +101,22 @@ TEST_F(Tray, QuickHitsSprayChipsAndLeaveThePortraitInItsPlace) {
     EXPECT_EQ(fountain->getChildrenCount(), 0);
     EXPECT_NEAR(ui->getPortrait()->getPosition().distance(place), 0, 0.01);
     EXPECT_EQ(ui->getPortrait()->getColor(), Color3B::WHITE);
+}
+
+TEST_F(Tray, OnlyThePlayersTrayShowsItsWeaponByTheHand) {
+    seat();
+    Handle<TrayUI> own = TrayUI::createCCBForPlayer();
+    stage()->addChild(own);
+    const CharacterTray player(Source::Player1, ZVApp::playerData(), own, nullptr);
+
+    const Node* holder = own->getRootNodeDataMap().at("cards")->getChildByName("weapon");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    const auto* picture = dynamic_cast<const Sprite*>(holder->getChildren().front());
+    const Sprite* expected = Utils::loadSpriteSafely(ZVApp::playerData()->getWeaponData()->getTexturePath());
+    ASSERT_TRUE(picture && expected);
+    EXPECT_EQ(picture->getTexture(), expected->getTexture());
+    EXPECT_EQ(ui->getRootNodeDataMap().at("cards")->getChildByName("weapon"), nullptr);
 }
 
 TEST_F(Tray, IconsFollowTheEffectsAndReportOnce) {

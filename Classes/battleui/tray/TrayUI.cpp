@@ -2,6 +2,7 @@
 
 #include "battle/combatant/CharacterData.h"
 #include "battleui/tray/CharacterTray.h"
+#include "data/content/WeaponData.h"
 #include "engine/Engine.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -179,6 +180,25 @@ void TrayUI::initWithCharacterTray(CharacterTray* tray) {
     setHealth(static_cast<int>(character->getHealth()), character->getMaxHealth());
     setDefense(static_cast<int>(character->getDefense()));
     setName(character->getName());
+    showWeapon(character->getWeaponData());
+}
+
+void TrayUI::showWeapon(const WeaponData* weapon) {
+    // Only the player's tray keeps a frame by the hand for the weapon that its hands strike with.
+    constexpr const char* HOLDER = "weapon";
+    const auto cards = m_rootNodes.find("cards");
+    Node* holder = cards == m_rootNodes.end() || !cards->second ? nullptr : cards->second->getChildByName(HOLDER);
+    if (!holder || !weapon || weapon->getTexturePath().empty()) {
+        return;
+    }
+    holder->removeAllChildren();
+    if (Sprite* picture = Utils::loadSpriteSafely(weapon->getTexturePath())) {
+        const Size room = holder->getContentSize();
+        const Size size = picture->getContentSize();
+        picture->setScale(std::min(room.width / size.width, room.height / size.height));
+        picture->setPosition(room / 2);
+        holder->addChild(picture);
+    }
 }
 
 void TrayUI::forgetCharacterTray() {

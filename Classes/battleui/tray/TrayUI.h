@@ -13,6 +13,7 @@
 #include <vector>
 
 class CharacterTray;
+class WeaponData;
 class NotificationBubble;
 class PokerChipFountain;
 struct ZVParticleEffectData;
@@ -50,6 +51,8 @@ public:
 
     /// The first tray stays.
     void initWithCharacterTray(CharacterTray* tray);
+    /// Shows the weapon's picture in the tray's frame for it, where the tray has one.
+    void showWeapon(const WeaponData* weapon);
     /// For a controller that goes before its scene.
     void forgetCharacterTray();
     void setHealth(int current, int total);
