@@ -225,6 +225,9 @@ void BattleManager::wildCardSequence() {
         m_cardManager->setCurrentMode(active);
         setBattleState(BattleState::WaitingForInput);
         m_cardManager->reseatCards(active);
+        // The spin ends on a card that looks as before but for its mark: say what it has become.
+        if (!m_activePlayer->isNPC())
+            ZVApp::layerManager()->showBattleInfo(ZVApp::stringForKey("battleinfo_wild_card_made"));
         return m_cardManager->forceTouchesEnabled();
     }
 }

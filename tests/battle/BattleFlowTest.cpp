@@ -317,6 +317,17 @@ TEST_F(Duel, TheWildCardLeavesTheTableOpenWhenItIsPressedDuringASwap) {
     EXPECT_EQ(table().getCurrentMode(), Source::Player1);
 }
 
+TEST_F(Duel, TheWildCardSaysWhatItMadeOnceItsSpinEnds) {
+    begin();
+    self().getTray()->setWildCardGaugeFill(1);
+    const std::string word = ZVApp::stringForKey("battleinfo_wild_card_made");
+    battle().wildCardGaugePressed(Source::Player1);
+    m_game.wait(1);
+    EXPECT_FALSE(m_game.sees(word));
+    m_game.until(word);
+    EXPECT_EQ(table().getCurrentMode(), Source::Player1);
+}
+
 TEST_F(Endings, ABattleThatCutsTheWorldMapsArrivalShortTakesTouches) {
     begin();
     m_bot->askToForfeit();

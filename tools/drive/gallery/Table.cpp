@@ -85,6 +85,14 @@ void showInfo(Session& game) {
     battle->showBattleInfo(ZVApp::stringForKey("battleinfo_wild_card"));
 }
 
+/// The wild card's spin has ended on a card of the hand.
+void showWildCard(Session& game) {
+    BattleLayer* battle = openBattle(game, "mob_boar_forest", "forest");
+    battle->getPlayerTray()->setWildCardGaugeFill(1);
+    battle->getBattleManager()->wildCardGaugePressed(Source::Player1);
+    game.until(ZVApp::stringForKey("battleinfo_wild_card_made"));
+}
+
 const Registered<Exhibit> exhibits[] = {
     Exhibit{"table/drag", showDrag},
     Exhibit{"table/second-card", showSecondCard},
@@ -92,6 +100,7 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"table/swap", showSwap},
     Exhibit{"table/roulette", showRoulette},
     Exhibit{"table/info", showInfo},
+    Exhibit{"table/wild-card", showWildCard},
 };
 
 } // namespace
