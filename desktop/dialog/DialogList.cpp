@@ -18,6 +18,8 @@ constexpr float PICTURE_SIDE = 68;
 /// How far the title and the detail stand from the middle of a row that has both.
 constexpr float LINE_OFFSET = 16;
 constexpr std::uint8_t DIMMED_OPACITY = 130;
+/// Rows keep this clear at the right of a list that scrolls, for its bar.
+constexpr float BAR_LANE = ScrollBar::H_BAR_WIDTH + 6;
 
 void addLine(Node& row, const std::string& text, parts::TextStyle style, Vec2 position) {
     Label* label = parts::text(text, style);
@@ -59,9 +61,10 @@ bool DialogList::init(const std::vector<Dialog::Row>& rows, float width, float g
     setContentSize({width, height});
     setContentOffset({0, shownHeight - height});
 
+    const float rowWidth = height > shownHeight ? width - BAR_LANE : width;
     for (int index = 0; index < m_rowCount; ++index) {
-        Node* row = makeRow(rows[index], width);
-        row->setPosition(width / 2, height - ROW_PITCH * (index + 0.5f));
+        Node* row = makeRow(rows[index], rowWidth);
+        row->setPosition(rowWidth / 2, height - ROW_PITCH * (index + 0.5f));
         addChild(row);
     }
     setDelegate(this);
