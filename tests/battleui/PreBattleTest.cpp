@@ -308,7 +308,9 @@ TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
     drive::rewindTutorialTo(ZVTutorial::Sequence::StatusBook);
     open();
     game.until("size up your opponent");
+    EXPECT_FALSE(game.sees("m_name") || game.sees("m_unlockSpellsLabel") || game.sees("m_spellSlotButton0"));
     drive::openStatusBook(game);
+    EXPECT_TRUE(game.sees("m_name"));
     EXPECT_FALSE(game.sees("m_magicButton"));
     game.tap("m_opponentStatsButton");
     game.wait(1);

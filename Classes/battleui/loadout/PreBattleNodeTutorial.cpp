@@ -137,6 +137,10 @@ void PreBattleNode::showStatusBookStep() {
     m_statusBookListening = true;
     hud->registerDelegate(this);
 
+    // The bubble lies across the name and the magic row, which make way until the book opens.
+    m_nameRibbon->setVisible(false);
+    m_rowUnderBookBubble = m_spellSelectorArea->isVisible() ? m_spellSelectorArea.get() : m_unlockSpellsBanner.get();
+    m_rowUnderBookBubble->setVisible(false);
     addBubble(TutorialText::create(Variant::Character,
                                    "Next you'll learn how to size up your opponent. Tap to open your status book."),
               ZVApp::screenCenter() + BOOK_BUBBLE_OFFSET, "26");
@@ -154,6 +158,10 @@ void PreBattleNode::showStatusBookStep() {
 }
 
 void PreBattleNode::statusBookEnabled() {
+    m_nameRibbon->setVisible(true);
+    if (Node* row = std::exchange(m_rowUnderBookBubble, nullptr)) {
+        row->setVisible(true);
+    }
     clearTutorialTexts();
     layer()->fadeOutArrow(layer()->getLeftArrow(false), false);
     spotlight()->setVisible(false);
