@@ -36,7 +36,7 @@ BattleLayer* openBattle(Session& game, const string& monster, const string& worl
 }
 
 void hold(Session& game, const CardManager* table, int slot, int cell) {
-    constexpr Vec2 BELOW_CELL(14, -90);
+    constexpr Vec2 BELOW_CELL(0, -90);
     game.press(table->getCardPositionAt(Source::Player1, slot));
     game.move(table->getBoardPositionAt(cell) + BELOW_CELL);
 }
