@@ -8,6 +8,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shop/ShopManager.h"
+#include "tutorial/LessonOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,12 @@ TEST_F(Result, ATowerWithoutRevivesEndsTheRunWithoutAskingAgain) {
                 ""};
     player->setHealth(0);
     open()->showBattleLoss(true);
+    game.wait(1);
+    // The paper ends a little below the one button left, with no empty room under it.
+    const Rect paper = LessonOverlay::worldRectOf(game.find("m_panel"));
+    const Rect exit = LessonOverlay::worldRectOf(game.find("m_reviveButton"));
+    EXPECT_GT(exit.getMinY(), paper.getMinY());
+    EXPECT_LT(exit.getMinY() - paper.getMinY(), exit.size.height);
     press("m_reviveButton");
     EXPECT_EQ(reports, Reports{false});
     EXPECT_EQ(player->getHealth(), player->getMaxHealth());

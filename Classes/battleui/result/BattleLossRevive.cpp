@@ -106,6 +106,24 @@ void BattleLossRevive::becomeExitPanel() {
     for (Node* unused : {m_currencyContainer, m_divider, m_reviveNode, m_reviveRibbon, m_forfeitGroupNode}) {
         unused->setVisible(false);
     }
+    endPanelBelowExit();
+}
+
+/// The panel's paper keeps its top and gives up the room of the gems and the second button, which an exit panel leaves
+/// empty.
+void BattleLossRevive::endPanelBelowExit() {
+    constexpr float FOOT = 56;
+    if (!m_panel) {
+        return;
+    }
+    const Size button = m_forfeitButton->getContentSize();
+    const float buttonFoot = m_panel->convertToNodeSpace(m_forfeitButton->convertToWorldSpace({button.width / 2, 0})).y;
+    const float spare = buttonFoot - FOOT;
+    if (spare <= 0) {
+        return;
+    }
+    m_panel->setContentSize(m_panel->getContentSize() - Size(0, spare));
+    m_panel->setPositionY(m_panel->getPositionY() + spare / 2);
 }
 
 void BattleLossRevive::showRevivesLeft() {

@@ -40,6 +40,7 @@ private:
     bool mustExitFloor() const { return isTowerBattle() && revivesLeft() < 1; }
 
     void becomeExitPanel();
+    void endPanelBelowExit();
     void showRevivesLeft();
     void fitHeader();
     void showPrice();
@@ -68,6 +69,7 @@ private:
     GenericCCBData<engine::Node> m_gemIcon{this, "m_gemIcon"};
     GenericCCBData<engine::Node> m_divider{this, "m_divider"};
     GenericCCBData<engine::Node> m_reviveRibbon{this, "m_reviveRibbon"};
+    GenericCCBData<engine::Node> m_panel{this, "m_panel", GenericCCBMember::Presence::Optional};
 
     std::function<void(const bool&)> m_callback;
     BattleSettings* m_settings = nullptr;
