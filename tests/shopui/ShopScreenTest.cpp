@@ -84,11 +84,14 @@ TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
     rewindTo(Sequence::FirstShop);
     items().setEquippedWeapon("Weapon0");
     items().setEquippedBag("Bag0");
+    items().addNewWeaponItem("Weapon0", false);
     const int coins = player().getActualSoftCurrency();
     openShop(game, DisplayMode::Special);
 
     game.tap("weaponBtn");
     readBubble(game, "This is the Weapon Shop.");
+    // The lesson has shown the player that weapon's page.
+    EXPECT_FALSE(items().getIsWeaponItemNew("Weapon0"));
     game.until("free weapon");
     game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
     for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {

@@ -87,6 +87,19 @@ void ShopSidebarItemNode::showLock() {
     m_buttonLocked->setTouchEnabled(m_locked);
 }
 
+void ShopSidebarItemNode::markSeen() {
+    if (!m_markedNew) {
+        return;
+    }
+    PlayerItemInventory* inventory = ZVApp::playerData()->getItemInventory();
+    if (isShield()) {
+        inventory->removeNewShieldItem(m_row.itemID, true);
+    } else {
+        inventory->removeNewWeaponItem(m_row.itemID, true);
+    }
+    setMarkedNew(false);
+}
+
 void ShopSidebarItemNode::setMarkedNew(bool markedNew) {
     m_markedNew = markedNew;
     ShopLook::setVisible({m_newIconNode, m_newIconLabel}, markedNew);
@@ -143,15 +156,7 @@ void ShopSidebarItemNode::buttonPressed(Ref* /*sender*/, ControlEvent /*event*/)
         return;
     }
     RUReredManager::getInstance()->play("se_menu_tab_change");
-    if (m_markedNew) {
-        PlayerItemInventory* inventory = ZVApp::playerData()->getItemInventory();
-        if (isShield()) {
-            inventory->removeNewShieldItem(m_row.itemID, true);
-        } else {
-            inventory->removeNewWeaponItem(m_row.itemID, true);
-        }
-        setMarkedNew(false);
-    }
+    markSeen();
     if (m_selectionCallback) {
         m_selectionCallback(m_row.itemID, m_positionID);
     }

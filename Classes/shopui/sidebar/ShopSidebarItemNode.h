@@ -37,6 +37,8 @@ public:
     void setPositionID(int positionID) { m_positionID = positionID; }
     const std::string& getItemID() const { return m_row.itemID; }
     void setItemID(const std::string& itemID) { m_row.itemID = itemID; }
+    /// Clears the item's new mark, in the saved inventory too.
+    void markSeen();
 
 private:
     static void fadeActionSprite(engine::Sprite* sprite, bool in);

@@ -146,6 +146,12 @@ void ShopSidebarNode::setItemSelected(const std::string& itemID) {
 }
 
 void ShopSidebarNode::itemSelectedFromScrollContent(const std::string& itemID, int /*positionID*/) {
+    // An item put on the page for the player, by a tap or by the lesson, has been seen.
+    for (ShopSidebarItemNode* item : m_content->getItemNodes()) {
+        if (item->getItemID() == itemID) {
+            item->markSeen();
+        }
+    }
     if (m_itemSelectedCallback) {
         m_itemSelectedCallback(itemID);
     }
