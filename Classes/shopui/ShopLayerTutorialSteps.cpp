@@ -49,7 +49,8 @@ constexpr float WEAPON_PANEL_GAP = 25;
 constexpr float ABILITY_BUBBLE_SHIFT = 30;
 constexpr float BACK_ARROW_GAP = 25;
 constexpr float BACK_BUBBLE_DROP = 200;
-constexpr float BAG_ARROW_LIFT = 15;
+/// Negative: the tip reaches a little into the button, and the arrow keeps below the locked caption of the one above.
+constexpr float BAG_ARROW_LIFT = -14;
 constexpr float HEALTH_BUBBLE_SHIFT = 45;
 constexpr float BAG_BUTTON_GAP = 20;
 constexpr float SHIELD_PANEL_GAP = 40;
@@ -242,7 +243,8 @@ void ShopLayer::showOpenBag() {
     const Vec2 leftEdge = m_sidebarNode->getMainBtnPos(ShopSidebarBtnPos::Bags);
     const Size size = m_sidebarNode->getMainBtnSize();
     glideHole(grown(acrossScreen(leftEdge.y - size.height / 2, size.height), BAG_ROW_MARGINS));
-    // The tip stands a little above the button's top, not on the button above it.
+    // A band across the whole screen fades out at its edges rather than cutting the tiles above and below it.
+    hole()->setSpotlightMaskEnabled(true);
     Sprite* arrow = overlay()->getDownArrow(true);
     showArrow(arrow,
               leftEdge + Vec2(size.width / 2, (size.height + arrow->getContentSize().height) / 2 + BAG_ARROW_LIFT),
