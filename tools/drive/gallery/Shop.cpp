@@ -1,7 +1,10 @@
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "drive/Newcomer.h"
+#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shop/ShopManager.h"
+#include "shopui/ShopLayer.h"
 
 namespace drive {
 namespace {
@@ -33,7 +36,35 @@ Exhibit itemInfo(const std::string& kind, const std::string& id) {
             [=](Session& game) { showPopup(game, Popup::Type::ItemInfo, engine::Value(kind + "," + id)); }};
 }
 
+/// A new guest plays the tutorial until the shop's lesson comes to that step and its guidance has come to rest.
+Exhibit lesson(const std::string& name, ShopLayer::Step step) {
+    const auto play = [step](Session& game) {
+        const auto reached = [step] {
+            const auto* shop = dynamic_cast<ShopLayer*>(ZVApp::layerManager()->peekTopLayer());
+            return shop && shop->getStepId() == step;
+        };
+        Newcomer(game).playUntil(reached, "the shop's lesson " + std::to_string(static_cast<int>(step)));
+        game.wait(1.5f);
+    };
+    return {"shop/lesson-" + name, play, Profile::NewGuest};
+}
+
+using enum ShopLayer::Step;
+
 const Registered<Exhibit> exhibits[] = {
+    lesson("weapons", OpenWeapons),
+    lesson("marks", ExplainMarks),
+    lesson("comparison", ExplainComparison),
+    lesson("abilities", ExplainAbilities),
+    lesson("ability-hands", ExplainAbilityHands),
+    lesson("equip", EquipWeapon),
+    lesson("back", GoBack),
+    lesson("bag", OpenBag),
+    lesson("health", ExplainHealth),
+    lesson("farewell", Farewell),
+    lesson("shields", OpenShields),
+    lesson("strength", ExplainStrength),
+    lesson("protection", ExplainProtection),
     page("menu", DisplayMode::Menu),
     page("weapon", DisplayMode::Weapon),
     page("weapon-locked", DisplayMode::Weapon, Profile::Early),
