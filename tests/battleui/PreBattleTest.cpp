@@ -224,6 +224,38 @@ TEST_F(PreBattle, ALoneSpellWithTwoPricesSnapsBackAndCostsTheSlotsCurrency) {
     EXPECT_EQ(player->getActualHardCurrency(), gems);
 }
 
+// The zone keeps one panel for all its fights, so a spell that a chest teaches between two of them must reach it.
+TEST_F(PreBattle, OffersASpellLearntSinceThePanelWasBuilt) {
+    // A coin spell of the catalogue's that this player has never met.
+    const auto sample = std::ranges::find_if(catalogue(), [](const auto& entry) { return entry.second.isSC(); });
+    ASSERT_NE(sample, catalogue().end());
+    MagicSpellCache::Data spell = sample->second;
+    spell.id = "zz_chest_lesson";
+    spell.name = "Bramble Lesson";
+    spell.unlocked = false;
+    spell.listed = true;
+    catalogue()[spell.id] = spell;
+    const std::string learnt = spell.id;
+    PlayerSpellInventory* spells = player->getSpellInventory();
+    ASSERT_FALSE(spells->getUnlockedStatusForSpell(learnt));
+
+    open();
+    game.tap("m_closeButton");
+    untilClosed();
+
+    spells->setPermanentUnlockedStatusForSpell(learnt);
+    spells->awardSpell(learnt, 1);
+    panel->doOpen();
+    game.wait(2);
+    edit(SpellMode::SoftCurrency);
+    bool offered = false;
+    for (std::size_t tries = 0; tries < catalogue().size() && !offered; ++tries) {
+        offered = shownSpell().id == learnt;
+        scroll(1);
+    }
+    EXPECT_TRUE(offered) << learnt << " is not in the coin slot's strip";
+}
+
 TEST_F(PreBattle, ASlotWithoutSpellsOnlyShowsANotice) {
     for (auto& [id, spell] : catalogue()) {
         spell.softCurrencyCost = 0;

@@ -231,6 +231,13 @@ void PreBattleNode::doOpen(const std::function<void()>& opened) {
     endLessonClearing();
 
     ButtonGroup{m_startButton, m_closeButton}.setIgnoringTouches(true);
+    // The panel stays on the zone between battles; a spell learnt from a chest meanwhile must be offered now.
+    if (m_centerContent && m_centerContent->getSpellScroller()->refreshSpellList() && player->hasMagicEnabled()) {
+        if (m_centerContent->getSpellScroller()->hasNodesForMode(SpellMode::Free)) {
+            generateSpellHints(SpellMode::Free);
+        }
+        updateSpellHinting();
+    }
     updateSpellBadgeCounts(SpellMode::All);
     m_openedCallback = opened;
     m_content->setScale(1);

@@ -90,9 +90,31 @@ bool SpellHorizontalScroller::init() {
     m_content->addChild(m_leftArrow);
     m_content->addChild(m_rightArrow);
 
+    refreshSpellList();
+    return true;
+}
+
+bool SpellHorizontalScroller::refreshSpellList() {
+    std::vector<SpellData> newcomers;
     for (const auto& [id, spell] : MagicSpellCache::getInstance()->getLookup()) {
-        if (spell.listed && inventory().getUnlockedStatusForSpell(id)) {
-            m_spellList.push_back(spell);
+        const bool listed = std::ranges::any_of(m_spellList, [&](const SpellData& known) { return known.id == id; });
+        if (spell.listed && !listed && inventory().getUnlockedStatusForSpell(id)) {
+            newcomers.push_back(spell);
+        }
+    }
+    if (newcomers.empty()) {
+        return false;
+    }
+    m_spellList.insert(m_spellList.end(), newcomers.begin(), newcomers.end());
+    std::ranges::stable_sort(m_spellList, {}, &SpellData::id);
+    // Once the cards exist, a spell learnt since then gets its own; the next filter shows it where it belongs.
+    if (hasNodes() || !m_hiddenNodes.empty()) {
+        for (const SpellData& spell : newcomers) {
+            if (auto* card = SpellPickerNode::createWithSpellData(spell)) {
+                card->setVisible(false);
+                m_hiddenNodes.push_back(card);
+                m_content->addChild(card);
+            }
         }
     }
     return true;

@@ -25,6 +25,9 @@ public:
     /// Builds the strip for that slot, or filters and sorts it anew.
     bool createSpellPicker(SpellMode mode, const SpellIds& selectedSpellIds);
     void loadData();
+    /// Takes in the spells unlocked since the strip was built, as a chest or a prize teaches them between two
+    /// battles. True when there was one.
+    bool refreshSpellList();
     /// False when no card fits the mode.
     bool updateContentPositions(SpellMode mode, const SpellIds& ids, SpellSortOrder order);
     /// Refreshes the cards' badges, and gives `initialFocusIndex`.
