@@ -42,7 +42,7 @@ private:
         m_host.showDialog({.title = "TOWN CRIER",
                            .body = "Hear ye! A bonus card from a friend can turn a losing battle into a winning one.",
                            .picture = "textures/host_news.png",
-                           .buttons = {{"Close", Dialog::Colour::Blue}, {"Show me", Dialog::Colour::Green}},
+                           .buttons = {{"CLOSE", Dialog::Colour::Blue}, {"SHOW ME", Dialog::Colour::Green}},
                            .backButton = Decline,
                            .onButton = [this](int button) { answerNews(button); },
                            .shaded = false});
@@ -58,7 +58,7 @@ private:
         m_host.showDialog({.title = "MARKET DAY",
                            .body = pack.title + " for " + pack.priceText() + "\n\nNo money is charged in this store.",
                            .picture = "textures/host_store.png",
-                           .buttons = {{"No thanks", Dialog::Colour::Blue}, {"Get it", Dialog::Colour::Green}},
+                           .buttons = {{"NO THANKS", Dialog::Colour::Blue}, {"GET IT", Dialog::Colour::Green}},
                            .backButton = Decline,
                            .onButton =
                                [this, placement, id = pack.id](int button) {

@@ -59,7 +59,7 @@ private:
                            .body = product->title + " for " + product->priceText() +
                                    "\n\nThis store is only pretend.\nNo money is charged.",
                            .picture = "textures/host_store.png",
-                           .buttons = {{"Cancel", Dialog::Colour::Red}, {"Buy", Dialog::Colour::Green}},
+                           .buttons = {{"CANCEL", Dialog::Colour::Red}, {"BUY", Dialog::Colour::Green}},
                            .backButton = Cancel,
                            .onButton = [this, id, kind = product->kind](int button) {
                                finish(button == Buy && sell(id, kind) ? id : "");

@@ -70,7 +70,7 @@ void LocalProfiles::signOut() {
 Dialog LocalProfiles::makeChooser(std::string title, std::string body, std::function<void(Choice)> onChoice) const {
     Dialog dialog{.title = std::move(title),
                   .body = std::move(body),
-                  .buttons = {{"Cancel", Dialog::Colour::Red}},
+                  .buttons = {{"CANCEL", Dialog::Colour::Red}},
                   .backButton = 0,
                   .onButton = [onChoice](int) { onChoice(std::nullopt); },
                   .onRow = onChoice};
