@@ -11,11 +11,14 @@
 #include "shell/ZVApp.h"
 #include "shell/util/Utils.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
 constexpr Color3B NO_ABILITY_COLOR{165, 161, 130};
+constexpr float WELL_PADDING = 14;
 
 bool holdsDisguise(const CharacterData& character, AbilityData::Type type) {
     const AbilityData* ability = character.getAbilityData();
@@ -33,6 +36,17 @@ void NPCStatsContent::onNodeLoaded(Node* node, NodeLoader* loader) {
     StatsPage::onNodeLoaded(node, loader);
     m_magicLabel->setString(ZVApp::stringForKey("status_magic"));
     m_abilityLabel->setString(ZVApp::stringForKey("status_monster_ability"));
+    if (auto* none = m_magic->getChildByName("noMagic"); none) {
+        if (auto* label = none->getChildByName<Label>("noMagicLabel"); label) {
+            label->setLetterColor(NO_ABILITY_COLOR);
+        }
+    }
+    m_abilityWell = m_ability->getChildByName("well");
+    if (m_abilityWell) {
+        m_abilityWellTop = m_abilityWell->getBoundingBox().getMaxY();
+        m_abilityWellHeight = m_abilityWell->getContentSize().height;
+        m_abilityY = m_ability->getPositionY();
+    }
 }
 
 bool NPCStatsContent::isCamouflaged() const {
@@ -72,6 +86,7 @@ void NPCStatsContent::showAbility() {
         showUnlessEmpty(m_abilityNameLabel, ZVApp::stringForKey("status_ability_none"));
         m_abilityNameLabel->setLetterColor(NO_ABILITY_COLOR);
         m_abilityInfoLabel->setVisible(false);
+        fitAbilityWell();
         return;
     }
 
@@ -83,10 +98,30 @@ void NPCStatsContent::showAbility() {
     }
     showUnlessEmpty(m_abilityInfoLabel, ability->getDescription(AbilityData::DEFAULT_LANG_KEY));
     m_abilityInfoLabel->setWidth(boxWidth);
+    fitAbilityWell();
+}
+
+void NPCStatsContent::fitAbilityWell() {
+    if (!m_abilityWell) {
+        return;
+    }
+    float lowest = m_abilityWellTop;
+    for (Label* label : {m_abilityLabel.get(), m_abilityNameLabel.get(), m_abilityInfoLabel.get()}) {
+        if (label->isVisible() && !label->getString().empty()) {
+            const Vec2 corner = label->getBoundingBox().origin;
+            lowest = std::min(lowest, m_ability->convertToNodeSpace(label->getParent()->convertToWorldSpace(corner)).y);
+        }
+    }
+    const float height = std::min(m_abilityWellTop - lowest + WELL_PADDING, m_abilityWellHeight);
+    m_abilityWell->setContentSize({m_abilityWell->getContentSize().width, height});
+    m_abilityWell->setPositionY(m_abilityWellTop - height * (1 - m_abilityWell->getAnchorPoint().y));
+    // What the well gives up is shared above and below it, between the table and the buttons.
+    m_ability->setPositionY(m_abilityY - (m_abilityWellHeight - height) / 2);
 }
 
 void NPCStatsContent::showMagic() {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/spells.plist");
+    bool anyMagic = false;
     for (SpellMode mode : SPELL_MODES) {
         const Spell* spell = countsAsChest() ? nullptr : m_character->getActiveSpellForMode(mode);
         Sprite* icon = m_magicIcons[slotOf(mode)];
@@ -94,6 +129,10 @@ void NPCStatsContent::showMagic() {
         if (spell) {
             showFrameIfLoaded(icon, spell->getSpriteFrameName());
         }
+        anyMagic = anyMagic || spell;
+    }
+    if (Node* none = m_magic->getChildByName("noMagic"); none) {
+        none->setVisible(!anyMagic);
     }
 }
 

@@ -27,6 +27,9 @@ private:
     void showPortrait();
     void showAbility();
     void showMagic();
+    /// The ability's well ends a little below its lowest text, so that a short ability leaves no empty box, and sits
+    /// in the middle of the room that the scene gives it.
+    void fitAbilityWell();
 
     GenericCCBData<engine::Label> m_shieldTotalLabel{this, "m_shieldTotalLabel"};
     GenericCCBData<engine::Label> m_magicLabel{this, "m_magicLabel"};
@@ -42,4 +45,10 @@ private:
     GenericCCBData<engine::Sprite> m_weapon{this, "m_weapon"};
     GenericCCBData<engine::Sprite> m_health{this, "m_health"};
     GenericCCBData<engine::Sprite> m_shield{this, "m_shield"};
+
+    // The scene's own well, as drawn: its texts keep their places on it, and it never grows past that height.
+    engine::Node* m_abilityWell = nullptr;
+    float m_abilityWellTop = 0;
+    float m_abilityWellHeight = 0;
+    float m_abilityY = 0;
 };

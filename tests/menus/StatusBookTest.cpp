@@ -130,6 +130,39 @@ TEST_F(Book, KeepsNothingOfAnEarlierOpponent) {
     EXPECT_EQ(textOf("m_abilityNameLabel"), mimic->getAbilityData()->getName("en"));
 }
 
+TEST_F(Book, SaysWhatAnOpponentLacksAndFitsTheAbilitysWellToWhatItSays) {
+    drive::openStatusBook(game);
+    // The lowest and highest points of a node on the screen.
+    const auto span = [](Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({0, node->getContentSize().height});
+        return std::pair{low.y, high.y};
+    };
+    struct Case {
+        const char* opponent;
+        bool hasMagic;
+        const char* lowestText;
+    };
+    for (const Case& shown : {Case{"boss_titan_forest", true, "m_abilityInfoLabel"},
+                              Case{"mob_spades_a_forest", false, "m_abilityNameLabel"},
+                              Case{"boss_titan_forest", true, "m_abilityInfoLabel"}}) {
+        SCOPED_TRACE(shown.opponent);
+        showOpponent(drive::characterNamed(shown.opponent));
+        EXPECT_EQ(game.sees("noMagic"), !shown.hasMagic);
+        EXPECT_EQ(game.sees("m_magic0"), shown.hasMagic);
+
+        Node* well = game.find("m_ability")->getChildByName("well");
+        ASSERT_NE(well, nullptr);
+        const auto [wellBottom, wellTop] = span(well);
+        const auto [captionBottom, captionTop] = span(game.find("m_abilityLabel"));
+        const auto [textBottom, textTop] = span(game.find(shown.lowestText));
+        EXPECT_LT(wellBottom, textBottom);
+        EXPECT_GT(wellTop, captionTop);
+        // The margins above and below the texts are alike; neither leaves an empty box.
+        EXPECT_NEAR(textBottom - wellBottom, wellTop - captionTop, 12);
+    }
+}
+
 TEST_F(Book, ListsEveryListedSpellOnce) {
     drive::openStatusBook(game);
     game.tap("m_magicButton");

@@ -19,12 +19,11 @@ constexpr const char* BOSS = "boss_titan_forest";
 constexpr int ZONE = 6;
 constexpr double OPENING_SECONDS = 0.6;
 
-void showPage(Session& game, const char* tab) {
+void showPage(Session& game, const char* tab, const char* opponent = BOSS) {
     PlayerData* player = ZVApp::playerData();
     player->setCurrentZone(ZONE);
-    CharacterData* boss = characterNamed(BOSS);
     StatusBook* book = ZVApp::layerManager()->getStatusBook();
-    book->setData(player->getStars(), boss, player);
+    book->setData(player->getStars(), characterNamed(opponent), player);
     book->setEnabledContent(true, true, true);
     book->adjustToLayer(ZVLayerType::ZoneMap);
     openStatusBook(game);
@@ -93,6 +92,9 @@ const Registered<Exhibit> exhibits[] = {
             }},
     Exhibit{"menus/book-player", openStatusBook},
     Exhibit{"menus/book-opponent", [](Session& game) { showPage(game, "m_opponentStatsButton"); }},
+    // The first goblin has neither magic nor an ability.
+    Exhibit{"menus/book-opponent-plain",
+            [](Session& game) { showPage(game, "m_opponentStatsButton", "mob_spades_a_forest"); }},
     Exhibit{"menus/book-stars", [](Session& game) { showPage(game, "m_starsButton"); }},
     Exhibit{"menus/magic-list",
             [](Session& game) {
