@@ -31,7 +31,7 @@ constexpr Size USUAL_COLUMN{120, 339};
 
 constexpr Vec2 REMINDER_OFFSET{0, 340};
 /// The strip at the top left that holds the opponent's health.
-constexpr Size HEALTH_STRIP{300, 62};
+constexpr Size HEALTH_STRIP{280, 62};
 constexpr Size HEALTH_STRIP_SEED{10, 10};
 constexpr float DAMAGE_ARROW_X = 214;
 constexpr float DAMAGE_ARROW_Z = 3;
