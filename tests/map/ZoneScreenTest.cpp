@@ -1,4 +1,5 @@
 #include "data/RewardRecordData.h"
+#include "data/content/MagicSpellCache.h"
 #include "data/content/ZoneData.h"
 #include "drive/Gallery.h"
 #include "map/panels/PostZonePrize.h"
@@ -221,9 +222,14 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     m_game.until("pickACard");
     EXPECT_FALSE(m_game.sees("Watch the cards!"));
     m_game.tap("cardBack");
+    // Once a card is picked the prompt goes, while the cards still turn.
+    m_game.wait(1);
+    EXPECT_FALSE(m_game.sees("pickACard"));
     m_game.until("500 Coins");
     m_game.tap("okButton");
     m_game.until("Shop Key");
+    m_game.wait(1);
+    EXPECT_TRUE(m_game.sees("A check mark means it is yours already."));
     m_game.tap("m_closeButton");
     m_game.back();
     untilWorldMap();
@@ -320,6 +326,21 @@ TEST_F(ZoneScreen, TheVillageTutorialGoesOnOnlyWithATapThatReachesTheExit) {
         EXPECT_TRUE(taps == 1 || arrow->isVisible()) << "no arrow to the exit's second tap";
     }
     m_game.until("m_button");
+}
+
+TEST_F(ZoneScreen, TheUnlocksSayNothingOfACheckMarkThatNoTileShows) {
+    const MagicSpellCache::Data& spell = MagicSpellCache::getInstance()->getLookup().begin()->second;
+    player().getZoneSessionData()->magicUnlocks.push_back({spell.id, spell.spriteFrameName});
+    enterAt(ZoneMap::EXIT_NODE, {WOLF, BOAR});
+    player().setPrizeWon(PlayerData::NO_PRIZE);
+    tap(map().getExitSpot());
+    m_game.tap("m_button");
+    m_game.until("m_buttonNode");
+    m_game.tap("m_button");
+    m_game.until("m_shopButton");
+    m_game.wait(1);
+    EXPECT_TRUE(m_game.sees("m_itemSpot0"));
+    EXPECT_FALSE(m_game.sees("A check mark means it is yours already."));
 }
 
 TEST_F(ZoneScreen, TheTutorialsSecondZoneEndsInTheShop) {

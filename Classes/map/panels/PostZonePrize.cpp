@@ -189,6 +189,9 @@ std::array<int, PostZonePrize::CARD_COUNT> PostZonePrize::arrangePrizes(int firs
 void PostZonePrize::prizePicked(int index) {
     trackPick();
     m_pickedCard = index;
+    // The card is picked: the call to pick one goes while the cards turn.
+    m_pickACard->stopAllActions();
+    m_pickACard->runAction(Sequence::create(FadeOut::create(FADE_SECONDS / 2), Hide::create()));
     const int won = std::max(ZVApp::playerData()->getPrizeWon(), 0);
     const auto order = arrangePrizes(Utils::randomInt(0, CARD_COUNT - 1), index, won);
     for (int card = 0; card < CARD_COUNT; ++card) {

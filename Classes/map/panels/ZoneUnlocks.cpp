@@ -128,6 +128,7 @@ void ZoneUnlocks::start() {
 
 void ZoneUnlocks::showTiles() {
     auto spot = m_spots.begin();
+    bool checked = false;
     for (const auto& [look, checkMark] : gatherEntries(*ZVApp::playerData()->getZoneSessionData())) {
         if (spot == m_spots.end()) {
             break;
@@ -137,9 +138,12 @@ void ZoneUnlocks::showTiles() {
             tile->setWordWrappingEnabled(false);
             (*spot)->addChild(tile);
             (*spot)->setVisible(true);
+            checked = checked || checkMark;
             ++spot;
         }
     }
+    // The footer explains the check mark, and says nothing where no tile has one.
+    m_footer->setVisible(checked);
     const auto shown = static_cast<std::size_t>(spot - m_spots.begin());
     centreSingleRow(shown);
     centreRowsAcross(shown);
