@@ -164,6 +164,11 @@ void BattleManager::showResultOverlay() {
     }
     m_battleResult->setVisible(false);
     addChild(m_battleResult, SpellVisuals::Z_ORDER + 1);
+    // The chip fountains share the sequencer's depth and came after it, so chips still in flight from the last hit
+    // would be drawn over the result; coming last among its equals puts the overlay above them.
+    if (Node* layer = getParent()) {
+        layer->reorderChild(this, getLocalZOrder());
+    }
 
     if (isWon()) {
         bookVictory();

@@ -4,7 +4,9 @@
 #include "battle/combatant/CharacterData.h"
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
+#include "battleui/PokerChipFountain.h"
 #include "battleui/SidebarUI.h"
+#include "battleui/result/BattleResult.h"
 #include "drive/Arena.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -66,6 +68,24 @@ TEST_F(BattleScreen, ANewMessageStartsItsTimeAgainAndFinishingLeaves) {
     const engine::WeakHandle<CardManager> oldTable = table;
     battle->finishBattle(ZVLayerType::WorldMap, false);
     game.until([&] { return !oldTable; }, "the table to be freed");
+}
+
+TEST_F(BattleScreen, TheResultIsDrawnOverChipsStillInFlight) {
+    // What the layer draws later lies on top: children go by depth, then by when they arrived.
+    const auto drawOrder = [](const engine::Node* node) {
+        return std::pair(node->getLocalZOrder(), node->getOrderOfArrival());
+    };
+    BattleManager* sequencer = battle->getBattleManager();
+    sequencer->forfeit();
+    game.until([this] { return game.find<BattleResult>() != nullptr; }, "the result overlay");
+    int fountains = 0;
+    for (const engine::Node* child : battle->getChildren()) {
+        if (dynamic_cast<const PokerChipFountain*>(child)) {
+            ++fountains;
+            EXPECT_LT(drawOrder(child), drawOrder(sequencer));
+        }
+    }
+    EXPECT_EQ(fountains, 2);
 }
 
 TEST(TwoPlayers, TakeTurnsWithoutHintsUntilOneGivesUp) {
