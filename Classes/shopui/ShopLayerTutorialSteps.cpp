@@ -11,6 +11,8 @@
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialTracking.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace ShopSpotlight;
 using Blocker = TutorialLayerBlocker;
@@ -46,7 +48,10 @@ constexpr float LEGEND_TEXT_X = -210;
 
 constexpr float FREE_WEAPON_BUBBLE_DROP = 120;
 constexpr float WEAPON_PANEL_GAP = 25;
-constexpr float ABILITY_BUBBLE_SHIFT = 30;
+/// The lower edge comes a little over the lit row, where the row above it ends in the tails of its letters.
+constexpr float ABILITY_ROW_OVERLAP = 3;
+constexpr float ABILITY_BUTTON_GAP = 6;
+constexpr float ABILITY_BUTTON_RAISE = 16;
 constexpr float BACK_ARROW_GAP = 25;
 constexpr float BACK_BUBBLE_DROP = 200;
 /// Negative: the tip reaches a little into the button, and the arrow keeps below the locked caption of the one above.
@@ -70,6 +75,24 @@ Rect hangingFrom(const Vec2& top, const Size& size) {
 
 Rect acrossScreen(float bottom, float height) {
     return {0, bottom, ZVApp::screenSize().width, height};
+}
+
+/// A bubble over the page reaches across the screen, so that no word of the page or the list is cut at its sides.
+constexpr float SPAN_MARGIN = 6;
+
+void spanScreen(TutorialText* bubble) {
+    Sprite* picture = bubble->getImage();
+    // The text and the button keep their shape: they leave the picture before it is stretched.
+    Node* holder = picture->getParent();
+    for (Node* part : {static_cast<Node*>(bubble->getTextContainer()), static_cast<Node*>(bubble->getButton())}) {
+        if (part && part->getParent() == picture) {
+            const Vec2 at = holder->convertToNodeSpace(picture->convertToWorldSpace(part->getPosition()));
+            part->removeFromParent(false);
+            part->setPosition(at);
+            holder->addChild(part);
+        }
+    }
+    picture->setScaleX((ZVApp::screenSize().width - 2 * SPAN_MARGIN) / picture->getContentSize().width);
 }
 
 float middleX() {
@@ -170,6 +193,7 @@ void ShopLayer::showMarks() {
     bubble->setOpacity(0);
     bubble->setScaleBubble(LEGEND_SCALE);
     bubble->getTextContainer()->addChild(createLegend());
+    spanScreen(bubble);
     trackTutorialStep("40");
 
     block(Blocker::VALIDATE_TEXTURE);
@@ -191,6 +215,7 @@ void ShopLayer::showFreeWeapon() {
 
 void ShopLayer::showWeaponPanel(const Vec2& top, const std::string& text) {
     TutorialText* bubble = createNextBubble(Variant::Medium, text);
+    spanScreen(bubble);
     showBubble(bubble, {middleX(), top.y + WEAPON_PANEL_GAP + heightOf(bubble) / 2});
 }
 
@@ -214,7 +239,21 @@ void ShopLayer::showAbilityHands() {
     const Rect cell(top + ABILITY_CELL.origin, ABILITY_CELL.size);
     glideHole(cell);
     TutorialText* bubble = createNextBubble(Variant::Medium, "Abilities trigger when you play the right hands.");
-    showBubble(bubble, {cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y});
+    // Across the screen and down to the lit cell's row, so that the rows above it are hidden whole; on a short
+    // screen, where its top would cut the page's button, up over the whole button.
+    spanScreen(bubble);
+    const float lower = cell.getMaxY() - ABILITY_ROW_OVERLAP;
+    const Rect button = m_mainNode->getWeaponNodeBuyBtnRect();
+    float upper = lower + heightOf(bubble);
+    if (upper > button.getMinY()) {
+        upper = std::max(upper, button.getMaxY() + ABILITY_BUTTON_GAP);
+    }
+    bubble->getImage()->setScaleY((upper - lower) / heightOf(bubble));
+    // Its button stands inside it, rather than on its lower edge over the lit cell.
+    if (ZVControlButton* next = bubble->getButton()) {
+        next->setPositionY(next->getPositionY() + ABILITY_BUTTON_RAISE);
+    }
+    showBubble(bubble, {middleX(), (upper + lower) / 2});
     trackTutorialStep("44");
 }
 
