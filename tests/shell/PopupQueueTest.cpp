@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "engine/Engine.h"
 #include "shell/popups/ErrorMessage.h"
+#include "shell/widgets/ZVGradientBM.h"
+#include "shell/widgets/ZVLabelBM.h"
 
 using Popup::AlertType;
 using testing::ElementsAre;
@@ -230,6 +232,23 @@ TEST_F(Banners, EachKindRunsForItsTimeAndEndsOnce) {
     expectOneEndAfter(1.205);
     layers().showCustomSpriteNotification(engine::Node::create(), "", false, 2, 0, endAction());
     expectOneEndAfter(1.7);
+}
+
+TEST_F(Banners, ALongHandsNameKeepsToOneLine) {
+    layers().showCustomBattleBannerHandNotification("THREE OF A KIND", {engine::Color3B::WHITE}, {0.5f}, "", 0, {});
+    game.wait(0.5);
+    const ZVGradientBM* banner = game.find<ZVGradientBM>();
+    ASSERT_NE(banner, nullptr);
+    int layers = 0;
+    for (const engine::Node* child : banner->getChildren()) {
+        const auto* layer = dynamic_cast<const ZVLabelBM*>(child);
+        if (!layer) {
+            continue;
+        }
+        ++layers;
+        EXPECT_LT(layer->getContentSize().height, 1.5f * layer->getFont()->getLineHeight()) << "broken over two lines";
+    }
+    EXPECT_EQ(layers, 3);
 }
 
 TEST_F(Banners, ASpriteIsTappedAwayOnlyOnceItHasGrown) {

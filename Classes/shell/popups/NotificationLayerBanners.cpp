@@ -23,6 +23,12 @@ constexpr const char* WHITE_OUTLINE_FONT = "textures/font_zerudar_80_2xStroke_ou
 constexpr const char* CAPTION_FONT = "textures/font_zerudar_60_fat_stroke.fnt";
 constexpr float CAPTION_KERNING = -2.5f;
 constexpr float RESULT_CAPTION_SCALE = 0.75f;
+// The share of the screen's width that a hand's name may take, and the band behind it: the ink of the palette, as tall
+// as a share of the line and wide enough to stay past the screen's edges while the banner grows in.
+constexpr float HAND_TEXT_SHARE = 0.85f;
+constexpr float HAND_BAND_SHARE = 1.3f;
+constexpr float HAND_BAND_REACH = 2;
+const Color4B HAND_BAND(0x1b, 0x12, 0x26, 178);
 constexpr int STOCK_SHADER = -1;
 
 constexpr int SPRITE_BACKGROUND_OPACITY = 178;
@@ -193,9 +199,27 @@ void NotificationLayer::showSimpleTextNotification(const std::string& fontFile, 
 void NotificationLayer::showBattleBannerHandNotification(const std::string& text, const std::vector<Color3B>& colors,
                                                          const std::vector<float>& steps, const std::string& soundName,
                                                          float rotation) {
+    const float screenWidth = ZVApp::screenSize().width;
     Node* label = gradientText(text, WHITE_OUTLINE_FONT, colors, steps, rotation);
-    label->setPosition(ZVApp::screenCenter());
-    runBanner(label, CustomKind::TextBanner, soundName);
+    // A long hand's name is drawn smaller rather than broken over two lines, and a dark band across the screen keeps
+    // it readable over the cards.
+    float fit = 1;
+    if (auto* gradient = dynamic_cast<ZVGradientBM*>(label)) {
+        // Built with no width, its size is that of the name on one line.
+        const float natural = gradient->getContentSize().width;
+        fit = natural > screenWidth * HAND_TEXT_SHARE ? screenWidth * HAND_TEXT_SHARE / natural : 1;
+        gradient->setWidth(screenWidth / fit);
+        gradient->setScale(fit);
+    }
+    const float bandHeight = label->getContentSize().height * fit * HAND_BAND_SHARE;
+    Node* banner = Node::create();
+    banner->setPosition(ZVApp::screenCenter());
+    LayerColor* band = LayerColor::create(HAND_BAND, screenWidth * HAND_BAND_REACH, bandHeight);
+    band->setPosition(-screenWidth * HAND_BAND_REACH / 2, -bandHeight / 2);
+    banner->addChild(band);
+    label->setPosition(Vec2::ZERO);
+    banner->addChild(label, 1);
+    runBanner(banner, CustomKind::TextBanner, soundName);
 }
 
 void NotificationLayer::showBattleBannerNotification(const std::string& spriteFile, int spriteShader, int frameShader,
