@@ -28,9 +28,6 @@ constexpr Vec2 UNLOCKING_BUBBLE_OFFSET{0, -200};
 constexpr float TAB_SPOTLIGHT_SCALE = 1.2f;
 constexpr float ICON_INDENT_SHARE = 0.25f;
 constexpr float ICON_HEIGHT = 48;
-/// Room under the gem slot's arrow for its bounce, above the bubble that points at the arrow.
-constexpr float ARROW_BOUNCE_ROOM = 16;
-constexpr float GEM_BUBBLE_INSET = 8;
 /// The bubble's brown, which its text is written in.
 constexpr Color3B BUBBLE_INK{0x3a, 0x24, 0x16};
 
@@ -207,9 +204,8 @@ void PreBattleNode::showMagicStep() {
     }
 }
 
-/// The magic lesson's bubbles stand above the slots and open below them. What they would lie on makes way meanwhile:
-/// the name, the tip and the start button, which the lesson has no use for. The gem slot's bubble hangs below the arrow
-/// that points at that slot.
+/// The magic lesson's bubbles stand over the slots, on the name and by the tip and the start button, which the lesson
+/// has no use for: these make way meanwhile.
 void PreBattleNode::clearSlotsForLesson() {
     m_nameRibbon->setVisible(false);
     if (m_centerContent && !m_centerContent->isExpanded()) {
@@ -228,10 +224,11 @@ void PreBattleNode::endLessonClearing() {
 
 void PreBattleNode::showFreeSlotStep() {
     const Rect slot = worldRectOf(m_slots.at(SpellMode::Free).container);
-    TutorialText* bubble = addBubble(bubbleWithNext(Variant::NarrowUpLeft, "You can equip one FREE magic each round!"),
-                                     {slot.getMaxX(), slot.getMinY()}, "50");
-    bubble->setAnchorStyle(TutorialText::AnchorStyle::Right);
-    bubble->setAnchorPoint(Vec2::ANCHOR_TOP_RIGHT);
+    TutorialText* bubble =
+        addBubble(bubbleWithNext(Variant::NarrowDownLeft, "You can equip one FREE magic each round!"),
+                  {slot.getMaxX(), slot.getMaxY()}, "50");
+    bubble->setAnchorStyle(TutorialText::AnchorStyle::Center);
+    bubble->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
     Label* exclamation = Label::createWithBMFont("textures/font_zerudar_30_stroke.fnt",
                                                  ZVApp::stringForKey("tutorial_free_exclamation"));
     // Tinted as the bubble's own text, so that it reads as a heading on the parchment and not as a sticker on it.
@@ -252,16 +249,14 @@ void PreBattleNode::showCoinSlotStep() {
 
 void PreBattleNode::showGemSlotStep() {
     const Rect slot = worldRectOf(m_slots.at(SpellMode::HardCurrency).container);
+    TutorialText* bubble =
+        addBubble(TutorialText::create(Variant::NarrowDownLeft, "Extra powerful magic can be purchased with GEMS."),
+                  {slot.getMidX(), slot.getMaxY()}, "52");
+    bubble->setAnchorStyle(TutorialText::AnchorStyle::Center);
+    bubble->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
+    addCurrencyIcon(bubble, "currency_hc_m.png");
     m_tutorialArrow = showArrow(layer()->getUpArrow(true), Vec2::ANCHOR_MIDDLE_TOP, {slot.getMidX(), slot.getMinY()},
                                 layer()->getVertBounce());
-    // Under the arrow's left side, the bubble stays clear of the refill chip beside it.
-    const float belowArrow = slot.getMinY() - m_tutorialArrow->getBoundingBox().size.height - ARROW_BOUNCE_ROOM;
-    TutorialText* bubble =
-        addBubble(TutorialText::create(Variant::NarrowUpLeft, "Extra powerful magic can be purchased with GEMS."),
-                  {slot.getMinX() - GEM_BUBBLE_INSET, belowArrow}, "52");
-    bubble->setAnchorStyle(TutorialText::AnchorStyle::Right);
-    bubble->setAnchorPoint(Vec2::ANCHOR_TOP_RIGHT);
-    addCurrencyIcon(bubble, "currency_hc_m.png");
     layer()->getBlocker()->addSelectableRegion(slot);
     spotlight()->setHole(slot);
 }
