@@ -7,6 +7,9 @@
 #include "desktop/social/LocalProfiles.h"
 #include "java/Bridge.h"
 #include "shell/Exports.h"
+#include "shell/LayerManager.h"
+#include "shell/LoadingLayer.h"
+#include "shell/ZVApp.h"
 
 #include <map>
 
@@ -107,7 +110,7 @@ private:
     }
 
     void offerProfiles() {
-        m_host.showDialog(m_profiles.makeChooser(
+        Dialog chooser = m_profiles.makeChooser(
             TITLE, "The real network cannot be reached from here. Log in with a local profile to play with friends.",
             [this](LocalProfiles::Choice choice) {
                 m_profiles.signOut();
@@ -117,7 +120,10 @@ private:
                     signIn(m_profiles.at(*choice));
                 else
                     createProfile();
-            }));
+            });
+        // A screen that waits for the answer under its loading shade is dimmed once already.
+        chooser.shaded = !ZVApp::layerManager()->getLoadingLayer()->isActive();
+        m_host.showDialog(std::move(chooser));
     }
 
     void signIn(const Json::Value& profile) {

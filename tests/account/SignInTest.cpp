@@ -1,5 +1,8 @@
 #include "BuildSettings.h"
 #include "drive/Newcomer.h"
+#include "engine/Host.h"
+#include "engine/scene/LayerColor.h"
+#include "shell/LoadingLayer.h"
 #include "shell/VersionUtil.h"
 #include "system/Files.h"
 #include "tests/account/AccountSteps.h"
@@ -27,6 +30,28 @@ struct TwoDevices {
     TemporaryFolder first;
     TemporaryFolder second;
 };
+
+/// The loading layer's shade and those of the host's dialogs that draw one.
+int shadesOnScreen() {
+    int shades = ZVApp::layerManager()->getLoadingLayer()->isActive() ? 1 : 0;
+    for (const engine::Node* child : engine::host::overlay().getChildren())
+        shades += dynamic_cast<const engine::LayerColor*>(child) && child->getOpacity() > 0 ? 1 : 0;
+    return shades;
+}
+
+/// A popup's panel covers each of the landing's big buttons whole or leaves it clear: no cut edge of one peeks out.
+void expectBigButtonsCoveredOrClear(const Session& game, const engine::Node* panel) {
+    const auto span = [](const engine::Node* node) {
+        return std::pair(node->convertToWorldSpace({0, 0}).y,
+                         node->convertToWorldSpace({0, node->getContentSize().height}).y);
+    };
+    const auto [foot, head] = span(panel);
+    for (const char* name : {"m_fbButton", "m_optionButton"}) {
+        const auto [bottom, top] = span(game.find(name));
+        EXPECT_TRUE((foot <= bottom && head >= top) || foot >= top || head <= bottom)
+            << name << " from " << bottom << " to " << top << " under a panel from " << foot << " to " << head;
+    }
+}
 
 void expectNoFileHolds(const std::string& folder, const std::string& secret) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
@@ -81,6 +106,8 @@ TEST(Landing, AnUnknownFacebookUserGetsAnAccountAndTheReward) {
     Session game;
     game.boot();
     game.tap("m_fbButton");
+    game.until("New profile");
+    EXPECT_EQ(shadesOnScreen(), 1) << "the network's dialog over the landing's loading shade";
     game.tap("New profile");
     untilInGame(game);
     EXPECT_NE(AccountManager::getInstance()->getFacebookId(), "");
@@ -98,6 +125,7 @@ TEST(Landing, AGuestIsResumedOrReplacedOnlyAfterConfirming) {
 
     game.tap("Play as Guest");
     game.until("777,000");
+    expectBigButtonsCoveredOrClear(game, game.find("mainNode")->getChildren().front());
     game.tap("closeBtn");
     for (const char* target : {"Play as Guest", "newGameBtn", "backBtn", "continueBtn"})
         game.tap(target);

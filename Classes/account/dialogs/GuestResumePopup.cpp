@@ -25,6 +25,9 @@ constexpr float SHRINK_SECONDS = 0.15f;
 constexpr float GROW_SECONDS = 0.3f;
 constexpr float SWAP_SECONDS = 0.6f;
 constexpr float HIDDEN_PANE_SCALE = 0.8f;
+// Just above the landing page's bar. Where the summary's foot would end higher, across one of the page's two big
+// buttons, it comes down to here and covers both whole.
+constexpr float LOWEST_FOOT = 86;
 
 std::string formatted(const char* key, const std::string& argument) {
     return ZVPrint::stringWithFormat(ZVApp::stringForKey(key).c_str(), argument.c_str());
@@ -86,8 +89,20 @@ bool GuestResumePopup::setupPopup() {
     m_coinLabel->setString(Utils::formatNumber(summary.coins));
     showEquipment(summary);
     showHealth(summary);
+    standOnTheBar();
     sendEvent("Guest_Popup", guest, summary);
     return true;
+}
+
+void GuestResumePopup::standOnTheBar() {
+    const Node* panel = m_mainNode->getChildren().front();
+    const float foot = panel->convertToWorldSpace(Vec2::ZERO).y;
+    if (foot > LOWEST_FOOT) {
+        const Node* parent = m_mainNode->getParent();
+        const float drop =
+            parent->convertToNodeSpace(Vec2(0, foot)).y - parent->convertToNodeSpace(Vec2(0, LOWEST_FOOT)).y;
+        m_mainNode->setPositionY(m_mainNode->getPositionY() - drop);
+    }
 }
 
 void GuestResumePopup::showEquipment(const AccountSummary& summary) {

@@ -26,6 +26,7 @@ public:
 private:
     void showEquipment(const AccountSummary& summary);
     void showHealth(const AccountSummary& summary);
+    void standOnTheBar();
     void swapPanes(engine::Node* outgoing, engine::Node* incoming);
 
     bool m_showingMain = true;
