@@ -188,6 +188,7 @@ TEST_F(Linking, APlayGamesNoticeSitsOnAPanelOfItsOwnSize) {
     const Span text = spanOf(m_game, "topLabel");
     EXPECT_LT(text.top, spanOf(m_game, "headerLabel").bottom);
     EXPECT_LT(panel.top - panel.bottom, text.top - text.bottom + 300) << "no wide blank above or below the notice";
+    EXPECT_LT(panel.top - text.top, text.bottom - panel.bottom) << "the notice hangs under the ribbon, not mid-panel";
 }
 
 TEST_F(Linking, APairedAccountIsEnteredEvenWithTheWrongUserOrNone) {

@@ -14,7 +14,9 @@ namespace {
 
 const PopupRegistration registration(Popup::Type::GCLink, &GCLinkDialog::createCCB);
 
-// Around a notice: from its text to the OK button, and below the button.
+// Around a notice: above its text, where the ribbon hangs over the panel's edge; from the text to the OK button; and
+// below the button.
+constexpr float NOTICE_TOP = 72;
 constexpr float NOTICE_GAP = 28;
 constexpr float NOTICE_MARGIN = 32;
 
@@ -120,12 +122,13 @@ void GCLinkDialog::showNotice(const std::string& text) {
     fitNotice();
 }
 
-// A notice of a few lines would float in the middle of the tall panel that the pairing's details need.
+// A notice of a few lines would float in the middle of the tall panel that the pairing's details need. The text stays
+// on the dialog's middle line, and the panel reaches from above it down past the OK button.
 void GCLinkDialog::fitNotice() {
     const float textHalf = m_topLabel->getContentSize().height / 2;
     const float buttonHalf = m_okayButton->getContentSize().height / 2;
-    account::setPanelHeight(m_bgWindow, m_headerLabel->getParent(),
-                            2 * (textHalf + NOTICE_GAP + 2 * buttonHalf + NOTICE_MARGIN));
+    const float bottom = -(textHalf + NOTICE_GAP + 2 * buttonHalf + NOTICE_MARGIN);
+    account::setPanelSpan(m_bgWindow, m_headerLabel->getParent(), textHalf + NOTICE_TOP, bottom);
     m_okayButton->setPositionY(-(textHalf + NOTICE_GAP + buttonHalf));
 }
 

@@ -1,5 +1,6 @@
 #include "account/dialogs/LinkDialog.h"
 
+#include "account/dialogs/OutlinedTitle.h"
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/popups/PopupFactory.h"
@@ -96,7 +97,7 @@ void LinkDialog::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_name2->setWidth(0);
     m_okayButton->setTitleForState(ZVApp::stringForKey("btn_okay"));
     m_okayButton->enableExitOnBackButton();
-    m_okayButton->finalize();
+    account::outlineTitle(m_okayButton);
 }
 
 void LinkDialog::initializeAttributes(const Value& attributes) {

@@ -1,5 +1,6 @@
 #include "account/dialogs/LoginAlertPopup.h"
 
+#include "account/dialogs/OutlinedTitle.h"
 #include "rurered/RUReredManager.h"
 #include "shell/VersionUtil.h"
 #include "shell/popups/PopupFactory.h"
@@ -27,6 +28,8 @@ void LoginAlertPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
 
     m_cancelButton->setTitleForState(ZVApp::stringForKey("btn_cancel"));
     m_continueButton->setTitleForState(ZVApp::stringForKey("btn_continue"));
+    account::outlineTitle(m_cancelButton);
+    account::outlineTitle(m_continueButton);
     m_checkboxButton->addTouchValidationNode(m_checkboxText);
     m_checkboxText->setString(ZVApp::stringForKey("account_alert_do_not_show_again"));
     m_checkIcon->setVisible(false);

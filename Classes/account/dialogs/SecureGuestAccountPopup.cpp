@@ -1,6 +1,7 @@
 #include "account/dialogs/SecureGuestAccountPopup.h"
 
 #include "account/AccountManager.h"
+#include "account/dialogs/OutlinedTitle.h"
 #include "account/screens/AccountFlow.h"
 #include "account/screens/AccountMenuEditField.h"
 #include "account/screens/OrDivider.h"
@@ -90,6 +91,8 @@ void SecureGuestAccountPopup::setTexts() {
     m_updateButton->setTitleForState(ZVApp::stringForKey("btn_update"));
     m_loginButton->setTitleForState(ZVApp::stringForKey("btn_login"));
     m_cancelButton->setTitleForState(ZVApp::stringForKey("btn_no_thanks"));
+    for (ZVControlButton* button : {m_updateButton.get(), m_loginButton.get(), m_cancelButton.get()})
+        account::outlineTitle(button);
 }
 
 void SecureGuestAccountPopup::setNoticeText(const std::string& text) {

@@ -24,6 +24,8 @@ const ScreenRegistration<AccountLayer> registration(ZVLayerType::Account);
 
 constexpr float BANNER_FONT_SIZE = 30;
 constexpr float BANNER_PADDING = 100;
+// The frame's rounded ink and gold edge, which the banner keeps whole however small it is.
+constexpr float BANNER_EDGE = 32;
 constexpr float BANNER_FADE_IN = 0.5f;
 constexpr float BANNER_STAY = 0.7f;
 constexpr float BANNER_FADE_OUT = 0.3f;
@@ -36,6 +38,8 @@ Node* createBanner(const std::string& text) {
     label->setTextColor(Color4B::BLACK);
 
     Scale9Sprite* frame = Scale9Sprite::createWithSpriteFrameName("account_frame_bg.png");
+    const Size whole = frame->getOriginalSize();
+    frame->setCapInsets(Rect(BANNER_EDGE, BANNER_EDGE, whole.width - 2 * BANNER_EDGE, whole.height - 2 * BANNER_EDGE));
     frame->setPreferredSize(label->getContentSize() + Size(BANNER_PADDING, BANNER_PADDING));
 
     const Size window = ZVApp::screenSize();
