@@ -155,6 +155,8 @@ TEST_F(ZoneScreen, DraggingScrollsWithinTheMapUnlessItBeginsOnASpot) {
 TEST_F(ZoneScreen, ASecondTapOnAnEnemyLeadsToItsBattle) {
     enter();
     tap(WOLF);
+    // The player stands by the monster that he has walked up to, and leaves its face to be seen and tapped.
+    EXPECT_FALSE(map().getPlayerIcon()->getBoundingBox().containsPoint(map().getEnemySpotById(WOLF)->getPosition()));
     tap(WOLF);
     m_game.tap("m_closeButton");
     m_game.until([] { return map().getTouchEnabled(); }, "the map to unlock");

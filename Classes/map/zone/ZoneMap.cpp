@@ -20,6 +20,9 @@ namespace {
 
 constexpr float CURVE_SMOOTHNESS = 0.4f;
 constexpr int BATTLES_NOT_COUNTED = -1;
+/// The player stands at the foot of a spot, to its right, as on the world map, where he would otherwise hide the
+/// monster he has walked up to.
+constexpr engine::Vec2 PLAYER_ICON_ANCHOR{-0.1f, 1.1f};
 
 bool contains(const std::vector<int>& numbers, int number) {
     return std::ranges::find(numbers, number) != numbers.end();
@@ -76,6 +79,7 @@ bool ZoneMap::init(const std::string& tileMapPath) {
     if (!m_startSpot || !m_exitSpot || !m_playerIcon) {
         return false;
     }
+    m_playerIcon->setAnchorPoint(PLAYER_ICON_ANCHOR);
     addChild(m_playerIcon, PLAYER_Z);
 
     createPath();

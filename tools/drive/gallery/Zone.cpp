@@ -2,6 +2,7 @@
 #include "data/content/MagicSpellCache.h"
 #include "drive/Gallery.h"
 #include "map/session/ZoneSessionData.h"
+#include "map/zone/EnemySpot.h"
 #include "map/zone/ZoneMap.h"
 #include "map/zone/ZoneMapLayer.h"
 #include "shell/LayerManager.h"
@@ -103,6 +104,16 @@ const Registered<Exhibit> exhibits[] = {
                 {{"event_name", ""}}),
     Exhibit{"zone/screen", [](Session& game) { enterZone(game); }, Profile::Early},
     Exhibit{"zone/village-monster", village(ZVTutorial::Sequence::WalkToSecondBattle, 1), Profile::Early},
+    // The player has walked up to the monster, and the lesson asks for a second tap on it.
+    Exhibit{"zone/village-tap-again",
+            [](Session& game) {
+                village(ZVTutorial::Sequence::WalkToSecondBattle, 1)(game);
+                game.wait(2);
+                game.tap(game.find<ZoneMapLayer>()->getZoneMap()->getEnemySpotById(1));
+                game.until("Tap the monster again to enter battle.");
+                game.wait(1);
+            },
+            Profile::Early},
     Exhibit{"zone/village-exit", village(ZVTutorial::Sequence::LeaveVillage, 3), Profile::Early},
     Exhibit{"zone/rewards", rewards(false), Profile::Early},
     Exhibit{"zone/rewards-items", rewards(true), Profile::Early},
