@@ -36,6 +36,27 @@ protected:
         return run("zavrelik-drive script " + m_work.path() + "test.drive");
     }
 
+    /// Runs a shell script on the display, with the words below. Each wait is for a thing to happen and gives up,
+    /// saying so, after two minutes; the whole script, games and all, is ended after four.
+    int onDisplay(const VirtualDisplay& display, const std::string& script) {
+        const std::string path = m_work.path() + "test.sh";
+        EXPECT_TRUE(sys::Files::write(path, WORDS + script));
+        return run("DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy timeout 240 sh " + path);
+    }
+
+    static constexpr const char* WORDS =
+        // Tries a command ten times a second until it succeeds.
+        "within() { for try in $(seq 1200); do \"$@\" && return; sleep 0.1; done; echo \"waited in vain: $*\" >&2; "
+        "return 1; }\n"
+        // The id of a window with that title once it can be seen; the game's window shows only once the game has its
+        // data folder, its log and its icon.
+        "shown() { xdotool search --onlyvisible --name \"^$1\\$\" 2>/dev/null | head -n 1 | grep .; }\n"
+        // The same for a title in UTF-8, which xdotool does not search. A window may have its title before it is
+        // mapped, and one that goes while the tree is read makes xwininfo complain.
+        "shownUtf8() { for id in $(xwininfo -root -tree 2>/dev/null | awk -v t=\"\\\"$1\\\":\" "
+        "'index($0, t) {print $1}'); do xwininfo -id $id 2>/dev/null | grep -q IsViewable && echo $id && return; "
+        "done; return 1; }\n";
+
     TemporaryFolder m_home;
     TemporaryFolder m_work;
     std::string m_output;
@@ -58,12 +79,14 @@ TEST_F(Programs, TheGameExplainsItselfWithoutADisplayAndWritesNothing) {
 TEST_F(Programs, TheGameLogsToItsDataFolderAndTellsTheTerminalOnlyWhatThePlayerCanMend) {
     const VirtualDisplay display;
     const std::string data = m_work.path() + "data/";
-    // A signal closes the game as its window's close button does.
+    // A signal closes the game as its window's close button does, once the game is far enough to have said something.
     const auto game = [&](const std::string& environment, const std::string& options) {
-        return "DISPLAY=" + display.name() + " " + environment + " sh -c 'zavrelik --data-dir " + data + options +
-               " & xdotool search --sync --name Zavrelik >/dev/null; sleep 2; kill -TERM $!; wait $!'";
+        return onDisplay(display, environment + " zavrelik --data-dir " + data + options +
+                                      " & game=$!\nwithin shown Zavrelik >/dev/null\n"
+                                      "within grep -qF 'Creating ShopManager object.' " +
+                                      data + "zavrelik.log\nkill -TERM $game; wait $game\n");
     };
-    EXPECT_EQ(run(game("SDL_AUDIODRIVER=none", "")), 0);
+    EXPECT_EQ(game("SDL_AUDIODRIVER=none", ""), 0);
     EXPECT_THAT(m_output, testing::MatchesRegex("zavrelik: no audio device, so there will be no sound: [^\n]*\n"));
     const std::string firstLog = sys::Files::read(data + "zavrelik.log").value_or("");
     EXPECT_THAT(firstLog, HasSubstr("Creating ShopManager object.\n"));
@@ -72,7 +95,7 @@ TEST_F(Programs, TheGameLogsToItsDataFolderAndTellsTheTerminalOnlyWhatThePlayerC
     // Envelopes carry saves and keys.
     EXPECT_THAT(firstLog, Not(HasSubstr("\"response\"")));
 
-    EXPECT_EQ(run(game("SDL_AUDIODRIVER=dummy", " --verbose")), 0);
+    EXPECT_EQ(game("SDL_AUDIODRIVER=dummy", " --verbose"), 0);
     EXPECT_THAT(m_output, HasSubstr("Creating ShopManager object.\n"));
     EXPECT_THAT(m_output, EndsWith("\n"));
     EXPECT_THAT(sys::Files::read(data + "zavrelik.log").value_or(""), HasSubstr("Creating ShopManager object.\n"));
@@ -83,27 +106,29 @@ TEST_F(Programs, TheGameLogsToItsDataFolderAndTellsTheTerminalOnlyWhatThePlayerC
 TEST_F(Programs, ASecondCopyOnTheSameDataFolderSaysWhyInAWindowToo) {
     const VirtualDisplay display;
     const std::string data = m_work.path() + "data/";
-    // The message window's title is in UTF-8, which xdotool does not search.
-    const std::string findMessage = "for try in $(seq 300); do message=$(xwininfo -root -tree | "
-                                    "awk \"/Zavrelik cannot start/ {print \\$1}\"); [ -n \"$message\" ] && break; "
-                                    "sleep 0.1; done; ";
-    const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" + "zavrelik --data-dir " +
-                             data + " 2>/dev/null & first=$!; xdotool search --sync --name Zavrelik >/dev/null; " +
-                             "zavrelik --data-dir " + data + " & second=$!; " + findMessage +
-                             "xdotool windowfocus --sync $message key Return; wait $second; echo exit $?; " +
-                             "kill -TERM $first; wait $first'";
-    EXPECT_EQ(run(game), 0);
+    // The message waits for a key, and a window takes keys only once it is mapped and has the focus.
+    const std::string game = "zavrelik --data-dir " + data +
+                             " 2>/dev/null & first=$!\n"
+                             "within shown Zavrelik >/dev/null\n"
+                             "zavrelik --data-dir " +
+                             data +
+                             " & second=$!\n"
+                             "within shownUtf8 'Zavrelik cannot start' >/dev/null\n"
+                             "xdotool windowfocus --sync $(shownUtf8 'Zavrelik cannot start') key Return\n"
+                             "wait $second; echo exit $?\n"
+                             "kill -TERM $first; wait $first\n";
+    EXPECT_EQ(onDisplay(display, game), 0);
     EXPECT_EQ(m_output, "zavrelik: another copy of the game is using " + data + "\nexit 1\n");
 }
 
 TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnItAndCarriesTheIcon) {
     const VirtualDisplay display;
-    const std::string game = "DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy sh -c '" +
-                             "zavrelik --size 640x1136 --data-dir " + m_work.path() + "data & " +
-                             "xdotool search --sync --name Zavrelik getwindowgeometry; " +
-                             "xprop -id $(xdotool search --name Zavrelik) -len 12 -f _NET_WM_ICON 32c _NET_WM_ICON; " +
-                             "kill -TERM $!; wait $!'";
-    ASSERT_EQ(run(game), 0);
+    const std::string game = "zavrelik --size 640x1136 --data-dir " + m_work.path() + "data & game=$!\n" +
+                             "within shown Zavrelik >/dev/null\n"
+                             "xdotool getwindowgeometry $(shown Zavrelik)\n"
+                             "xprop -id $(shown Zavrelik) -len 12 -f _NET_WM_ICON 32c _NET_WM_ICON\n"
+                             "kill -TERM $game; wait $game\n";
+    ASSERT_EQ(onDisplay(display, game), 0) << m_output;
     int x = -1, y = -1, width = 0, height = 0;
     const auto position = m_output.find("Position:");
     ASSERT_NE(position, std::string::npos) << m_output;

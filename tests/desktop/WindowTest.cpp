@@ -49,13 +49,19 @@ protected:
 
     /// `$W` stands for the window.
     static void xdotool(const std::string& commands) {
-        EXPECT_EQ(std::system(("W=$(xdotool search --sync --name Zavrelik); xdotool " + commands).c_str()), 0);
+        EXPECT_EQ(std::system(("W=$(timeout 120 xdotool search --sync --name Zavrelik); xdotool " + commands).c_str()),
+                  0);
     }
 
+    /// Gives a busy machine two minutes.
     static bool eventually(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 2000 && !condition(); ++tries)
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             std::this_thread::sleep_for(10ms);
-        return condition();
+        }
+        return true;
     }
 
     /// The same, asked on the engine thread.
