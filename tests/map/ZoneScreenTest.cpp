@@ -343,6 +343,12 @@ TEST_F(ZoneScreen, TheUnlocksSayNothingOfACheckMarkThatNoTileShows) {
     m_game.wait(1);
     EXPECT_TRUE(m_game.sees("m_itemSpot0"));
     EXPECT_FALSE(m_game.sees("A check mark means it is yours already."));
+    // One row of tiles leaves no room of a second one above the button.
+    const auto worldY = [this](const std::string& name) {
+        const engine::Node* node = m_game.find(name);
+        return node->convertToWorldSpaceAR(Vec2::ZERO).y;
+    };
+    EXPECT_LT(worldY("m_itemSpot0") - worldY("m_shopButton"), 250 * ZVApp::designScalar());
 }
 
 TEST_F(ZoneScreen, TheTutorialsSecondZoneEndsInTheShop) {

@@ -115,6 +115,30 @@ void ZoneUnlocks::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     setButtonTitle(m_shopButton, "textures/font_zerudar_30.fnt", ZVApp::stringForKey("btn_shop"));
 }
 
+void ZoneUnlocks::doOpen() {
+    // Every entry gets a tile, so the rows are known before the panel comes in.
+    const std::size_t entries = gatherEntries(*ZVApp::playerData()->getZoneSessionData()).size();
+    fitToRows(std::min(entries, m_spots.size()));
+    ZonePanel::doOpen();
+}
+
+void ZoneUnlocks::fitToRows(std::size_t shown) {
+    const std::size_t perRow = m_spots.size() / 2;
+    if (std::exchange(m_fitted, true) || shown == 0 || shown > perRow || !m_panel) {
+        return;
+    }
+    const float drop = (m_spots[0]->getPositionY() - m_spots[perRow]->getPositionY()) / 2;
+    Size size = m_panel->getContentSize();
+    size.height -= 2 * drop;
+    m_panel->setContentSize(size);
+    for (Node* top : {m_header->getParent(), static_cast<Node*>(m_closeButton), static_cast<Node*>(m_subHeader)}) {
+        top->setPositionY(top->getPositionY() - drop);
+    }
+    for (Node* bottom : {static_cast<Node*>(m_footer), static_cast<Node*>(m_shopButton)}) {
+        bottom->setPositionY(bottom->getPositionY() + drop);
+    }
+}
+
 void ZoneUnlocks::start() {
     m_awaitingChoice = true;
     showTiles();

@@ -19,6 +19,7 @@ public:
 
     /// Shows the tiles, and waits for one press of either button.
     void start();
+    void doOpen() override;
 
     std::function<void()> shopCallback;
     std::function<void()> closeCallback;
@@ -27,6 +28,9 @@ private:
     void showTiles();
     /// One row of tiles moves to the middle of the room for two.
     void centreSingleRow(std::size_t shown);
+    /// With one row of tiles the panel loses the second row's room, so that no empty band parts the tiles from the
+    /// footer and the button.
+    void fitToRows(std::size_t shown);
     /// A row that is not full stands in the middle of its room, as a full one does.
     void centreRowsAcross(std::size_t shown);
     void guideToShop();
@@ -44,5 +48,7 @@ private:
     GenericCCBData<engine::Label> m_header{this, "m_header"};
     GenericCCBData<engine::Label> m_subHeader{this, "m_subHeader"};
     GenericCCBData<engine::Label> m_footer{this, "m_footer"};
+    GenericCCBData<engine::Node> m_panel{this, "m_panel"};
+    bool m_fitted = false;
     std::vector<GenericCCBData<engine::Node>> m_spots = numberedMembers<engine::Node>("m_itemSpot", 0, 5);
 };
