@@ -116,30 +116,39 @@ TEST_F(StorePurchase, ARowTakesNoTapWhileDraggedOrScrolledUnderTheCloseButton) {
     EXPECT_EQ(coins(), 0);
 }
 
-// The coin list shows a heap that grows with each pack, not one figure for all of them.
-TEST_F(StorePurchase, EachCoinPackShowsAHeapOfItsOwn) {
-    ZVApp::layerManager()->showPopupNotification(Popup::Type::BuyCoins);
-    game.until("scIcon");
-    const std::function<engine::Sprite*(engine::Node*)> heapOf = [&heapOf](engine::Node* node) -> engine::Sprite* {
-        if (node->getMemberName() == "scIcon") {
-            return dynamic_cast<engine::Sprite*>(node);
-        }
-        for (engine::Node* child : node->getChildren()) {
-            if (engine::Sprite* found = heapOf(child)) {
-                return found;
-            }
-        }
-        return nullptr;
+// Each list shows a heap that grows with each pack, not one figure for all of them.
+TEST_F(StorePurchase, EachPackShowsAHeapOfItsOwn) {
+    struct List {
+        Popup::Type popup;
+        std::string icon;
     };
-    std::set<const engine::SpriteFrame*> heaps;
-    const auto& rows = game.find<CurrencyScrollView>()->getContainer()->getChildren();
-    for (engine::Node* row : rows) {
-        engine::Sprite* heap = heapOf(row);
-        ASSERT_NE(heap, nullptr);
-        heaps.insert(heap->getSpriteFrame());
+    for (const List& list : {List{Popup::Type::BuyCoins, "scIcon"}, List{Popup::Type::BuyGems, "hcIcon"}}) {
+        SCOPED_TRACE(list.icon);
+        ZVApp::layerManager()->showPopupNotification(list.popup);
+        game.until(list.icon);
+        const std::function<engine::Sprite*(engine::Node*)> heapOf = [&](engine::Node* node) -> engine::Sprite* {
+            if (node->getMemberName() == list.icon) {
+                return dynamic_cast<engine::Sprite*>(node);
+            }
+            for (engine::Node* child : node->getChildren()) {
+                if (engine::Sprite* found = heapOf(child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        std::set<const engine::SpriteFrame*> heaps;
+        const auto& rows = game.find<CurrencyScrollView>()->getContainer()->getChildren();
+        for (engine::Node* row : rows) {
+            engine::Sprite* heap = heapOf(row);
+            ASSERT_NE(heap, nullptr);
+            heaps.insert(heap->getSpriteFrame());
+        }
+        EXPECT_GE(rows.size(), 5u);
+        EXPECT_EQ(heaps.size(), rows.size());
+        game.tap("closeBtn");
+        game.untilGone(list.icon);
     }
-    EXPECT_EQ(rows.size(), shop().getScList().size());
-    EXPECT_EQ(heaps.size(), rows.size());
 }
 
 TEST(StoreGoods, HaveNoPriceUntilTheStoreConfirmsThem) {

@@ -57,9 +57,7 @@ void CurrencyPickerContent::addRow(const ProductInfo& product, int positionId) {
         return;
     }
     row->setData(product, m_productType);
-    if (m_productType == ProductType::softCurrency) {
-        row->showCoinHeap(m_rows.size());
-    }
+    row->showHeap(m_rows.size(), m_productType == ProductType::hardCurrency);
     if (product.productId == VideoOffer::PRODUCT_ID) {
         row->setCallback(guarded(this, [this](const std::string&, int) { callVideoAD(); }));
     } else {

@@ -24,6 +24,8 @@ const PopupRegistration coinPacks(Popup::Type::BuyCoins, [] { return createSelli
 constexpr float LIST_MARGINS = 12;
 constexpr float COIN_BANNER_HEIGHT = 60;
 constexpr float COIN_BANNER_GAP = 5;
+// The least room below the last row that shows the hoard along the screen's foot.
+constexpr float HOARD_ROOM = 100;
 
 // The top bar while it shows both balances.
 const Vec2 ADD_GEMS_POSITION(165.5f, 25);
@@ -111,7 +113,7 @@ void CurrencyPopup::setupHeader() {
     m_headerLabel->setString(coins ? ZVApp::stringForKey("get_more_coin") : ZVApp::stringForKey("get_more_gem"));
     m_headerLabel->setVisible(!coins);
     m_coinBanner->setVisible(coins);
-    m_coinHoard->setVisible(coins);
+    showHoard();
     m_gemBanner->setVisible(!coins);
     m_addHardCurrencyButton->setVisible(coins);
     if (coins) {
@@ -121,6 +123,15 @@ void CurrencyPopup::setupHeader() {
         m_scContainer->setPositionX(COIN_CONTAINER_X);
         m_scAmountLabel->setPositionX(COIN_LABEL_X);
     }
+}
+
+void CurrencyPopup::showHoard() {
+    const char* frame = sellsCoins() ? "pack_hoard.png" : "pack_hoard_gems.png";
+    if (SpriteFrame* hoard = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+        m_coinHoard->setSpriteFrame(hoard);
+    }
+    // On a short screen the list reaches the foot, and a hoard would only peek out beside its last row.
+    m_coinHoard->setVisible(m_listSize.height - m_content->getContentSize().height >= HOARD_ROOM);
 }
 
 void CurrencyPopup::showBalances() {

@@ -35,6 +35,7 @@ private:
     float heightBelowTopBar() const;
     void buildList();
     void setupHeader();
+    void showHoard();
     void showBalances();
 
     ProductType m_currencyType = ProductType::hardCurrency;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t COIN_HEAPS = 5;
+constexpr std::size_t HEAPS = 6;
 
 } // namespace
 
@@ -45,9 +45,10 @@ void CurrencyRow::showPack(const ProductInfo& info) {
     m_upsellLabel->setString(info.upsellText);
 }
 
-void CurrencyRow::showCoinHeap(std::size_t rank) {
-    const std::string frame = "pack_coins_" + std::to_string(std::min(rank, COIN_HEAPS - 1) + 1) + ".png";
+void CurrencyRow::showHeap(std::size_t rank, bool gems) {
+    const std::string frame =
+        std::string(gems ? "pack_gems_" : "pack_coins_") + std::to_string(std::min(rank, HEAPS - 1) + 1) + ".png";
     if (engine::SpriteFrame* heap = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
-        m_scIcon->setSpriteFrame(heap);
+        (gems ? m_hcIcon : m_scIcon)->setSpriteFrame(heap);
     }
 }

@@ -10,8 +10,8 @@
 class CurrencyRow : public engine::Node, public GenericCCB {
 public:
     const std::string& getProductId() const { return m_productId; }
-    /// The coin heap that goes with the pack's place in the list, from the smallest (0) up.
-    void showCoinHeap(std::size_t rank);
+    /// The heap of coins or gems that goes with the pack's place in the list, from the smallest (0) up.
+    void showHeap(std::size_t rank, bool gems);
 
 protected:
     void showCoinLayout();
