@@ -16,7 +16,7 @@
 namespace desktop {
 namespace {
 
-constexpr const char* TITLE = "FACEBOOK STAND-IN";
+constexpr const char* TITLE = "FRIENDS";
 constexpr const char* ENDPOINT = "/index_registry.php";
 constexpr std::chrono::seconds CALL_TIMEOUT(5);
 
