@@ -125,6 +125,17 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"zone/complete-prize-picked", completion(Panel::PrizePicked), Profile::Early, 2.5},
     Exhibit{"zone/complete-prize-result", completion(Panel::PrizeResult), Profile::Early},
     Exhibit{"zone/complete-unlocks", completion(Panel::Unlocks), Profile::Early},
+    // The first zone's lesson points at the close button, beside the title.
+    Exhibit{"zone/complete-unlocks-lesson",
+            [](Session& game) {
+                PlayerData* player = ZVApp::playerData();
+                while (player->getCurrentTutorialSequence() > ZVTutorial::Sequence::CompleteFirstZone) {
+                    player->debug__PrevTutorialSequence();
+                }
+                completion(Panel::Unlocks)(game);
+                game.wait(1.5);
+            },
+            Profile::Early},
 };
 
 } // namespace
