@@ -37,6 +37,11 @@ void SettingPopup::resetButtons(bool linked) {
         m_gpgsNode->setPositionY(y);
     }
     m_restoreNode->setPositionY(y - step);
+
+    // Three rows or four, the column of rows is centred on its holder's place, so that the page keeps no empty band
+    // under its last row. The rows keep their places relative to one another.
+    if (Node* column = m_accountInfoNode->getParent(); column && column != m_accountNode.get())
+        column->setPositionY(-(m_accountInfoNode->getPositionY() + m_restoreNode->getPositionY()) / 2);
 }
 
 void SettingPopup::setUpFacebookRow() {

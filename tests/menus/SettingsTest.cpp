@@ -107,6 +107,29 @@ TEST(Settings, TheBackKeyLeavesEachPageAndThenThePopup) {
     game.untilGone("musicSlider");
 }
 
+TEST(Settings, TheAccountRowsKeepTheirStepsAndStayCentredWhetherThreeOrFourAreShown) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+    auto* popup = game.find<SettingPopup>();
+    ASSERT_NE(popup, nullptr);
+    const auto y = [&](const char* name) { return game.find(name)->getPositionY(); };
+    const auto worldY = [&](const char* name) { return game.find(name)->convertToWorldSpace({0, 0}).y; };
+    std::vector<float> middles;
+    for (const auto& [linked, step] : {std::pair{false, 170.f}, {true, 140.f}, {false, 170.f}}) {
+        popup->resetButtons(linked);
+        EXPECT_EQ(y("accountInfoNode") - y("fbNode"), step) << linked;
+        if (linked) {
+            EXPECT_EQ(y("fbNode") - y("gpgsNode"), step);
+        }
+        EXPECT_EQ(y("accountInfoNode") - y("restoreNode"), (linked ? 3 : 2) * step) << linked;
+        middles.push_back((worldY("accountInfoNode") + worldY("restoreNode")) / 2);
+    }
+    EXPECT_NEAR(middles[0], middles[1], 0.01f);
+    EXPECT_NEAR(middles[0], middles[2], 0.01f);
+}
+
 TEST(Settings, TheDetailsFormSurvivesATakenNameAndRenamesTheAccount) {
     Session game({.profile = Profile::Early});
     game.boot();
