@@ -171,6 +171,21 @@ TEST_F(PopupQueue, TheScreenStaysLockedUntilBothPopupAndAlertHaveGoneInEitherOrd
     }
 }
 
+// The shop's notice has no button: a bar that drains over its two seconds shows that it closes by itself.
+TEST_F(PopupQueue, TheShopNoticeDrainsItsBarAndClosesByItself) {
+    layers().showAlertNotification(AlertType::ShopLockedInTutorial, record("notice"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.sees("closingBar"));
+    EXPECT_FALSE(game.sees("OK"));
+    game.wait(0.5);
+    const float half = game.find("closingBar")->getScaleX();
+    EXPECT_GT(half, 0.3f);
+    EXPECT_LT(half, 0.7f);
+    game.wait(1.5);
+    EXPECT_THAT(results, ElementsAre("notice:1"));
+    EXPECT_FALSE(game.sees("closingBar"));
+}
+
 TEST_F(PopupQueue, AnAlertRaisedFromAnAlertsCallbackStays) {
     layers().showAlertNotification(AlertType::ShopLockedInTutorial, [&](int result) {
         record("notice")(result);

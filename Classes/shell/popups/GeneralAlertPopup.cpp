@@ -106,6 +106,9 @@ void GeneralAlertPopup::showShopLockedNotice() {
         icon->setPosition(m_imageAnchor->getBoundingBox().size / 2);
         m_imageAnchor->addChild(icon);
     }
+    // With no button to press, the draining bar tells the player that the notice goes away by itself.
+    m_closingTimer->setVisible(true);
+    m_closingBar->runAction(ScaleTo::create(NOTICE_SECONDS, 0, 1));
     scheduleOnce(&GeneralAlertPopup::timerDone, NOTICE_SECONDS);
 }
 

@@ -37,6 +37,8 @@ private:
     GenericCCBData<engine::Node> m_textBox{this, "textBox"};
     GenericCCBData<engine::Node> m_imageAnchor{this, "imgAnchor"};
     GenericCCBData<engine::Node> m_buttonNode{this, "btnNode"};
+    GenericCCBData<engine::Node> m_closingTimer{this, "closingTimer"};
+    GenericCCBData<engine::Node> m_closingBar{this, "closingBar"};
     GenericCCBData<ZVControlButton> m_button{this, "button"};
     GenericCCBData<engine::Label> m_buttonLabel{this, "buttonLabel"};
 };
