@@ -26,14 +26,12 @@ struct Layout {
     Vec2 button;
     Rect areaWithButton;
     Rect areaAlone;
-    /// A shorter picture for a bubble without a button, where the room of the button would stand empty.
-    const char* frameAlone = nullptr;
 };
 
 // In the order of TutorialText::Variant.
 const Layout LAYOUTS[] = {
     {"bubbleA_chara.png", 0.5f, 0, {330, 20}, {384, 106, 370, 100}, {384, 95, 370, 120}},
-    {"bubbleA.png", 0.5f, 0, {267, 20}, {267, 104, 480, 90}, {267, 57, 480, 90}, "bubbleA_plain.png"},
+    {"bubbleA.png", 0.5f, 0, {267, 20}, {267, 104, 480, 90}, {267, 90, 480, 120}},
     {"bubbleA_upL.png", 0.146f, 189, {267, 20}, {267, 106, 480, 100}, {267, 91, 480, 120}},
     {"bubbleA_downR.png", 0.85f, -186, {267, 60}, {267, 153, 480, 100}, {267, 138, 480, 120}},
     {"bubbleB.png", 0.5f, 0, {228, 20}, {228, 105, 400, 100}, {228, 90, 400, 120}},
@@ -88,7 +86,7 @@ bool TutorialText::init(Variant variant, const std::string& text, const std::str
     m_callback = callback;
     m_tailRatio = layout.tailRatio;
     m_textConstraints = hasButton ? layout.areaWithButton : layout.areaAlone;
-    m_image = Sprite::createWithSpriteFrameName(!hasButton && layout.frameAlone ? layout.frameAlone : layout.frame);
+    m_image = Sprite::createWithSpriteFrameName(layout.frame);
     if (!m_image)
         m_image = Sprite::create();
 

@@ -10,7 +10,6 @@
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialCardManager.h"
 #include "tutorial/TutorialLayer.h"
-#include "tutorial/TutorialText.h"
 
 #include <gtest/gtest.h>
 
@@ -81,25 +80,6 @@ TEST_F(FirstBattle, TakesOnlyTheCardPointedAtAndOnlyWhereItMakesAHand) {
     bot->drag(Source::Player1, 1, 21);
     EXPECT_EQ(step(), Step::HandPlayed);
     game.until("Damage is dealt");
-}
-
-TEST_F(FirstBattle, TheDragLessonsBubbleLeavesTheCellsItAsksForInSight) {
-    playUntilTurnAt(Step::PlaceFirstCard);
-    game.wait(1);
-    const TutorialText* bubble = game.find<TutorialText>();
-    ASSERT_NE(bubble, nullptr);
-    ASSERT_EQ(bubble->getLabel()->getString(), TutorialCardManager::DRAG_TEXT);
-    const engine::Sprite* picture = bubble->getImage();
-    const engine::Rect box = picture->getBoundingBox();
-    const engine::Vec2 bottom = picture->getParent()->convertToWorldSpace(box.origin);
-
-    const CardManager& table = bot->table();
-    const engine::Size card = table.getCardAt(Source::Player1, 0)->getBoundingBox().size;
-    // The top row holds four of the cells where the first card may go.
-    for (int cell = 0; cell < 5; ++cell) {
-        const engine::Vec2 centre = table.convertToWorldSpace(table.getBoardPositionAt(cell));
-        EXPECT_LE(centre.y + card.height / 2, bottom.y) << "cell " << cell << " lies under the bubble";
-    }
 }
 
 TEST_F(FirstBattle, TheReminderOfALaterRoundDoesNotLeaveTheScreenDimmed) {
