@@ -10,7 +10,14 @@ Exhibit lesson(const std::string& name, const std::string& text) {
     return {"tutorial/" + name, play, Profile::NewGuest};
 }
 
+/// The drag lesson, once its first bubble has been answered and the player is to drop the first card.
+void showDragLesson(Session& game) {
+    Newcomer(game).playUntil([&] { return game.sees("Drag and drop") && !game.sees("OK"); }, "the drag lesson");
+    game.wait(1);
+}
+
 const Registered<Exhibit> exhibits[] = {
+    Exhibit{"tutorial/drag", showDragLesson, Profile::NewGuest},
     lesson("hand-forms", "Try it out!"),
     lesson("damage", "Damage is dealt"),
     lesson("passing", "must pass!"),
