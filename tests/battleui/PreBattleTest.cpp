@@ -293,15 +293,9 @@ TEST(PreBattleOnAShortScreen, EndsAboveTheZonesHUDAndHoldsThePickerWhenItOpens) 
     EXPECT_GT(foot(), worldRectOf(game.find("m_refillChipButton")).getMaxY());
 }
 
-TEST_F(PreBattle, NamesTheTargetInCapitalsAsEveryRibbonDoes) {
-    open();
-    EXPECT_EQ(target->getName(), "Grey Prowler");
-    EXPECT_EQ(textOf("m_name"), "GREY PROWLER");
-}
-
 TEST_F(PreBattle, AMimicPassesForAChest) {
     open("mob_mimic_forest");
-    EXPECT_EQ(textOf("m_name"), "TREASURE CHEST");
+    EXPECT_EQ(textOf("m_name"), ZVApp::stringForKey("fake_chest_name"));
     EXPECT_EQ(panel->getStartButton()->getTitleForState(), ZVApp::stringForKey("btn_open"));
     EXPECT_FALSE(game.sees("m_cost"));
 }

@@ -1,5 +1,4 @@
 #include "ShellFixture.h"
-#include "drive/Sight.h"
 #include "engine/Engine.h"
 #include "shell/popups/ErrorMessage.h"
 #include "shell/widgets/ZVGradientBM.h"
@@ -265,18 +264,6 @@ TEST_F(Banners, ALongHandsNameKeepsToOneLine) {
         EXPECT_LT(layer->getContentSize().height, 1.5f * layer->getFont()->getLineHeight()) << "broken over two lines";
     }
     EXPECT_EQ(layers, 3);
-}
-
-// A spell keeps its name in the case of a book's text; its banner is a title all the same.
-TEST_F(Banners, ABattleBannerSpellsItsWordsInCapitals) {
-    layers().showCustomBattleNotification("textures/banner_frame_glow_yellow.png", -1, -1, "Second Wind",
-                                          engine::Color3B::WHITE, 0, {0, 0}, "", endAction());
-    game.wait(0.3);
-    std::vector<std::string> texts;
-    for (const drive::SeenNode& seen : drive::Sight().find("second wind")) {
-        texts.push_back(seen.text);
-    }
-    EXPECT_EQ(texts, std::vector<std::string>{"SECOND WIND"});
 }
 
 TEST_F(Banners, ASpriteIsTappedAwayOnlyOnceItHasGrown) {

@@ -28,17 +28,6 @@ constexpr float NAME_KERNING = -4;
 constexpr Vec2 CENTRED_TITLE_ANCHOR{0.5f, 0.4f};
 constexpr Vec2 PRICED_TITLE_ANCHOR{0.8f, 0.4f};
 
-/// Title ribbons are all in capitals, whatever case the monster's record gives its name in. Bytes outside ASCII are
-/// parts of other letters and stay as they are.
-std::string ribbonCase(std::string name) {
-    for (char& letter : name) {
-        if (letter >= 'a' && letter <= 'z') {
-            letter = static_cast<char>(letter - 'a' + 'A');
-        }
-    }
-    return name;
-}
-
 bool hasAbility(const CharacterData& character, AbilityData::Type type) {
     return character.getAbilityData() && character.getAbilityData()->getType() == type;
 }
@@ -171,7 +160,7 @@ void PreBattleNode::showTarget() {
     m_nameLabel->enableOutline(Color4B::BLACK, NAME_OUTLINE);
     m_nameLabel->setAdditionalKerning(NAME_KERNING);
     m_nameLabel->setLetterColor(Color3B::WHITE);
-    m_nameLabel->setString(ribbonCase(camouflaged ? ZVApp::stringForKey("fake_chest_name") : m_targetData->getName()));
+    m_nameLabel->setString(camouflaged ? ZVApp::stringForKey("fake_chest_name") : m_targetData->getName());
 }
 
 void PreBattleNode::titleStartButton() {

@@ -6,7 +6,6 @@
 #include "shell/effects/ZVShaders.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/util/Utils.h"
-#include "shell/util/ZVPrint.h"
 #include "shell/widgets/ZVGradientBM.h"
 #include "shell/widgets/ZVLabelBM.h"
 
@@ -231,10 +230,7 @@ void NotificationLayer::showBattleBannerNotification(const std::string& spriteFi
     banner->setRotation(rotation);
     banner->addChild(shadedSprite(spriteFile, spriteShader));
     banner->addChild(shadedSprite("textures/banner_frame.png", frameShader));
-    // Banners are titles, and every title of the game reads in capitals, whatever case a spell's name is kept in.
-    std::string words = text;
-    ZVPrint::upperCase(words);
-    if (auto* caption = ZVLabelBM::create(words, CAPTION_FONT, 0, TextHAlignment::Center, Vec2::ZERO)) {
+    if (auto* caption = ZVLabelBM::create(text, CAPTION_FONT, 0, TextHAlignment::Center, Vec2::ZERO)) {
         caption->setAdditionalKerning(CAPTION_KERNING);
         caption->setColor(color);
         banner->addChild(caption, 1);
