@@ -61,6 +61,7 @@ const Registered<Exhibit> exhibits[] = {
     lesson("back", GoBack),
     lesson("bag", OpenBag),
     lesson("health", ExplainHealth),
+    lesson("coins", GiveCoins),
     lesson("farewell", Farewell),
     lesson("shields", OpenShields),
     lesson("strength", ExplainStrength),
