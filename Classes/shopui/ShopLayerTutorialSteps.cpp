@@ -40,7 +40,6 @@ constexpr Rect ABILITY_CELL(120, -132, 100, 29);
 
 constexpr float LEGEND_SCALE = 0.78f;
 constexpr float LEGEND_OVERLAP = 20;
-constexpr float LEGEND_GAP = 4;
 constexpr float LEGEND_FONT_SIZE = 24;
 constexpr Vec2 LEGEND_TITLE(-70, 50);
 constexpr Vec2 LEGEND_EQUIPPED_MARK(-250, -15);
@@ -201,13 +200,7 @@ void ShopLayer::showMarks() {
     blocker()->getBlockingTexture()->setVisible(false);
     glideHole(grown(acrossScreen(bottom, height), MAIN_PANEL_MARGINS));
     hole()->setSpotlightMaskEnabled(false);
-    // From under the effects bar down to the screen's foot, so that no row of the table or the list is cut by it.
-    const float barBottom =
-        m_mainNode->getWeaponNodeEffectPanelPos().y - m_mainNode->getWeaponNodeEffectPanelSize().height;
-    const float top =
-        std::min(bottom - heightOf(bubble) * (1 - LEGEND_SCALE) / 2 + LEGEND_OVERLAP, barBottom - LEGEND_GAP);
-    bubble->getImage()->setScaleY((top - SPAN_MARGIN) / heightOf(bubble));
-    showBubble(bubble, {middleX(), (top + SPAN_MARGIN) / 2});
+    showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
 }
 
 void ShopLayer::showFreeWeapon() {
