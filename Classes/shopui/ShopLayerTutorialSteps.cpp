@@ -48,10 +48,7 @@ constexpr float LEGEND_TEXT_X = -210;
 
 constexpr float FREE_WEAPON_BUBBLE_DROP = 120;
 constexpr float WEAPON_PANEL_GAP = 25;
-/// The lower edge comes a little over the lit row, where the row above it ends in the tails of its letters.
-constexpr float ABILITY_ROW_OVERLAP = 3;
-constexpr float ABILITY_BUTTON_GAP = 6;
-constexpr float ABILITY_BUTTON_RAISE = 16;
+constexpr float ABILITY_BUBBLE_SHIFT = 30;
 constexpr float BACK_ARROW_GAP = 25;
 constexpr float BACK_BUBBLE_DROP = 200;
 /// Negative: the tip reaches a little into the button, and the arrow keeps below the locked caption of the one above.
@@ -239,21 +236,7 @@ void ShopLayer::showAbilityHands() {
     const Rect cell(top + ABILITY_CELL.origin, ABILITY_CELL.size);
     glideHole(cell);
     TutorialText* bubble = createNextBubble(Variant::Medium, "Abilities trigger when you play the right hands.");
-    // Across the screen and down to the lit cell's row, so that the rows above it are hidden whole; on a short
-    // screen, where its top would cut the page's button, up over the whole button.
-    spanScreen(bubble);
-    const float lower = cell.getMaxY() - ABILITY_ROW_OVERLAP;
-    const Rect button = m_mainNode->getWeaponNodeBuyBtnRect();
-    float upper = lower + heightOf(bubble);
-    if (upper > button.getMinY()) {
-        upper = std::max(upper, button.getMaxY() + ABILITY_BUTTON_GAP);
-    }
-    bubble->getImage()->setScaleY((upper - lower) / heightOf(bubble));
-    // Its button stands inside it, rather than on its lower edge over the lit cell.
-    if (ZVControlButton* next = bubble->getButton()) {
-        next->setPositionY(next->getPositionY() + ABILITY_BUTTON_RAISE);
-    }
-    showBubble(bubble, {middleX(), (upper + lower) / 2});
+    showBubble(bubble, {cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y});
     trackTutorialStep("44");
 }
 
