@@ -206,6 +206,7 @@ void SettingPopup::scrollAboutToTop(int height) {
     m_aboutView->updateInset();
     m_aboutView->setContentOffset(Vec2(0, -height));
     scrollViewDidScroll(m_aboutView);
+    holdScrollBarWhileListRunsOn(m_aboutBar, *m_aboutView);
 }
 
 void SettingPopup::scrollViewDidScroll(ScrollView* /*view*/) {

@@ -69,6 +69,7 @@ bool DialogList::init(const std::vector<Dialog::Row>& rows, float width, float g
     }
     setDelegate(this);
     m_bar = ScrollBar::create(this, ScrollType::VerticalInside);
+    holdScrollBarWhileListRunsOn(m_bar, *this);
     return true;
 }
 

@@ -134,40 +134,79 @@ TEST_F(ControlWidgets, AListTakesTouchesAgainAfterOneEndedWhileItWasHeld) {
     }
 }
 
-TEST_F(ControlWidgets, AScrollBarSpansItsShareOfTheViewAndStaysWhileThereIsMore) {
+TEST_F(ControlWidgets, AScrollBarSpansItsShareOfTheViewAndFadesOnceMade) {
     put(ScrollBar::VERTICAL_TEXTURE_PATH, FileUtils::getInstance()->getStringFromFile("white.png"));
     struct Case {
         float content;
         float offset;
         float bottom;
         float length;
-        bool staysAtRest;
     };
-    for (const Case row : {Case{800, 0, 0, 50, true}, Case{800, -600, 150, 50, true}, Case{200, 0, 0, 200, false},
-                           Case{0, 200, 0, 200, false}}) {
+    for (const Case row : {Case{800, 0, 0, 50}, Case{800, -600, 150, 50}, Case{200, 0, 0, 200}, Case{0, 200, 0, 200}}) {
         VirtualScrollView* list = showList(row.content);
         list->setContentOffset({0, row.offset});
-        ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
+        const ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
         EXPECT_EQ(bar->getBoundingBox(), Rect(90, row.bottom - row.offset, 10, row.length)) << row.content;
-        bar->fadeOut();
-        play(2);
-        EXPECT_EQ(bar->isVisible() && bar->getOpacity() == OPAQUE, row.staysAtRest) << row.content;
+        play(1);
+        EXPECT_TRUE(bar->isVisible()) << row.content;
+        play(1);
+        EXPECT_FALSE(bar->isVisible()) << row.content;
     }
 }
 
-TEST_F(ControlWidgets, AScrollBarGoesWhenItsListShrinksToFitAndComesBackWhenItGrows) {
+TEST_F(ControlWidgets, AScrollBarOnAShortListComesBackOnlyOnceHidden) {
+    put(ScrollBar::VERTICAL_TEXTURE_PATH, FileUtils::getInstance()->getStringFromFile("white.png"));
+    VirtualScrollView* list = showList(150);
+    ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
+    bar->refresh();
+    play(1);
+    EXPECT_TRUE(bar->isVisible()) << "the wait that creation began goes on";
+    play(1);
+    ASSERT_FALSE(bar->isVisible());
+    bar->refresh();
+    play(0.5f);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->getOpacity(), OPAQUE);
+    // The view's length is the one it had when the bar was made.
+    list->setViewSize({100, 100});
+    bar->refresh();
+    EXPECT_EQ(bar->getBoundingBox().size.height, 200);
+}
+
+TEST_F(ControlWidgets, AScrollBarWithoutATargetFadesAtOnceAndStaysAlone) {
+    put(ScrollBar::VERTICAL_TEXTURE_PATH, FileUtils::getInstance()->getStringFromFile("white.png"));
+    const Handle<ScrollBar> bar = ScrollBar::create(nullptr, ScrollType::VerticalInside);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getParent(), nullptr);
+    EXPECT_TRUE(bar->getActionByTag(ScrollBar::SCROLLBAR_FADE_OUT_TAG));
+}
+
+TEST_F(ControlWidgets, AHeldScrollBarStaysWhileItsListRunsOnAndFadesOnceItFits) {
     put(ScrollBar::VERTICAL_TEXTURE_PATH, FileUtils::getInstance()->getStringFromFile("white.png"));
     VirtualScrollView* list = showList(800);
     ScrollBar* bar = ScrollBar::create(list, ScrollType::VerticalInside);
-    list->setContentSize({100, 150});
-    bar->refresh();
-    play(2);
-    EXPECT_FALSE(bar->isVisible());
-    list->setContentSize({100, 400});
-    bar->refresh();
-    play(2);
+    play(0.5f);
+    holdScrollBarWhileListRunsOn(bar, *list, 0.3f);
+    play(3);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->getBoundingBox().size.height, 100);
+    list->setContentOffset({0, -300});
+    bar->refresh();
+    bar->fadeOut();
+    play(3);
+    EXPECT_TRUE(bar->isVisible() && bar->getOpacity() == OPAQUE) << "a scroll that stops leaves it";
+
+    list->setContentSize({100, 150});
+    holdScrollBarWhileListRunsOn(bar, *list, 0.3f);
+    play(0.2f);
+    EXPECT_TRUE(bar->isVisible());
+    play(0.5f);
+    EXPECT_FALSE(bar->isVisible());
+
+    list->setContentSize({100, 400});
+    holdScrollBarWhileListRunsOn(bar, *list, 0.3f);
+    bar->refresh();
+    play(3);
+    EXPECT_TRUE(bar->isVisible() && bar->getOpacity() == OPAQUE) << "it comes back when the list grows";
 }
 
 TEST_F(ControlWidgets, AnEditBoxCallsBackOncePerEdit) {

@@ -173,6 +173,7 @@ bool SpellHorizontalScroller::createSpellPicker(SpellMode mode, const SpellIds& 
     }
     if (m_scrollBar) {
         m_scrollBar->refresh();
+        holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
     }
     return true;
 }

@@ -4,6 +4,8 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/LookActions.h"
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -12,6 +14,8 @@ constexpr Rect VERTICAL_CAP_INSETS{2, 5, 6, 10};
 constexpr Rect HORIZONTAL_CAP_INSETS{5, 2, 10, 6};
 constexpr float FADE_SECONDS = 0.25f;
 constexpr int BAR_Z = 10;
+/// Longer than any screen stands; finite, so that the fade's sequence keeps a finite length.
+constexpr float HOLD_FOR_GOOD = std::numeric_limits<float>::max();
 
 } // namespace
 
@@ -43,12 +47,9 @@ Vec2 ScrollBar::anchorOfType() const {
 }
 
 void ScrollBar::refresh() {
-    m_viewLength = alongAxis(getTargetViewSize());
     m_contentLength = alongAxis(getTargetContentSize());
-    if (runsPastView()) {
+    if (!isVisible() || m_contentLength >= m_viewLength) {
         fadeIn();
-    } else {
-        fadeOut();
     }
     refreshScale();
     refreshPosition();
@@ -69,19 +70,14 @@ void ScrollBar::refreshPosition() {
 }
 
 void ScrollBar::fadeIn() {
-    // A fade-out that still waits out its delay would hide a bar that has just been asked for.
-    stopActionByTag(SCROLLBAR_FADE_OUT_TAG);
-    if (getActionByTag(SCROLLBAR_FADE_IN_TAG) || (isVisible() && getOpacity() == OPAQUE)) {
+    if (getActionByTag(SCROLLBAR_FADE_IN_TAG) || getOpacity() == OPAQUE) {
         return;
     }
+    stopActionByTag(SCROLLBAR_FADE_OUT_TAG);
     runAction(tagged(Sequence::create(Show::create(), FadeIn::create(FADE_SECONDS)), SCROLLBAR_FADE_IN_TAG));
 }
 
 void ScrollBar::fadeOut() {
-    // While the list runs on past its view the bar stays: at rest it is the only sign that there is more.
-    if (runsPastView()) {
-        return;
-    }
     if (getActionByTag(SCROLLBAR_FADE_OUT_TAG) || getOpacity() == 0) {
         return;
     }
@@ -100,4 +96,26 @@ Size ScrollBar::getTargetContentSize() const {
 
 Vec2 ScrollBar::getTargetContentOffset() const {
     return m_target ? m_target->getContentOffset() : Vec2::ZERO;
+}
+
+void holdScrollBarWhileListRunsOn(ScrollBar* bar, const ScrollArea& list, float delayWhenItFits) {
+    if (!bar) {
+        return;
+    }
+    const Size view = list.getViewSize();
+    const Size content = list.getContentSize();
+    const bool runsOnDown = content.height > view.height;
+    const bool runsOnAcross = content.width > view.width;
+    const bool runsOn = list.getDirection() == ScrollArea::Direction::Vertical     ? runsOnDown
+                        : list.getDirection() == ScrollArea::Direction::Horizontal ? runsOnAcross
+                                                                                   : runsOnDown || runsOnAcross;
+    bar->hideDelay = runsOn ? HOLD_FOR_GOOD : delayWhenItFits;
+    // The wait already running was started with the delay before this one.
+    bar->stopActionByTag(ScrollBar::SCROLLBAR_FADE_IN_TAG);
+    bar->stopActionByTag(ScrollBar::SCROLLBAR_FADE_OUT_TAG);
+    if (runsOn) {
+        bar->setVisible(true);
+        bar->setOpacity(OPAQUE);
+    }
+    bar->fadeOut();
 }

@@ -5,8 +5,10 @@
 
 enum class ScrollType { VerticalInside = 0, VerticalOnEdge = 1, Horizontal = 2, HorizontalLow = 3 };
 
+constexpr float SCROLL_BAR_REST_DELAY = 1.5f;
+
 /// The thin indicator at the edge of a list. It adds itself to its scroll view; the list's owner calls `refresh` when
-/// it scrolls and `fadeOut` when it stops. A list longer than its view keeps its bar; one that fits hides it.
+/// it scrolls and `fadeOut` when it stops.
 class ScrollBar : public engine::Scale9Sprite {
 public:
     static constexpr float H_BAR_WIDTH = 10;
@@ -35,12 +37,11 @@ public:
     engine::Vec2 getTargetContentOffset() const;
 
     /// Seconds from `fadeOut` until the bar starts to fade.
-    float hideDelay = 1.5f;
+    float hideDelay = SCROLL_BAR_REST_DELAY;
 
 private:
     bool isVertical() const { return m_type == ScrollType::VerticalInside || m_type == ScrollType::VerticalOnEdge; }
     float alongAxis(engine::Vec2 vector) const { return isVertical() ? vector.y : vector.x; }
-    bool runsPastView() const { return m_contentLength > m_viewLength; }
     engine::Vec2 anchorOfType() const;
 
     engine::WeakHandle<engine::ScrollArea> m_target;
@@ -49,3 +50,9 @@ private:
     float m_contentLength = 0;
     float m_barLength = 0;
 };
+
+/// For the owner of a list that shows at rest that it runs on: while `list` runs on past its view, `bar` stays shown
+/// until the list goes; once it fits, the bar fades after `delayWhenItFits`. Call it when the bar is made and whenever
+/// the list's sizes change.
+void holdScrollBarWhileListRunsOn(ScrollBar* bar, const engine::ScrollArea& list,
+                                  float delayWhenItFits = SCROLL_BAR_REST_DELAY);

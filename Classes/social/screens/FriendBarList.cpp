@@ -163,6 +163,7 @@ void FriendBar::showContent(const Size& size) {
     if (m_scrollView) {
         m_scrollView->setViewSize(view);
         m_scrollView->setContentOffset(Vec2::ZERO);
+        holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
         return;
     }
     m_scrollView = VirtualScrollView::create(view, m_container);
@@ -171,6 +172,7 @@ void FriendBar::showContent(const Size& size) {
     m_scrollView->setBounceable(false);
     m_scrollBar = ScrollBar::create(m_scrollView, ScrollType::HorizontalLow);
     m_scrollBar->refresh();
+    holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
     m_scrollView->setDelegate(this);
     m_frame->addChild(m_scrollView);
 }
