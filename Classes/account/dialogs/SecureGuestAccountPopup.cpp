@@ -19,7 +19,7 @@ const PopupRegistration registration(Popup::Type::SecureGuestAccount, &SecureGue
 constexpr int FIELD_FONT_SIZE = 24;
 constexpr float DISCLAIMER_SLANT = 10;
 // The rule stands in the scene's quiet colour until an Update press finds something wrong.
-constexpr Color3B COMPLAINT_COLOR(0xa5, 0x1f, 0x27);
+constexpr Color3B COMPLAINT_COLOR(0x8e, 0x1a, 0x22);
 
 void sendEvent(const char* name) {
     AnalyticsEvent(name).value(1).funnel("Secure_guest_account").send();

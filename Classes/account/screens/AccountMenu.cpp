@@ -25,7 +25,7 @@ constexpr float ERROR_GAP = 8;
 constexpr float HINT_MARGINS = 50;
 // The palette's quiet, bad and good colours for text on parchment.
 constexpr Color3B HINT_COLOR(0x6b, 0x4c, 0x30);
-constexpr Color3B ERROR_COLOR(0xa5, 0x1f, 0x27);
+constexpr Color3B ERROR_COLOR(0x8e, 0x1a, 0x22);
 constexpr Color3B MET_COLOR(0x2d, 0x74, 0x26);
 
 } // namespace
