@@ -265,8 +265,6 @@ void ShopLayer::showOpenBag() {
     const Vec2 leftEdge = m_sidebarNode->getMainBtnPos(ShopSidebarBtnPos::Bags);
     const Size size = m_sidebarNode->getMainBtnSize();
     glideHole(grown(acrossScreen(leftEdge.y - size.height / 2, size.height), BAG_ROW_MARGINS));
-    // A band across the whole screen fades out at its edges rather than cutting the tiles above and below it.
-    hole()->setSpotlightMaskEnabled(true);
     Sprite* arrow = overlay()->getDownArrow(true);
     showArrow(arrow,
               leftEdge + Vec2(size.width / 2, (size.height + arrow->getContentSize().height) / 2 + BAG_ARROW_LIFT),
