@@ -3,6 +3,7 @@
 #include "desktop/dialog/DialogList.h"
 #include "desktop/dialog/DialogParts.h"
 #include "engine/Engine.h"
+#include "engine/ui/ScrollArea.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,6 +33,93 @@ constexpr float TITLE_WIDTH = 374;
 constexpr float TITLE_LIFT = 5;
 constexpr float ENTRANCE_SECONDS = 0.18f;
 constexpr float ENTRANCE_SCALE = 0.85f;
+// How far past a covered label or button of the game the card reaches, and how far at most each edge moves for them.
+constexpr float COVER_MARGIN = 12;
+constexpr float FARTHEST_REACH = 64;
+
+/// Where a box of a node's own lies on the screen: the upright box about its corners.
+Rect screenBox(const Node& node, const Size& size) {
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
+        const Vec2 point = node.convertToWorldSpace(corner);
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// A node drawn at all; its children may be drawn though it is not.
+bool isDrawn(const Node& node) {
+    return node.getDisplayedOpacity() > 0;
+}
+
+bool showsWords(const Node& node) {
+    if (!node.isVisible())
+        return false;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty() && isDrawn(node))
+        return true;
+    const std::vector<Node*> children = node.getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return showsWords(*child); });
+}
+
+/// The part of the screen where a node lets its children be seen.
+Rect shownPart(const Node& node, const Rect& window) {
+    if (const auto* scrollArea = dynamic_cast<const ScrollArea*>(&node); scrollArea && scrollArea->isClippingToBounds())
+        return window.intersection(screenBox(node, scrollArea->getViewSize()));
+    if (dynamic_cast<const ClippingNode*>(&node))
+        return window.intersection(screenBox(node, node.getContentSize()));
+    return window;
+}
+
+/// The game's seen words outside buttons, and the buttons that show words, as boxes on the screen.
+void collectThings(const Node& node, Rect window, bool inButton, std::vector<Rect>& things) {
+    if (!node.isVisible())
+        return;
+    const Rect box = screenBox(node, node.getContentSize());
+    const bool seen = isDrawn(node) && window.intersectsRect(box);
+    if (const auto* label = dynamic_cast<const Label*>(&node);
+        label && !label->getString().empty() && seen && !inButton)
+        things.push_back(box);
+    if (!inButton && dynamic_cast<const ControlButton*>(&node) && showsWords(node)) {
+        inButton = true;
+        if (seen)
+            things.push_back(box);
+    }
+    window = shownPart(node, window);
+    for (const Node* child : node.getChildren())
+        collectThings(*child, window, inButton, things);
+}
+
+/// How far the card's top and bottom edges move out, on the screen, so that neither cuts one of those things in two:
+/// each is then covered whole or left clear. The card stays between the lowest and highest lines, and each edge moves
+/// a short way at most: a thing that would take it farther stays cut.
+std::pair<float, float> reachOver(const std::vector<Rect>& things, const Rect& card, float lowest, float highest) {
+    lowest = std::max(lowest, card.getMinY() - FARTHEST_REACH);
+    highest = std::min(highest, card.getMaxY() + FARTHEST_REACH);
+    float bottom = card.getMinY();
+    float top = card.getMaxY();
+    for (size_t pass = 0; pass <= things.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& thing : things) {
+            // What the card's sides cut stays cut however tall it grows.
+            if (thing.getMinX() < card.getMinX() || thing.getMaxX() > card.getMaxX())
+                continue;
+            if (thing.getMinY() < bottom && thing.getMaxY() > bottom && thing.getMinY() - COVER_MARGIN >= lowest) {
+                bottom = thing.getMinY() - COVER_MARGIN;
+                moved = true;
+            }
+            if (thing.getMinY() < top && thing.getMaxY() > top && thing.getMaxY() + COVER_MARGIN <= highest) {
+                top = thing.getMaxY() + COVER_MARGIN;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return {top - card.getMaxY(), card.getMinY() - bottom};
+}
 
 } // namespace
 
@@ -43,23 +131,34 @@ bool DialogCard::init() {
     if (m_dialog.seconds > 0)
         scheduleUpdate();
 
-    Node* card = makeCard();
-    const float scale = std::min(1.f, (getContentSize().height - 2 * SCREEN_MARGIN) / card->getContentSize().height);
-    card->setPosition(getContentSize() / 2);
+    const std::vector<Node*> sections = makeSections();
+    float height = TOP_MARGIN + BOTTOM_MARGIN - GAP;
+    for (const Node* section : sections)
+        height += section->getBoundingBox().size.height + GAP;
+    const Size screen = getContentSize();
+    const float scale = std::min(1.f, (screen.height - 2 * SCREEN_MARGIN) / height);
+
+    // A card that would cut one of the game's buttons or lines in two, leaving half of it peeking out, reaches
+    // over it whole instead, its sections in the middle of the room so won.
+    std::vector<Rect> things;
+    if (const Node* game = Director::getInstance()->getRunningScene())
+        collectThings(*game, Rect(Vec2::ZERO, screen), false, things);
+    const Rect natural(screen.width / 2 - CARD_WIDTH * scale / 2, screen.height / 2 - height * scale / 2,
+                       CARD_WIDTH * scale, height * scale);
+    // Only its foot moves: a rising top would lift the ribbon over whatever lies above the card.
+    const auto [above, below] = reachOver(things, natural, SCREEN_MARGIN, natural.getMaxY());
+
+    Node* card = makeCard(sections, height + (above + below) / scale, (above + below) / 2 / scale);
+    card->setPosition(screen.width / 2, screen.height / 2 + (above - below) / 2);
     card->setScale(scale * ENTRANCE_SCALE);
     card->runAction(EaseBackOut::create(ScaleTo::create(ENTRANCE_SECONDS, scale)));
     addChild(card);
     return true;
 }
 
-Node* DialogCard::makeCard() {
-    const std::vector<Node*> sections = makeSections();
-    float height = TOP_MARGIN + BOTTOM_MARGIN - GAP;
-    for (const Node* section : sections)
-        height += section->getBoundingBox().size.height + GAP;
-
+Node* DialogCard::makeCard(const std::vector<Node*>& sections, float height, float roomAbove) {
     Node* card = parts::slice("panel_parchment.png", {CARD_WIDTH, height});
-    float top = height - TOP_MARGIN;
+    float top = height - TOP_MARGIN - roomAbove;
     for (Node* section : sections) {
         section->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
         section->setPosition(CARD_WIDTH / 2, top);

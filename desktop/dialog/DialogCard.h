@@ -21,7 +21,8 @@ public:
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
 
 private:
-    engine::Node* makeCard();
+    /// The parchment of that height with the sections on it, top first, under a room left empty above them.
+    engine::Node* makeCard(const std::vector<engine::Node*>& sections, float height, float roomAbove);
     /// The pieces of the card under its title, top first.
     std::vector<engine::Node*> makeSections();
     engine::Node* makeBody() const;

@@ -1,5 +1,6 @@
 #include "tests/desktop/EmptyStage.h"
 
+#include "engine/Host.h"
 #include "shell/DeviceBackButtonListener.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,40 @@ TEST_F(Dialogs, AListScrollsWithoutChoosingAndReportsTheTappedRow) {
     m_session.tap("Row 7");
     EXPECT_THAT(rows, ElementsAre(7));
     EXPECT_THAT(m_answers, ElementsAre());
+}
+
+/// The card of the dialog on screen, as a box on the screen.
+engine::Rect shownCard() {
+    const engine::Node* card = engine::host::overlay().getChildren().back()->getChildren().front();
+    const engine::Vec2 low = card->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = card->convertToWorldSpace(engine::Vec2(card->getContentSize()));
+    return {low, engine::Size(high - low)};
+}
+
+TEST_F(Dialogs, ACardCoversTheGamesButtonsWholeOrLeavesThemClear) {
+    const Dialog dialog{.title = "Ask", .body = "Shall we?", .buttons = {{"OK"}}};
+    show(dialog);
+    m_session.wait(0.5);
+    const engine::Rect natural = shownCard();
+    m_session.tap("OK");
+
+    int presses = 0;
+    for (const float y : {natural.getMinY(), natural.getMinY() + 20, natural.getMinY() - 200, natural.getMidY()}) {
+        engine::ControlButton* button = addButton("Game", {320, y}, presses);
+        show(dialog);
+        m_session.wait(0.5);
+        const engine::Rect card = shownCard();
+        const engine::Rect under = button->getBoundingBox();
+        const bool covered = card.getMinY() < under.getMinY() && card.getMaxY() > under.getMaxY();
+        const bool clear = !card.intersectsRect(under);
+        EXPECT_TRUE(covered || clear) << y;
+        if (clear) {
+            EXPECT_EQ(card.size.height, natural.size.height) << y;
+        }
+        m_session.tap("OK");
+        button->removeFromParent();
+    }
+    EXPECT_EQ(presses, 0);
 }
 
 TEST_F(Dialogs, ATimedCardCannotBeSkippedAndReportsOnce) {

@@ -64,9 +64,9 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"account/link-facebook-wrong", [](Session& game) { showFacebookConflict(game, Conflict::WrongFBForZvK); }},
     Exhibit{"account/link-player-taken",
             [](Session& game) { showPlayGamesConflict(game, Conflict::GCLinkedToDifferentZvK); }},
-    // The network's own dialog stands over the landing's button, whose words it hides.
+    // The network's own dialog stands over the landing's button and the "or" under it, whose words it hides whole.
     overlapping(Exhibit{"account/facebook-stand-in", [](Session& game) { game.tap("m_fbButton"); }, Profile::None},
-                {{"m_fbLoginText", ""}, {"m_fbRewardsText", ""}}),
+                {{"m_fbLoginText", ""}, {"m_fbRewardsText", ""}, {"m_separatorText", ""}}),
     Exhibit{"account/pair-facebook", [](Session& game) { showPopup(game, Popup::Type::FBLink); }},
     Exhibit{"account/pair-player-signed-out", [](Session& game) { showPopup(game, Popup::Type::GCLink); }},
 };
