@@ -14,6 +14,8 @@
 #include "tutorial/TutorialLayerBlocker.h"
 #include "tutorial/TutorialTracking.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace LessonOverlay;
 
