@@ -92,7 +92,6 @@ void HelpPopup::activateItem(int index) {
     m_contentFrame->setContentSize(m_scrolledSize);
     m_scrollView->updateInset();
     m_scrollView->setContentOffset(Vec2(0, index * LINE_HEIGHT + m_viewSize.height - m_scrolledSize.height));
-    holdScrollBar();
     refreshEdgeFade();
 }
 

@@ -52,26 +52,21 @@ TEST(Help, AnOpenTopicShowsThatItRunsOnUntilItsEndIsInView) {
     game.wait(1);
     auto* help = game.find<HelpPopup>();
     const auto shown = [&](const char* what) { return game.sees(what); };
-    const auto barShown = [&] { return game.find<ScrollBar>() != nullptr; };
 
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade")) << "all the closed lines fit";
-    EXPECT_FALSE(barShown());
 
     help->activateTitle("Basic Combat");
     game.wait(3);
     EXPECT_TRUE(shown("m_edgeFade"));
-    EXPECT_TRUE(barShown());
     for (int drag = 0; drag < 8; ++drag)
         game.drag({320, 200}, {320, 700});
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade")) << "the foot of the list is in view";
-    EXPECT_TRUE(barShown());
 
     help->activateTitle("Basic Combat");
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade"));
-    EXPECT_FALSE(barShown());
 }
 
 } // namespace

@@ -116,7 +116,8 @@ void BonusCardPopup::createScrollView(const Size& viewSize) {
     parent->addChild(m_scrollView);
 
     m_scrollBar = ScrollBar::create(m_scrollView, ScrollType::VerticalInside);
-    holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView, BAR_HIDE_DELAY);
+    if (m_scrollBar)
+        m_scrollBar->hideDelay = BAR_HIDE_DELAY;
 }
 
 void BonusCardPopup::refreshFriends() {

@@ -58,16 +58,10 @@ void ScrollableContentViewer::initScrollView() {
 
     m_scrollBar = ScrollBar::create(m_scrollView, ScrollType::VerticalInside);
     if (m_scrollBar) {
+        m_scrollBar->hideDelay = BAR_HIDE_DELAY;
         m_scrollBar->refresh();
     }
-    holdScrollBar();
     addChild(m_scrollView);
-}
-
-void ScrollableContentViewer::holdScrollBar() {
-    if (m_scrollView) {
-        holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView, BAR_HIDE_DELAY);
-    }
 }
 
 void ScrollableContentViewer::virtualScrollViewDidScroll(VirtualScrollView* /*view*/) {

@@ -28,9 +28,6 @@ public:
 
 protected:
     void initScrollView();
-    /// Keeps the bar shown while the content runs on past the window, so that the panel shows at rest that there is
-    /// more; again after the content's size changes.
-    void holdScrollBar();
 
     GenericCCBData<engine::Label> m_header{this, "m_header"};
     GenericCCBData<ZVControlButton> m_closeButton{this, "m_closeButton"};

@@ -92,11 +92,11 @@ void CheckListPopup::showList(const Size& size) {
     m_scrollView->updateInset();
     if (first) {
         m_scrollBar = ScrollBar::create(m_scrollView, ScrollType::VerticalInside);
+        m_scrollBar->hideDelay = SCROLL_BAR_HIDE_DELAY;
         m_scrollBar->refresh();
         m_scrollView->setDelegate(this);
     }
     m_scrollView->setContentOffset({0, -size.height});
-    holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView, SCROLL_BAR_HIDE_DELAY);
     for (CheckRow* row : m_rows) {
         row->getCheckButton()->setContentNodeAttributes(m_scrollView, m_scrollView->getViewSize());
     }
