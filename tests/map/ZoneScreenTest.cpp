@@ -57,6 +57,16 @@ protected:
         m_game.wait(1);
     }
 
+    /// Both foes beaten and no prize won: the exit's totals, then its goals, leave the unlocks to come.
+    void leaveThroughTheExitToTheUnlocks() {
+        enterAt(ZoneMap::EXIT_NODE, {WOLF, BOAR});
+        player().setPrizeWon(PlayerData::NO_PRIZE);
+        tap(map().getExitSpot());
+        m_game.tap("m_button");
+        m_game.until("m_buttonNode");
+        m_game.tap("m_button");
+    }
+
     void enterAt(int node, std::initializer_list<int> cleared) {
         player().addClearedNode(cleared);
         player().setCurrentNode(node);
@@ -333,12 +343,7 @@ TEST_F(ZoneScreen, TheVillageTutorialGoesOnOnlyWithATapThatReachesTheExit) {
 TEST_F(ZoneScreen, TheUnlocksSayNothingOfACheckMarkThatNoTileShows) {
     const MagicSpellCache::Data& spell = MagicSpellCache::getInstance()->getLookup().begin()->second;
     player().getZoneSessionData()->magicUnlocks.push_back({spell.id, spell.spriteFrameName});
-    enterAt(ZoneMap::EXIT_NODE, {WOLF, BOAR});
-    player().setPrizeWon(PlayerData::NO_PRIZE);
-    tap(map().getExitSpot());
-    m_game.tap("m_button");
-    m_game.until("m_buttonNode");
-    m_game.tap("m_button");
+    leaveThroughTheExitToTheUnlocks();
     m_game.until("m_shopButton");
     m_game.wait(1);
     EXPECT_TRUE(m_game.sees("m_itemSpot0"));
@@ -354,12 +359,7 @@ TEST_F(ZoneScreen, TheUnlocksSayNothingOfACheckMarkThatNoTileShows) {
 TEST_F(ZoneScreen, TheTutorialsSecondZoneEndsInTheShop) {
     rewindTutorialTo(ZVTutorial::Sequence::CompleteSecondZone);
     player().getZoneSessionData()->itemUnlocks.push_back(ZoneSessionData::GATE_KEY_ID);
-    enterAt(ZoneMap::EXIT_NODE, {WOLF, BOAR});
-    player().setPrizeWon(PlayerData::NO_PRIZE);
-    tap(map().getExitSpot());
-    m_game.tap("m_button");
-    m_game.until("m_buttonNode");
-    m_game.tap("m_button");
+    leaveThroughTheExitToTheUnlocks();
     m_game.tap("m_shopButton");
     m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::Shop); }, "the shop");
     EXPECT_TRUE(player().hasCompletedTutorialSequence(ZVTutorial::Sequence::OpenSecondShop));
