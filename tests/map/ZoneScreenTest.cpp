@@ -146,10 +146,21 @@ TEST_F(ZoneScreen, AWalkTowardTheExitStopsAtTheEnemyInTheWayAndTakesItsBattleId)
     EXPECT_EQ(player().getCurrentNode(), WOLF);
     EXPECT_EQ(player().getCurrentBattleId(), "3000004000");
     EXPECT_EQ(map().getPlayerIcon()->getPosition(), map().getEnemySpotPosById(WOLF));
+    // The player is told why the knight stopped short.
+    const std::string blocked = "Grey Prowler blocks the way. Defeat it to go on!";
+    m_game.wait(0.5);
+    EXPECT_TRUE(m_game.sees(blocked)) << m_game.tree();
 
     tap(map().getStartSpot());
     EXPECT_EQ(player().getCurrentNode(), ZoneMap::START_NODE);
     EXPECT_EQ(player().getCurrentBattleId(), "");
+    EXPECT_FALSE(m_game.sees(blocked));
+
+    // A walk that reaches the spot tapped says nothing.
+    tap(WOLF);
+    EXPECT_EQ(player().getCurrentNode(), WOLF);
+    m_game.wait(1);
+    EXPECT_FALSE(m_game.sees(blocked));
 }
 
 TEST_F(ZoneScreen, DraggingScrollsWithinTheMapUnlessItBeginsOnASpot) {

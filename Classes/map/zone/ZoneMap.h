@@ -117,6 +117,8 @@ private:
     void currentSpotTapped(ZoneSpot* spot);
     void walkToward(const ZoneSpot* spot);
     void stepWalk(float seconds);
+    /// Why a walk ended short of the spot that was tapped.
+    void sayWhoBlocksTheWay(const EnemySpot* blocker);
     /// Null for an opponent that the book has nothing to say about.
     static void updateStatusBook(CharacterData* opponent);
 
@@ -136,6 +138,8 @@ private:
     bool m_touchEnabled = true;
     bool m_mapPosLocked = false;
     ZoneSpot* m_touchedSpot = nullptr;
+    /// The enemy at which the walk under way stops short of its goal, if any.
+    const EnemySpot* m_blocker = nullptr;
     CharacterData* m_targetEnemy = nullptr;
 
     PreBattleCallback m_preBattleCallback;

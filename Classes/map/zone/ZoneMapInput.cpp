@@ -1,7 +1,6 @@
+#include "battle/combatant/CharacterData.h"
 #include "data/PlayerData.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/EaseActions.h"
-#include "engine/actions/TransformActions.h"
+#include "engine/Engine.h"
 #include "map/hud/HUDLayer.h"
 #include "map/zone/CheckpointSpot.h"
 #include "map/zone/EnemySpot.h"
@@ -11,6 +10,10 @@
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/util/ZVPrint.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -20,6 +23,22 @@ constexpr float CAMERA_MOVE_SECONDS = 0.5f;
 /// Whatever the walk's length.
 constexpr float WALK_SECONDS = 1;
 constexpr unsigned WALK_FRAME_LIMIT = 120;
+
+constexpr int BLOCKED_NOTICE_TAG = 31;
+constexpr int NOTICE_Z = 20;
+constexpr float NOTICE_FONT_SIZE = 26;
+constexpr float NOTICE_TEXT_WIDTH = 380;
+constexpr int NOTICE_OUTLINE = 2;
+constexpr Color4B NOTICE_INK{0x1b, 0x12, 0x26, 0xff};
+constexpr const char* NOTICE_PLATE_FRAME = "plate_night.png";
+constexpr float NOTICE_PADDING = 18;
+/// Over the knight's head.
+constexpr float NOTICE_LIFT = 90;
+/// The zone's HUD holds the screen's foot and head.
+constexpr float NOTICE_SCREEN_FOOT = 220;
+constexpr float NOTICE_SCREEN_HEAD = 140;
+constexpr float NOTICE_FADE_SECONDS = 0.25f;
+constexpr float NOTICE_SECONDS = 2.5f;
 
 void playFootsteps() {
     const bool wading = worldOfZone(ZVApp::playerData()->getCurrentZone()) == ZoneWorld::Water;
@@ -123,8 +142,9 @@ void ZoneMap::walkToward(const ZoneSpot* spot) {
     PlayerData* player = ZVApp::playerData();
     player->setCurrentNode(m_currentNode);
     player->setCurrentBattleId(enemy ? enemy->getBattleId() : std::string());
+    const bool opposes = enemy && !enemy->getCleared() && !enemy->getCharacterData()->getIsChest();
+    m_blocker = opposes && m_currentNode != spot->getSpotID() ? enemy : nullptr;
     if (player->hasStatusBookEnabled()) {
-        const bool opposes = enemy && !enemy->getCleared() && !enemy->getCharacterData()->getIsChest();
         updateStatusBook(opposes ? enemy->getCharacterData() : nullptr);
     }
 }
@@ -138,6 +158,47 @@ void ZoneMap::stepWalk(float seconds) {
     unschedule(&ZoneMap::stepWalk);
     setPlayerIconToCurrPosID();
     m_touchEnabled = true;
+    sayWhoBlocksTheWay(std::exchange(m_blocker, nullptr));
+}
+
+void ZoneMap::sayWhoBlocksTheWay(const EnemySpot* blocker) {
+    removeChildByTag(BLOCKED_NOTICE_TAG);
+    if (!blocker) {
+        return;
+    }
+    const std::string text = ZVPrint::stringWithFormat(ZVApp::stringForKey("zone_way_blocked_fmt").c_str(),
+                                                       blocker->getCharacterData()->getName().c_str());
+    Label* label = Label::createWithTTF(text, "Zerudar-Bold.ttf", NOTICE_FONT_SIZE, Size(NOTICE_TEXT_WIDTH, 0),
+                                        TextHAlignment::Center);
+    label->setTextColor(Color4B::WHITE);
+    label->enableOutline(NOTICE_INK, NOTICE_OUTLINE);
+    const Size textSize = label->getContentSize();
+    const Size plateSize(textSize.width + 2 * NOTICE_PADDING, textSize.height + 2 * NOTICE_PADDING);
+
+    auto* notice = Node::create();
+    notice->setCascadeOpacityEnabled(true);
+    notice->setContentSize(plateSize);
+    notice->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
+    if (Scale9Sprite* plate = Scale9Sprite::createWithSpriteFrameName(NOTICE_PLATE_FRAME)) {
+        plate->setContentSize(plateSize);
+        plate->setPosition(plateSize.width / 2, plateSize.height / 2);
+        notice->addChild(plate);
+    }
+    label->setPosition(plateSize.width / 2, plateSize.height / 2);
+    notice->addChild(label);
+
+    // Above the knight, but whole on the screen and clear of the HUD's bars: the camera does not follow the knight,
+    // who may have stopped out of sight.
+    const float halfWidth = plateSize.width / 2;
+    const Vec2 knight = m_playerIcon->getPosition();
+    const float lowest = convertToNodeSpace(Vec2(0, NOTICE_SCREEN_FOOT)).y;
+    const float highest = convertToNodeSpace(Vec2(0, ZVApp::screenSize().height - NOTICE_SCREEN_HEAD)).y;
+    notice->setPosition(std::clamp(knight.x, halfWidth, std::max(halfWidth, m_mapSize.width - halfWidth)),
+                        std::clamp(knight.y + NOTICE_LIFT, lowest, std::max(lowest, highest - plateSize.height)));
+    notice->setOpacity(0);
+    notice->runAction(Sequence::create(FadeIn::create(NOTICE_FADE_SECONDS), DelayTime::create(NOTICE_SECONDS),
+                                       FadeOut::create(NOTICE_FADE_SECONDS), RemoveSelf::create()));
+    addChild(notice, NOTICE_Z, BLOCKED_NOTICE_TAG);
 }
 
 void ZoneMap::updateStatusBook(CharacterData* opponent) {

@@ -1,3 +1,4 @@
+#include "battle/combatant/CharacterData.h"
 #include "data/PlayerData.h"
 #include "data/content/MagicSpellCache.h"
 #include "drive/Gallery.h"
@@ -115,6 +116,19 @@ const Registered<Exhibit> exhibits[] = {
             },
             Profile::Early},
     Exhibit{"zone/village-exit", village(ZVTutorial::Sequence::LeaveVillage, 3), Profile::Early},
+    // A tap on the chest behind the boar: the knight stops at the boar, and the game says why.
+    Exhibit{"zone/way-blocked",
+            [](Session& game) {
+                ZoneMap* map = enterZone(game)->getZoneMap();
+                game.wait(1);
+                for (int spot = 0; spot < map->getMaxEnemyCount(); ++spot) {
+                    if (map->getEnemySpotById(spot)->getCharacterData()->getIsChest()) {
+                        game.tap(map->getEnemySpotById(spot));
+                    }
+                }
+                game.wait(1.5);
+            },
+            Profile::Early},
     Exhibit{"zone/rewards", rewards(false), Profile::Early},
     Exhibit{"zone/rewards-items", rewards(true), Profile::Early},
     Exhibit{"zone/complete-gems", completion(Panel::Gems), Profile::Early},
