@@ -268,6 +268,21 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     EXPECT_EQ(std::ranges::count(ranks, 140, &ServerAPI::Zone::RankScore::points), 1);
 }
 
+TEST_F(ZoneScreen, ALoneSpellsCardNamesTheSpell) {
+    using Item = DailyBonusItemInfo;
+    PlayerData::PrizeGroups prizes(PostZonePrize::CARD_COUNT, {Item{DailyBonusItemType::SoftCurrency, "Coins", 20}});
+    prizes[0] = {Item{DailyBonusItemType::Magic, "Berserk", 1}};
+    prizes[1] = {Item{DailyBonusItemType::SoftCurrency, "Coins", 5}, Item{DailyBonusItemType::Magic, "Heal", 1}};
+    player().setPrizes(prizes);
+    player().setPrizeWon(0);
+    enter();
+    screen()->addChild(PostZonePrize::createCCB(), 3000);
+    m_game.wait(1);
+    EXPECT_TRUE(m_game.sees("Berserk"));
+    // A card of two prizes keeps to its pictures, as the lucky draw's other faces do.
+    EXPECT_FALSE(m_game.sees("Heal"));
+}
+
 TEST_F(ZoneScreen, AForfeitAsksBeforeGainsAreLost) {
     player().getZoneSessionData()->accrueMonsterDrop(40, ZoneSession::RewardSource::Battle);
     const int coins = player().getActualSoftCurrency();

@@ -25,6 +25,8 @@ public:
     void setToPicked(bool picked) { m_picked = picked; }
     /// Takes one or two items. The amount of coins or gems shows only for one.
     void setItemImg(const std::vector<DailyBonusItemInfo>& items, bool withAmount);
+    /// Holds the face's pictures; emptied by every `setItemImg`.
+    engine::Node* getItemAnchor() const { return m_itemAnchor.get(); }
 
     void startFlash(float unused = 0);
     void stopFlash();
