@@ -304,10 +304,16 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     drive::rewindTutorialTo(ZVTutorial::Sequence::MagicPreBattle);
     const int gems = player->getActualHardCurrency();
     open();
+    using LessonOverlay::worldRectOf;
+    const auto footUnderSlots = [&] {
+        return worldRectOf(game.find("m_spellSelectorArea")).getMinY() - worldRectOf(game.find("m_panel")).getMinY();
+    };
     for (const char* text : {"Players can equip", "must be unlocked", "one FREE magic", "with COINS"}) {
         game.until(text);
-        // The lesson's bubbles lie where the name, the tip and the start button were, which make way for them.
+        // The lesson's bubbles lie where the name, the tip and the start button were, which make way for them, and
+        // the panel then ends under the slots.
         EXPECT_FALSE(game.sees("m_name") || game.sees("m_notificationLabel") || game.sees("m_startButton")) << text;
+        EXPECT_LT(footUnderSlots(), 40) << text;
         game.wait(1);
         game.tap("Next");
     }
@@ -323,6 +329,7 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::LaunchMagicBattle);
     game.wait(1);
     EXPECT_TRUE(game.sees("m_name") && game.sees("m_notificationLabel"));
+    EXPECT_GT(footUnderSlots(), 200);
 
     game.tap("m_startButton");
     untilClosed();

@@ -29,7 +29,9 @@ constexpr Vec2 SLOTS_BUBBLE_OFFSET{0, 250};
 constexpr Vec2 UNLOCKING_BUBBLE_OFFSET{0, -200};
 constexpr float TAB_SPOTLIGHT_SCALE = 1.2f;
 constexpr float ICON_INDENT_SHARE = 0.25f;
-constexpr float ICON_HEIGHT = 48;
+/// Small enough that the part of it that the lesson sets left of the text and above it stays inside the bubble.
+constexpr float ICON_HEIGHT = 32;
+constexpr float LESSON_PANEL_MARGIN = 30;
 /// The bubble's brown, which its text is written in.
 constexpr Color3B BUBBLE_INK{0x3a, 0x24, 0x16};
 
@@ -213,6 +215,10 @@ void PreBattleNode::clearSlotsForLesson() {
     if (m_centerContent && !m_centerContent->isExpanded()) {
         m_buttonGroup->setVisible(false);
         m_centerContentCutout->setVisible(false);
+        // With the tip and the start button away, the panel ends under the slots instead of around an empty band.
+        Size size = m_panel->getContentSize();
+        size.height = m_panel->getPositionY() - m_spellSelectorArea->getBoundingBox().getMinY() + LESSON_PANEL_MARGIN;
+        m_panel->setContentSize(size);
     }
 }
 
@@ -221,6 +227,9 @@ void PreBattleNode::endLessonClearing() {
     m_nameRibbon->setVisible(true);
     if (m_centerContentCutout) {
         m_centerContentCutout->setVisible(true);
+    }
+    if (m_centerContent && !m_centerContent->isExpanded()) {
+        fitPanel(false);
     }
 }
 
