@@ -34,6 +34,7 @@ BarelyTutorialBattleManager::BarelyTutorialBattleManager(BattleSettings* setting
 TutorialText* BarelyTutorialBattleManager::showBubble(TutorialText* bubble, Vec2 position, Vec2 anchor) {
     bubble->setAnchorPoint(anchor);
     LessonOverlay::showBubble(bubble, position);
+    bubble->hideTextsItCuts(getParent());
     m_bubbles.emplace_back(bubble);
     return bubble;
 }

@@ -1,8 +1,11 @@
 #include "tutorial/TutorialCardManager.h"
 
+#include "battle/BattlePlayer.h"
 #include "battle/table/Card.h"
 #include "battle/table/CardOverlay.h"
 #include "battle/table/CardRigData.h"
+#include "battleui/tray/CharacterTray.h"
+#include "battleui/tray/TrayUI.h"
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
 #include "shell/ZVApp.h"
@@ -103,6 +106,7 @@ void TutorialCardManager::placeArrowAtCardIndex(Source source, int index) {
         blocker->setAlwaysCheckTexture(true);
         m_bubble = TutorialText::create(TutorialText::Variant::Wide, DRAG_TEXT);
         LessonOverlay::showBubble(m_bubble, aboveBoard());
+        m_bubble->hideTextsItCuts(getParent());
     }
     lowerHighlightedCard();
     Card* card = getCardAt(Source::Player1, index);
@@ -118,6 +122,7 @@ void TutorialCardManager::placeArrowAtCardIndex(Source source, int index) {
     m_currentArrow->setVisible(true);
     m_currentArrow->runAction(overlay->getVertBounce());
     m_currentArrow->setGlobalZOrder(ARROW_Z);
+    clearCountersUnderArrow();
 
     if (m_regionId != NO_REGION)
         blocker->removeSelectableRegion(m_regionId);
@@ -142,6 +147,30 @@ void TutorialCardManager::bringArrowBack(int slot) {
     m_currentArrow->setVisible(true);
     m_currentArrow->runAction(overlay->getVertBounce());
     overlay->fadeInArrow(m_currentArrow, false);
+}
+
+void TutorialCardManager::clearCountersUnderArrow() {
+    bringCountersBack();
+    if (!m_tutorialBattleManager || !m_currentArrow)
+        return;
+    Rect reach = LessonOverlay::worldRectOf(m_currentArrow);
+    reach.origin.y -= TutorialLayer::BOUNCE_DISTANCE;
+    reach.size.height += TutorialLayer::BOUNCE_DISTANCE;
+    const TrayUI* tray = m_tutorialBattleManager->getPlayer(Source::Player1)->getTray()->getTrayUI();
+    const std::map<std::string, TrayUI::NodeData> roots = tray->getRootNodeDataMap();
+    for (const char* counter : {"m_defenseRootNode", "m_healthRootNode"}) {
+        const auto found = roots.find(counter);
+        Node* node = found == roots.end() ? nullptr : found->second.get();
+        if (node && node->isVisible() && LessonOverlay::worldRectOf(node).intersectsRect(reach)) {
+            node->setVisible(false);
+            m_countersUnderArrow.emplace_back(node);
+        }
+    }
+}
+
+void TutorialCardManager::bringCountersBack() {
+    for (const Handle<Node>& counter : std::exchange(m_countersUnderArrow, {}))
+        counter->setVisible(true);
 }
 
 void TutorialCardManager::lowerHighlightedCard() {
@@ -226,6 +255,7 @@ void TutorialCardManager::guideSecondCard() {
     }
     m_bubble->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
     m_bubble->setPosition(ZVApp::screenCenter().x, ZVApp::screenSize().height - BUBBLE_MARGIN);
+    m_bubble->hideTextsItCuts(getParent());
     m_bubble->doAutoFadeIn();
 }
 
@@ -233,6 +263,7 @@ void TutorialCardManager::endGuidance() {
     m_tutorialBattleManager->setZ0B1Step(Step::HandPlayed);
     m_bubble.reset();
     m_currentArrow.reset();
+    bringCountersBack();
     LessonOverlay::releaseBlocker();
     LessonOverlay::layer()->reset();
 }

@@ -6,7 +6,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float BOUNCE_DISTANCE = 10;
 constexpr float BOUNCE_SECONDS = 1;
 constexpr float FULL_FADE_SECONDS = 0.5f;
 constexpr std::uint8_t FULL_OPACITY = 255;

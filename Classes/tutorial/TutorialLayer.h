@@ -13,6 +13,8 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr int BOUNCE_TAG = 9;
+    /// How far the arrows swing.
+    static constexpr float BOUNCE_DISTANCE = 10;
     static constexpr int FADE_IN_TAG = 10;
     static constexpr int FADE_OUT_TAG = 11;
 

@@ -212,6 +212,47 @@ void TutorialText::buttonPressed(Ref* sender, ControlEvent) {
     trackPress();
 }
 
+namespace {
+
+/// The shown texts of a branch whose box the rectangle cuts across, each with the picture's edge through it.
+void collectCutTexts(Node* node, const Rect& picture, std::vector<Handle<Node>>& found) {
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+        return;
+    if (dynamic_cast<const HasText*>(node)) {
+        const Rect box = node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+        const Rect covered = box.intersection(picture);
+        if (covered.size.width > 0 && covered.size.height > 0 && covered != box)
+            found.emplace_back(node);
+    }
+    for (Node* child : node->getChildren())
+        collectCutTexts(child, picture, found);
+}
+
+} // namespace
+
+void TutorialText::showHiddenTexts() {
+    for (const Handle<Node>& text : std::exchange(m_hiddenTexts, {}))
+        text->setVisible(true);
+}
+
+void TutorialText::hideTextsItCuts(Node* root) {
+    showHiddenTexts();
+    if (!root)
+        return;
+    const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
+    std::vector<Handle<Node>> cut;
+    collectCutTexts(root, picture, cut);
+    for (const Handle<Node>& text : cut) {
+        text->setVisible(false);
+        m_hiddenTexts.push_back(text);
+    }
+}
+
+void TutorialText::onExit() {
+    showHiddenTexts();
+    Node::onExit();
+}
+
 void TutorialText::unlockButton() {
     if (m_button)
         m_button->setIgnoringTouches(false);

@@ -5,6 +5,7 @@
 #include "shell/widgets/ZVControlButton.h"
 
 #include <functional>
+#include <vector>
 
 /// The tutorial's speech bubble: a picture with a tail, a text fitted into it, and perhaps a button.
 class TutorialText : public engine::Node {
@@ -50,6 +51,11 @@ public:
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event);
     void unlockButton();
 
+    /// Hides the texts under `root` that the picture's edge would cut, so that no half word shows beside the bubble.
+    /// They come back when the bubble leaves the screen. Call it again when the bubble moves.
+    void hideTextsItCuts(engine::Node* root);
+    void onExit() override;
+
     engine::Label* getLabel() const { return m_label; }
     engine::Sprite* getImage() const { return m_image; }
     engine::Node* getTextContainer() const { return m_textContainer; }
@@ -62,6 +68,7 @@ public:
 private:
     void addLabel();
     void addButton(const std::string& title, const engine::Vec2& position);
+    void showHiddenTexts();
 
     Variant m_variant = Variant::Character;
     engine::Rect m_textConstraints;
@@ -74,4 +81,5 @@ private:
     float m_tailRatio = 0.5f;
     AnchorStyle m_anchorStyle = AnchorStyle::Tail;
     Callback m_callback;
+    std::vector<engine::Handle<engine::Node>> m_hiddenTexts;
 };

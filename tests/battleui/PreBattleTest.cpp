@@ -344,12 +344,17 @@ TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
     EXPECT_FALSE(game.sees("m_name") || game.sees("m_unlockSpellsLabel") || game.sees("m_spellSlotButton0"));
     drive::openStatusBook(game);
     EXPECT_TRUE(game.sees("m_name"));
+    // The magic row and the tip are wider than the book, and would peek out cut between its tabs.
+    EXPECT_FALSE(game.sees("m_unlockSpellsLabel") || game.sees("m_notificationLabel"));
     EXPECT_FALSE(game.sees("m_magicButton"));
     game.tap("m_opponentStatsButton");
     game.wait(1);
     EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::FirstFreeBattle);
     EXPECT_TRUE(game.sees("m_magicButton"));
     EXPECT_EQ(game.find("m_charNameLabel")->getDisplayedOpacity(), engine::OPAQUE);
+    game.tap("m_opponentStatsButton");
+    game.wait(1);
+    EXPECT_TRUE(game.sees("m_unlockSpellsLabel") && game.sees("m_notificationLabel"));
 }
 
 } // namespace

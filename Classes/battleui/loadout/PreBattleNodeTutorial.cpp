@@ -160,8 +160,10 @@ void PreBattleNode::showStatusBookStep() {
 
 void PreBattleNode::statusBookEnabled() {
     m_nameRibbon->setVisible(true);
-    if (Node* row = std::exchange(m_rowUnderBookBubble, nullptr)) {
-        row->setVisible(true);
+    // The magic row and the tip run wider than the book, and would show cut beside it, between its tabs: they stay
+    // away until it closes.
+    if (m_centerContentCutout) {
+        m_centerContentCutout->setVisible(false);
     }
     clearTutorialTexts();
     layer()->fadeOutArrow(layer()->getLeftArrow(false), false);
@@ -170,6 +172,12 @@ void PreBattleNode::statusBookEnabled() {
 }
 
 void PreBattleNode::statusBookDisabled() {
+    if (Node* row = std::exchange(m_rowUnderBookBubble, nullptr)) {
+        row->setVisible(true);
+    }
+    if (m_centerContentCutout) {
+        m_centerContentCutout->setVisible(true);
+    }
     ZVApp::layerManager()->getHUD()->unregisterDelegate(this);
 }
 

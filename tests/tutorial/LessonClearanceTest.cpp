@@ -1,0 +1,94 @@
+// The first battle's lessons lay their bubbles and arrows over the battle where their steps place them; what they
+// would cut or cover there makes way.
+
+#include "battleui/BattleLayer.h"
+#include "drive/Newcomer.h"
+#include "drive/Sight.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "tutorial/LessonOverlay.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+bool isInBattle(const Node* node) {
+    for (; node; node = node->getParent())
+        if (dynamic_cast<const BattleLayer*>(node))
+            return true;
+    return false;
+}
+
+/// What the shown texts of the battle that the rectangle covers say: those it covers in part, or with `wholeToo` all,
+/// but for those that lie wholly under one of the bubbles.
+std::vector<std::string> battleTextsUnder(const Rect& cover, bool wholeToo, const std::vector<Rect>& bubbles) {
+    std::vector<std::string> found;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (seen.text.empty() || !seen.isOnScreen() || !isInBattle(seen.node))
+            continue;
+        const auto hides = [&](const Rect& bubble) { return bubble.intersection(seen.rectangle) == seen.rectangle; };
+        if (std::ranges::any_of(bubbles, hides))
+            continue;
+        const Rect covered = seen.rectangle.intersection(cover);
+        if (covered.size.width > 0 && covered.size.height > 0 && (wholeToo || covered != seen.rectangle))
+            found.push_back(seen.text);
+    }
+    return found;
+}
+
+std::string listed(const std::vector<std::string>& texts) {
+    std::string list;
+    for (const std::string& text : texts)
+        list += " \"" + text + '"';
+    return list;
+}
+
+void expectNothingCutOrCovered() {
+    const TutorialLayer* overlay = ZVApp::layerManager()->getTutorialLayer();
+    if (!overlay || !ZVApp::layerManager()->activeLayer<BattleLayer*>())
+        return;
+    std::vector<const TutorialText*> bubbles;
+    std::vector<Rect> pictures;
+    std::vector<Rect> arrows;
+    for (Node* child : overlay->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (const auto* bubble = dynamic_cast<const TutorialText*>(child)) {
+            bubbles.push_back(bubble);
+            pictures.push_back(LessonOverlay::worldRectOf(bubble->getImage()));
+        } else if (dynamic_cast<const Sprite*>(child)) {
+            Rect reach = LessonOverlay::worldRectOf(child);
+            reach.origin.y -= TutorialLayer::BOUNCE_DISTANCE;
+            reach.size.height += 2 * TutorialLayer::BOUNCE_DISTANCE;
+            arrows.push_back(reach);
+        }
+    }
+    for (std::size_t index = 0; index < bubbles.size(); ++index) {
+        const std::vector<std::string> cut = battleTextsUnder(pictures[index], false, {});
+        EXPECT_TRUE(cut.empty()) << "the bubble \"" << bubbles[index]->getLabel()->getString() << "\" cuts"
+                                 << listed(cut);
+    }
+    for (const Rect& arrow : arrows) {
+        const std::vector<std::string> covered = battleTextsUnder(arrow, true, pictures);
+        EXPECT_TRUE(covered.empty()) << "an arrow stands on" << listed(covered);
+    }
+}
+
+class FirstBattleAtHeight : public testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(FirstBattleAtHeight, NoTextShowsCutBesideABubbleOrUnderAnArrow) {
+    drive::Session game({.profile = drive::Profile::NewGuest, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    drive::Newcomer(game, {.watcher = expectNothingCutOrCovered}).playUntil(ZVTutorial::Sequence::WalkToSecondBattle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, FirstBattleAtHeight, testing::Values(853, 960, 1136));
