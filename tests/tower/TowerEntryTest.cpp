@@ -143,4 +143,23 @@ TEST_F(TowerEntry, TheLockedNoticeClosesAtATapOnItsCloseMarkOnceItHasSettled) {
     EXPECT_EQ(results.size(), 1U) << "the timer reports nothing after the tap";
 }
 
+TEST(TowerEntryEarly, TheEventButtonNamesTheFirstTowerWhereverTheMapWasScrolled) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    // Far up the map only the later worlds' icons are kept, none of which can be reached yet.
+    game.until(
+        [&game] {
+            game.drag({320, 900}, {320, 300}, 0.5);
+            return game.find("tower_chaos") && !game.find("tower_forest");
+        },
+        "the map to leave the first world behind");
+    game.wait(1);
+    game.tap("main_button");
+    game.until("opens after Zone 7");
+    EXPECT_EQ(ZVApp::layerManager()->currentPopupType(), Popup::Type::TowerLocked);
+    const auto* message = dynamic_cast<const engine::Label*>(game.find("opens after Zone 7"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getString(), "Thornwood Tower\nopens after Zone 7");
+}
+
 } // namespace

@@ -104,6 +104,8 @@ public:
     void eventTimerTouched();
     void playerIconMoved();
     void towerLockedPopupClosed(const int& result);
+    /// Says when the tower opens, also when its icon is not on the map at the moment.
+    void showTowerLockedNotice(const std::string& towerId, int zoneLimit);
     void unavailableZoneAlertClosed(const int& result);
 
     /// For the buttons of all icons but one, which goes on taking touches.

@@ -15,6 +15,7 @@
 #include "tower/EventTimer.h"
 #include "tower/popups/TowerIcon.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace engine;
@@ -158,14 +159,9 @@ void WorldMap::towerIconTouched(TowerIcon* icon, ControlEvent event) {
         // No popup follows that would give the buttons back.
         towerLockedPopupClosed(Popup::NO_CHOICE);
         break;
-    case TowerIcon::State::Open: {
-        const int zoneToPass = icon->getZoneLimit() - ZONE_ID_NUMBER_OFFSET + 1;
-        pushButtonIgnoreState(true);
-        ZVApp::layerManager()->showPopupNotification(this, Popup::Type::TowerLocked,
-                                                     guarded(this, &WorldMap::towerLockedPopupClosed),
-                                                     Value(icon->getTowerID() + "," + std::to_string(zoneToPass)));
+    case TowerIcon::State::Open:
+        showTowerLockedNotice(icon->getTowerID(), icon->getZoneLimit());
         break;
-    }
     case TowerIcon::State::Unlocked:
         lockAllButtons();
         if (m_onTower) {
@@ -201,9 +197,30 @@ void WorldMap::eventTimerTouched() {
         if (m_onEventTimer) {
             m_onEventTimer(towerId);
         }
-    } else if (!m_towerIcons.empty()) {
-        towerIconTouched(m_towerIcons.front(), ControlEvent::TouchUpInside);
+        return;
     }
+    // The map holds the icons of the sections near the screen only, in the order they came in, so its first icon
+    // may be a far tower that cannot be reached yet. The first tower of the game is the one to speak of.
+    const std::vector<std::string> towers = ZVApp::getLookup()->getTowerOrder();
+    if (towers.empty()) {
+        towerLockedPopupClosed(Popup::NO_CHOICE);
+        return;
+    }
+    const auto first = std::ranges::find_if(
+        m_towerIcons, [&towers](const auto& icon) { return icon->getTowerID() == towers.front(); });
+    if (first != m_towerIcons.end()) {
+        towerIconTouched(*first, ControlEvent::TouchUpInside);
+    } else {
+        showTowerLockedNotice(towers.front(), getTowerUnlockZone(towers.front()));
+    }
+}
+
+void WorldMap::showTowerLockedNotice(const std::string& towerId, int zoneLimit) {
+    const int zoneToPass = zoneLimit - ZONE_ID_NUMBER_OFFSET + 1;
+    pushButtonIgnoreState(true);
+    ZVApp::layerManager()->showPopupNotification(this, Popup::Type::TowerLocked,
+                                                 guarded(this, &WorldMap::towerLockedPopupClosed),
+                                                 Value(towerId + "," + std::to_string(zoneToPass)));
 }
 
 void WorldMap::towerLockedPopupClosed(const int& /*result*/) {
