@@ -1,4 +1,5 @@
 #include "data/PlayerData.h"
+#include "data/content/ZoneData.h"
 #include "drive/Gallery.h"
 #include "map/hud/HUDLayer.h"
 #include "map/hud/LootPopup.h"
@@ -152,6 +153,29 @@ TEST_F(Hud, EachLootPopupTakesOneReward) {
     queue(RewardType::Weapon, "NoSuchWeapon");
     EXPECT_FALSE(LootPopup::createCCB()->setupPopup());
     EXPECT_FALSE(LootPopup::createCCB()->setupPopup());
+}
+
+TEST_F(Hud, TheLootAmountsShareOneInkAndOneSize) {
+    showPanelsOf(ZVLayerType::ZoneMap);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(player().getZoneData()->getTreasurePlistPath());
+    queue(RewardType::Coins, 1250);
+    queue(RewardType::RefillCoin, 3);
+    queue(RewardType::GoldTreasure, 4);
+    const Color3B ink{0x1b, 0x12, 0x26};
+    std::vector<float> heights;
+    for (const char* amount : {"1,250", "x 3", "x4"}) {
+        drive::showPopup(game, Popup::Type::Loot);
+        const auto* label = dynamic_cast<const Label*>(game.find(amount));
+        ASSERT_NE(label, nullptr) << amount;
+        EXPECT_EQ(label->getColor(), ink) << amount;
+        const Rect box = label->getNodeToWorldTransform().apply(Rect({}, label->getContentSize()));
+        heights.push_back(box.size.height);
+        game.tap("m_acceptButton");
+        game.untilGone("m_acceptButton");
+    }
+    // Enlarged with its figure, the treasure's count stood 1.4 times as tall as the others.
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    EXPECT_LT(highest / lowest, 1.2F) << heights[0] << " " << heights[1] << " " << heights[2];
 }
 
 } // namespace

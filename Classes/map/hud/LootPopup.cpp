@@ -33,6 +33,11 @@ constexpr float FLIGHT_Z = 10;
 constexpr float SHRINK_DELAY = 0.15f;
 constexpr float LANDING_SCALE = 0.5f;
 constexpr std::uint8_t LANDING_OPACITY = 153;
+/// The amounts are the dark of the palette, as the scene's count of refill chips is.
+constexpr Color3B AMOUNT_INK{0x1b, 0x12, 0x26};
+/// The size of the coins' amount, which a treasure's count shows at too, though its font is drawn smaller.
+constexpr float AMOUNT_SIZE = 40;
+constexpr float TREASURE_COUNT_SIZE = 35;
 
 struct TextKeys {
     const char* header;
@@ -69,7 +74,7 @@ void addCentred(Node* parent, Node* child) {
 Label* addCaption(Sprite* picture, const char* font, const std::string& text, const Vec2& anchor) {
     Label* caption = Label::createWithBMFont(font, text, TextHAlignment::Right);
     const Size& size = picture->getContentSize();
-    caption->setColor(Color3B::BLACK);
+    caption->setColor(AMOUNT_INK);
     caption->setAnchorPoint(anchor);
     caption->setPosition(size.width, size.height * anchor.y);
     picture->addChild(caption);
@@ -235,8 +240,10 @@ Sprite* LootPopup::showTreasure(const std::string& frame) {
         return nullptr;
     }
     if (m_quantity > 1) {
-        addCaption(picture, "textures/font_zerudar_35.fnt", "x" + Utils::formatNumber(m_quantity),
-                   Vec2::ANCHOR_BOTTOM_LEFT);
+        Label* count = addCaption(picture, "textures/font_zerudar_35.fnt", "x" + Utils::formatNumber(m_quantity),
+                                  Vec2::ANCHOR_BOTTOM_LEFT);
+        // The burst enlarges the figure to fill its rays; the count keeps the size of the other amounts.
+        count->setScale(AMOUNT_SIZE / TREASURE_COUNT_SIZE / m_starburst->getScale());
     }
     addCentred(m_starburst, picture);
     return picture;
