@@ -1,4 +1,4 @@
-// The first battle's lessons lay their bubbles and arrows over the battle where their steps place them; what they
+// The scripted battles' lessons lay their bubbles and arrows over the battle where their steps place them; what they
 // would cut or cover there makes way.
 
 #include "battleui/BattleLayer.h"
@@ -81,14 +81,14 @@ void expectNothingCutOrCovered() {
     }
 }
 
-class FirstBattleAtHeight : public testing::TestWithParam<int> {};
+class ScriptedBattlesAtHeight : public testing::TestWithParam<int> {};
 
 } // namespace
 
-TEST_P(FirstBattleAtHeight, NoTextShowsCutBesideABubbleOrUnderAnArrow) {
+TEST_P(ScriptedBattlesAtHeight, NoTextShowsCutBesideABubbleOrUnderAnArrow) {
     drive::Session game({.profile = drive::Profile::NewGuest, .size = desktop::PixelSize{640, GetParam()}});
     game.boot();
-    drive::Newcomer(game, {.watcher = expectNothingCutOrCovered}).playUntil(ZVTutorial::Sequence::WalkToSecondBattle);
+    drive::Newcomer(game, {.watcher = expectNothingCutOrCovered}).playUntil(ZVTutorial::Sequence::CompleteSecondZone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, FirstBattleAtHeight, testing::Values(853, 960, 1136));
+INSTANTIATE_TEST_SUITE_P(Screen, ScriptedBattlesAtHeight, testing::Values(853, 960, 1136));
