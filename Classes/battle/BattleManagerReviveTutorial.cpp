@@ -51,6 +51,7 @@ void BattleManager::displayReviveTutorialStep() {
     bubble->setPosition(ZVApp::screenCenter().x, gauge.getMaxY());
     bubble->setOpacity(0);
     overlay->addChild(bubble);
+    bubble->hideTextsItCuts(getParent());
     bubble->runAction(FadeIn::create(BUBBLE_FADE_SECONDS));
     spotlight(*overlay->getBlocker(), gauge);
 }

@@ -2,6 +2,7 @@
 // would cut or cover there makes way.
 
 #include "battleui/BattleLayer.h"
+#include "drive/Gallery.h"
 #include "drive/Newcomer.h"
 #include "drive/Sight.h"
 #include "shell/LayerManager.h"
@@ -92,3 +93,15 @@ TEST_P(ScriptedBattlesAtHeight, NoTextShowsCutBesideABubbleOrUnderAnArrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ScriptedBattlesAtHeight, testing::Values(853, 960, 1136));
+
+TEST(ReviveLesson, ItsBubbleLeavesNoWordCutBesideItOnAShortScreen) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("fight/revive-lesson").front();
+    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, 853}});
+    game.boot();
+    lesson.show(game);
+    game.wait(1);
+    const auto* bubble = game.find<TutorialText>();
+    ASSERT_NE(bubble, nullptr);
+    const std::vector<std::string> cut = battleTextsUnder(LessonOverlay::worldRectOf(bubble->getImage()), false, {});
+    EXPECT_TRUE(cut.empty()) << "it cuts" << listed(cut);
+}
