@@ -253,4 +253,32 @@ TEST(StoreGoods, InfiniteEnergyIsKeptAndComesBackOnANewInstallation) {
     });
 }
 
+engine::Rect onScreen(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const engine::Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 high = node.getParent()->convertToWorldSpace(box.origin + engine::Vec2(box.size));
+    return {low, engine::Size(high - low)};
+}
+
+TEST(PackLists, OnATallScreenTheHoardReachesUpToTheLastPack) {
+    drive::Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, 1136}});
+    game.boot();
+    const Shopper shopper(game);
+    for (const Popup::Type list : {Popup::Type::BuyCoins, Popup::Type::BuyGems}) {
+        SCOPED_TRACE(static_cast<int>(list));
+        ZVApp::layerManager()->showPopupNotification(list);
+        game.until("coinHoard");
+        game.wait(1);
+        float lastPackFoot = ZVApp::screenSize().height;
+        for (const engine::Node* row : game.find<CurrencyScrollView>()->getContainer()->getChildren()) {
+            lastPackFoot = std::min(lastPackFoot, onScreen(*row).getMinY());
+        }
+        const engine::Node* hoard = game.find("coinHoard");
+        ASSERT_TRUE(hoard->isVisible());
+        EXPECT_NEAR(onScreen(*hoard).getMaxY(), lastPackFoot, 30) << "a bare band parts the hoard from the packs";
+        game.tap("closeBtn");
+        shopper.untilPopup(Popup::Type::None);
+    }
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "shopui/popups/CurrencyPickerContent.h"
 #include "shopui/popups/CurrencyScrollView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -26,6 +28,9 @@ constexpr float COIN_BANNER_HEIGHT = 60;
 constexpr float COIN_BANNER_GAP = 5;
 // The least room below the last row that shows the hoard along the screen's foot.
 constexpr float HOARD_ROOM = 100;
+// On a tall screen the hoard grows up to the last row, so that no bare band parts them, but only so far that its
+// pieces stay near the size of the packs' own.
+constexpr float HOARD_GROWTH_LIMIT = 1.8f;
 
 // The top bar while it shows both balances.
 const Vec2 ADD_GEMS_POSITION(165.5f, 25);
@@ -131,7 +136,9 @@ void CurrencyPopup::showHoard() {
         m_coinHoard->setSpriteFrame(hoard);
     }
     // On a short screen the list reaches the foot, and a hoard would only peek out beside its last row.
-    m_coinHoard->setVisible(m_listSize.height - m_content->getContentSize().height >= HOARD_ROOM);
+    const float room = m_listSize.height - m_content->getContentSize().height;
+    m_coinHoard->setVisible(room >= HOARD_ROOM);
+    m_coinHoard->setScale(std::clamp(room / m_coinHoard->getContentSize().height, 1.0f, HOARD_GROWTH_LIMIT));
 }
 
 void CurrencyPopup::showBalances() {

@@ -37,16 +37,18 @@ Exhibit itemInfo(const std::string& kind, const std::string& id) {
 }
 
 /// A new guest plays the tutorial until the shop's lesson comes to that step and its guidance has come to rest.
-Exhibit lesson(const std::string& name, ShopLayer::Step step) {
-    const auto play = [step](Session& game) {
+/// It is pictured that many seconds, and the gallery's settling, after the step is due.
+Exhibit lesson(const std::string& name, ShopLayer::Step step, float seconds = 1.5f,
+               std::vector<MeantOverlap> meant = {}) {
+    const auto play = [step, seconds](Session& game) {
         const auto reached = [step] {
             const auto* shop = dynamic_cast<ShopLayer*>(ZVApp::layerManager()->peekTopLayer());
             return shop && shop->getStepId() == step;
         };
         Newcomer(game).playUntil(reached, "the shop's lesson " + std::to_string(static_cast<int>(step)));
-        game.wait(1.5f);
+        game.wait(seconds);
     };
-    return {"shop/lesson-" + name, play, Profile::NewGuest};
+    return overlapping({"shop/lesson-" + name, play, Profile::NewGuest}, std::move(meant));
 }
 
 using enum ShopLayer::Step;
@@ -61,7 +63,9 @@ const Registered<Exhibit> exhibits[] = {
     lesson("back", GoBack),
     lesson("bag", OpenBag),
     lesson("health", ExplainHealth),
-    lesson("coins", GiveCoins),
+    // It moves on by itself: the gift of coins rises from 1.5 s after it is due, and the next step comes in at 3 s.
+    // Its bubble, at the step's place above the upgrade button, hides the side bar's Health title whole.
+    lesson("coins", GiveCoins, 0.4f, {{"Health", ""}}),
     lesson("farewell", Farewell),
     lesson("shields", OpenShields),
     lesson("strength", ExplainStrength),
