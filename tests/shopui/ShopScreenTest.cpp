@@ -9,9 +9,11 @@
 #include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ScrollBar.h"
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLayer.h"
 #include "shopui/pages/ShopBagNode.h"
+#include "shopui/pages/ShopSpecialNode.h"
 #include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
 #include "social/SocialServices.h"
@@ -419,5 +421,42 @@ TEST(ShopBagPage, FinishesAnUpgradeFromABagWithoutAPicture) {
     game.tap("buyBtn");
     EXPECT_EQ(items().getEquippedBag(), "Bag2");
 }
+
+class SpecialsOnAScreen : public testing::TestWithParam<int> {};
+
+template <class T>
+T* findUnder(engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) {
+            return found;
+        }
+        if (T* found = findUnder<T>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_P(SpecialsOnAScreen, ShowThatTheyRunOnUntilTheLastIsInView) {
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    openShop(game, DisplayMode::Special);
+    game.wait(1);
+    const auto* bar = findUnder<ScrollBar>(game.find<ShopSpecialNode>());
+    const engine::Node* fade = game.find("m_edgeFade");
+    ASSERT_NE(fade, nullptr) << "the list's foot shows nothing while more offers lie below it";
+    const Vec2 foot = fade->getParent()->convertToWorldSpace(fade->getPosition());
+    EXPECT_NEAR(foot.y, 0, 10) << "the fading foot stands where the list meets the screen's edge";
+    EXPECT_TRUE(bar && bar->isVisible());
+
+    for (int drag = 0; drag < 4; ++drag) {
+        game.drag({60, 200}, {60, 800});
+    }
+    game.wait(2);
+    EXPECT_FALSE(game.sees("m_edgeFade")) << "the last offer is in view";
+    EXPECT_TRUE(bar && bar->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, SpecialsOnAScreen, testing::Values(853, 960, 1136));
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ScrollBar.h"
 #include "shop/ShopManager.h"
 #include "shopui/ShopLook.h"
 
@@ -36,6 +37,10 @@ void ShopSpecialNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_content->updateContentPositions();
     resetScrollViewOffset(0);
     ShopLook::replaceByGoldTitle(m_ribbonLabel, ZVApp::stringForKey("shop_special_banner"), this);
+    const Vec2 foot = m_contentAnchor->getPosition() - Vec2(0, m_mainContentSize.height);
+    m_edgeFade->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
+    m_edgeFade->setPosition(foot);
+    showWhetherTheListRunsOn();
 }
 
 void ShopSpecialNode::createItemScrollNode() {
@@ -54,13 +59,34 @@ void ShopSpecialNode::createItemScrollNode() {
     m_scrollView = ScrollView::create(m_mainContentSize, m_content);
     m_scrollView->setDirection(ScrollView::Direction::Vertical);
     m_scrollView->setContentOffset({0, m_scrollView->minContainerOffset().y});
+    m_scrollView->setDelegate(this);
     holder->addChild(m_scrollView);
+    m_scrollBar = ScrollBar::create(m_scrollView, ScrollType::VerticalInside);
 }
 
 void ShopSpecialNode::resetScrollViewOffset(int index) {
     m_scrollView->updateInset();
     m_scrollView->setContentOffset({0, m_scrollView->minContainerOffset().y + ENTRY_PITCH * static_cast<float>(index)},
                                    true);
+}
+
+void ShopSpecialNode::showWhetherTheListRunsOn() {
+    holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
+    refreshEdgeFade();
+}
+
+void ShopSpecialNode::scrollViewDidScroll(ScrollView* /*view*/) {
+    if (m_scrollBar) {
+        m_scrollBar->refresh();
+    }
+    refreshEdgeFade();
+}
+
+void ShopSpecialNode::refreshEdgeFade() {
+    if (m_edgeFade && m_scrollView) {
+        // The list's foot stands below the view's while there is more to scroll to.
+        m_edgeFade->setVisible(m_scrollView->getContentOffset().y < -1);
+    }
 }
 
 void ShopSpecialNode::startPurchaseItem(const std::string& id, PaymentType payment) {
@@ -121,6 +147,7 @@ void ShopSpecialNode::purchaseFlowDone(bool ok) {
     m_content->resetItems();
     m_content->updateContentPositions();
     resetScrollViewOffset(0);
+    showWhetherTheListRunsOn();
     if (m_purchaseDoneCallback) {
         m_purchaseDoneCallback(true);
     }

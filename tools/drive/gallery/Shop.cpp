@@ -75,7 +75,9 @@ const Registered<Exhibit> exhibits[] = {
     page("weapon-locked", DisplayMode::Weapon, Profile::Early),
     page("shield", DisplayMode::Shield),
     page("bag", DisplayMode::Bag),
-    page("specials", DisplayMode::Special),
+    // The offers that run on below the list fade out at its foot. The store product's name is written on two lines
+    // closer than their boxes are high.
+    overlapping(page("specials", DisplayMode::Special), {{"", "m_edgeFade"}, {"Infinite", "Energy"}}),
     // No purchase is under way that would end it.
     staged(alert("processing", Popup::AlertType::Processing)),
     alert("failed", Popup::AlertType::PurchaseFailed),
