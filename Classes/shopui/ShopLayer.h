@@ -102,7 +102,7 @@ private:
     void pointAtMainButton(const engine::Vec2& leftEdge);
     void showMarks();
     void showFreeWeapon();
-    void showWeaponPanel(const engine::Vec2& top, const std::string& text);
+    void showWeaponPanel(const engine::Rect& spot, const std::string& text);
     void showComparison();
     void showAbilities();
     void showAbilityHands();

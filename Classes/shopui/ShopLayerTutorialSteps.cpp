@@ -12,6 +12,7 @@
 #include "tutorial/TutorialTracking.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 using namespace ShopSpotlight;
@@ -77,9 +78,9 @@ Rect acrossScreen(float bottom, float height) {
 /// A bubble over the page reaches across the screen, so that no word of the page or the list is cut at its sides.
 constexpr float SPAN_MARGIN = 6;
 
-void spanScreen(TutorialText* bubble) {
+/// The text and the button keep their shape while the picture is stretched: they leave it first.
+void freeFromPicture(TutorialText* bubble) {
     Sprite* picture = bubble->getImage();
-    // The text and the button keep their shape: they leave the picture before it is stretched.
     Node* holder = picture->getParent();
     for (Node* part : {static_cast<Node*>(bubble->getTextContainer()), static_cast<Node*>(bubble->getButton())}) {
         if (part && part->getParent() == picture) {
@@ -89,7 +90,142 @@ void spanScreen(TutorialText* bubble) {
             holder->addChild(part);
         }
     }
+}
+
+void spanScreen(TutorialText* bubble) {
+    freeFromPicture(bubble);
+    Sprite* picture = bubble->getImage();
     picture->setScaleX((ZVApp::screenSize().width - 2 * SPAN_MARGIN) / picture->getContentSize().width);
+}
+
+Rect onScreen(const Node* node) {
+    const Rect box = node->getBoundingBox();
+    const Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+    const Vec2 high = node->getParent()->convertToWorldSpace(box.origin + Vec2(box.size));
+    return {low, Size(high - low)};
+}
+
+void placeOnScreen(Sprite* picture, const Rect& rect) {
+    Node* parent = picture->getParent();
+    const Vec2 low = parent->convertToNodeSpace(rect.origin);
+    const Size size(parent->convertToNodeSpace(rect.origin + Vec2(rect.size)) - low);
+    picture->setScaleX(size.width / picture->getContentSize().width);
+    picture->setScaleY(size.height / picture->getContentSize().height);
+    const Vec2 anchor = picture->getAnchorPoint();
+    picture->setPosition(low + Vec2(size.width * anchor.x, size.height * anchor.y));
+}
+
+void collectLines(const Node* node, std::vector<Rect>& lines) {
+    if (!node->isVisible()) {
+        return;
+    }
+    if (const auto* label = dynamic_cast<const Label*>(node); label && !label->getString().empty()) {
+        lines.push_back(onScreen(label));
+    }
+    for (const Node* child : node->getChildren()) {
+        collectLines(child, lines);
+    }
+}
+
+/// Less than this of a line beside or under the cover does not count as cut.
+constexpr float CUT_TOLERANCE = 2;
+
+bool cuts(const Rect& cover, const Rect& line) {
+    const Rect shared = cover.intersection(line);
+    const bool overlaps = shared.size.width > CUT_TOLERANCE && shared.size.height > CUT_TOLERANCE;
+    return overlaps && (shared.size.width < line.size.width - CUT_TOLERANCE ||
+                        shared.size.height < line.size.height - CUT_TOLERANCE);
+}
+
+float areaOf(const Rect& rect) {
+    return rect.size.width * rect.size.height;
+}
+
+/// Its words and its button, with room around them.
+Rect contentOf(const TutorialText* bubble) {
+    constexpr float ROOM = 12;
+    std::vector<Rect> parts;
+    collectLines(bubble->getTextContainer(), parts);
+    if (bubble->getButton()) {
+        parts.push_back(onScreen(bubble->getButton()));
+    }
+    Rect content = parts.empty() ? onScreen(bubble->getImage()) : parts.front();
+    for (const Rect& part : parts) {
+        content = content.unionWithRect(part);
+    }
+    return {content.origin - Vec2(ROOM, ROOM), content.size + Size(2 * ROOM, 2 * ROOM)};
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return areaOf(outer.intersection(inner)) >= areaOf(inner) - 1;
+}
+
+Rect fromEdges(float left, float bottom, float right, float top) {
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// One edge of a cover, which may move to the ends of the lines that it crosses.
+struct Edge {
+    bool vertical;
+    bool low;
+};
+
+float positionOf(const Rect& rect, Edge edge) {
+    if (edge.vertical) {
+        return edge.low ? rect.getMinX() : rect.getMaxX();
+    }
+    return edge.low ? rect.getMinY() : rect.getMaxY();
+}
+
+Rect movedTo(const Rect& rect, Edge edge, float at) {
+    float left = rect.getMinX();
+    float bottom = rect.getMinY();
+    float right = rect.getMaxX();
+    float top = rect.getMaxY();
+    (edge.vertical ? (edge.low ? left : right) : (edge.low ? bottom : top)) = at;
+    return fromEdges(left, bottom, right, top);
+}
+
+/// A bubble over the page hides each line of the page under its edges whole, or leaves it clear: each edge of its
+/// picture moves to where it cuts the fewest lines, and the nearest such place, as long as the bubble's own words keep
+/// their room, it lights no more of the spotlight than before and stays on the screen.
+void coverWholeLines(TutorialText* bubble, const Node* page, const Rect& spotlight) {
+    std::vector<Rect> lines;
+    collectLines(page, lines);
+    const Rect screen(Vec2::ZERO, ZVApp::screenSize());
+    Rect cover = onScreen(bubble->getImage());
+    // The button may stand out over the picture's edge.
+    const Rect content = contentOf(bubble).intersection(cover);
+    const float lit = areaOf(cover.intersection(spotlight));
+    const auto cutCount = [&lines](const Rect& rect) {
+        return std::ranges::count_if(lines, [&rect](const Rect& line) { return cuts(rect, line); });
+    };
+    for (const Edge edge : {Edge{false, true}, Edge{false, false}, Edge{true, true}, Edge{true, false}}) {
+        const float now = positionOf(cover, edge);
+        Rect best = cover;
+        auto fewest = cutCount(cover);
+        float nearest = 0;
+        for (const Rect& line : lines) {
+            for (const float at : {positionOf(line, {edge.vertical, true}), positionOf(line, {edge.vertical, false})}) {
+                const Rect moved = movedTo(cover, edge, at);
+                const bool allowed = moved.size.width > 0 && moved.size.height > 0 && contains(moved, content) &&
+                                     contains(screen, moved) && areaOf(moved.intersection(spotlight)) <= lit + 1;
+                if (!allowed) {
+                    continue;
+                }
+                const auto count = cutCount(moved);
+                const float distance = std::abs(at - now);
+                if (count < fewest || (count == fewest && count < cutCount(cover) && distance < nearest)) {
+                    best = moved;
+                    fewest = count;
+                    nearest = distance;
+                }
+            }
+        }
+        cover = best;
+    }
+    freeFromPicture(bubble);
+    placeOnScreen(bubble->getImage(), cover);
 }
 
 float middleX() {
@@ -195,9 +331,11 @@ void ShopLayer::showMarks() {
 
     block(Blocker::VALIDATE_TEXTURE);
     blocker()->getBlockingTexture()->setVisible(false);
-    glideHole(grown(acrossScreen(bottom, height), MAIN_PANEL_MARGINS));
+    const Rect spot = grown(acrossScreen(bottom, height), MAIN_PANEL_MARGINS);
+    glideHole(spot);
     hole()->setSpotlightMaskEnabled(false);
     showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
+    coverWholeLines(bubble, this, spot);
 }
 
 void ShopLayer::showFreeWeapon() {
@@ -210,24 +348,27 @@ void ShopLayer::showFreeWeapon() {
     trackTutorialStep("41");
 }
 
-void ShopLayer::showWeaponPanel(const Vec2& top, const std::string& text) {
+void ShopLayer::showWeaponPanel(const Rect& spot, const std::string& text) {
     TutorialText* bubble = createNextBubble(Variant::Medium, text);
     spanScreen(bubble);
-    showBubble(bubble, {middleX(), top.y + WEAPON_PANEL_GAP + heightOf(bubble) / 2});
+    showBubble(bubble, {middleX(), spot.getMaxY() + WEAPON_PANEL_GAP + heightOf(bubble) / 2});
+    coverWholeLines(bubble, this, spot);
 }
 
 void ShopLayer::showComparison() {
-    const Vec2 top = m_mainNode->getWeaponNodeStatusPanelPos();
+    const Rect spot =
+        hangingFrom(m_mainNode->getWeaponNodeStatusPanelPos(), m_mainNode->getWeaponNodeStatusPanelSize());
     fadeIn();
-    setHole(hangingFrom(top, m_mainNode->getWeaponNodeStatusPanelSize()));
-    showWeaponPanel(top, "Here's how your weapon compares to your old one.");
+    setHole(spot);
+    showWeaponPanel(spot, "Here's how your weapon compares to your old one.");
     trackTutorialStep("42");
 }
 
 void ShopLayer::showAbilities() {
-    const Vec2 top = m_mainNode->getWeaponNodeEffectPanelPos();
-    glideHole(hangingFrom(top, m_mainNode->getWeaponNodeEffectPanelSize()));
-    showWeaponPanel(top, "This weapon also has special abilities.");
+    const Rect spot =
+        hangingFrom(m_mainNode->getWeaponNodeEffectPanelPos(), m_mainNode->getWeaponNodeEffectPanelSize());
+    glideHole(spot);
+    showWeaponPanel(spot, "This weapon also has special abilities.");
     trackTutorialStep("43");
 }
 
@@ -237,6 +378,7 @@ void ShopLayer::showAbilityHands() {
     glideHole(cell);
     TutorialText* bubble = createNextBubble(Variant::Medium, "Abilities trigger when you play the right hands.");
     showBubble(bubble, {cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y});
+    coverWholeLines(bubble, this, cell);
     trackTutorialStep("44");
 }
 

@@ -60,7 +60,10 @@ void ShopSpecialNodeScrollContent::resetItems() {
 }
 
 void ShopSpecialNodeScrollContent::cleanupContent() {
-    removeAllChildren();
+    // The list's scroll bar is a child of it too, and stays.
+    for (ShopSpecialItemNode* entry : m_entries) {
+        entry->removeFromParent();
+    }
     m_entries.clear();
 }
 
