@@ -24,7 +24,8 @@ const AlertRegistration registration(AlertKind::Store, [](AlertType type) {
 enum class Tone { Plain, Failure };
 
 constexpr const char* PLAIN_RIBBON = "ribbon_blue.png";
-constexpr float SPINNER_LIFT = 64;
+/// The spinner stands clear above the line that says what is waited for.
+constexpr float SPINNER_LIFT = 84;
 
 struct Wording {
     AlertType type;

@@ -22,12 +22,14 @@
 #include "tests/support/AnalyticsFile.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tutorial/TutorialText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -115,6 +117,61 @@ TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
     EXPECT_EQ(player().getCurrentTutorialSequence(), Sequence::MagicPreBattle);
     game.tap("closeBtn");
     game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
+}
+
+/// The page's lines that the bubble's picture covers in part: a word cut at its edge.
+std::vector<std::string> linesCutBy(const TutorialText& bubble, const engine::Node& page) {
+    const auto onScreen = [](const engine::Node& node) {
+        const engine::Rect box = node.getBoundingBox();
+        const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+        return engine::Rect(low,
+                            engine::Size(node.getParent()->convertToWorldSpace(box.origin + Vec2(box.size)) - low));
+    };
+    const engine::Rect cover = onScreen(*bubble.getImage());
+    std::vector<std::string> cut;
+    const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+        if (!node.isVisible()) {
+            return;
+        }
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty()) {
+            const engine::Rect line = onScreen(*label);
+            const engine::Rect shared = cover.intersection(line);
+            const bool touched = shared.size.width > 2 && shared.size.height > 2;
+            const bool whole = shared.size.width >= line.size.width - 2 && shared.size.height >= line.size.height - 2;
+            if (touched && !whole) {
+                cut.push_back(label->getString());
+            }
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            look(*child);
+        }
+    };
+    look(page);
+    return cut;
+}
+
+TEST(ShopTutorial, TheWeaponLessonsBubblesCutNoWordOfThePageOnAShortScreen) {
+    Session game({.profile = drive::Profile::Early, .size = desktop::PixelSize{640, 853}});
+    game.boot();
+    rewindTo(Sequence::FirstShop);
+    items().setEquippedWeapon("Weapon0");
+    items().addNewWeaponItem("Weapon0", false);
+    openShop(game);
+    const auto expectNoneCut = [&game](const std::string& words) {
+        game.until(words);
+        game.wait(1);
+        EXPECT_THAT(linesCutBy(*game.find<TutorialText>(), *game.find<ShopLayer>()), testing::IsEmpty()) << words;
+        game.tap("Next");
+        game.untilGone(words);
+    };
+
+    game.tap("weaponBtn");
+    expectNoneCut("This is the Weapon Shop.");
+    game.until("free weapon");
+    game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
+    for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
+        expectNoneCut(words);
+    }
 }
 
 TEST(ShopTutorial, SecondVisitGivesTheFirstShield) {
