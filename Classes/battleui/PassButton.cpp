@@ -3,12 +3,28 @@
 #include "battleui/SidebarUI.h"
 #include "shell/ZVApp.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
 constexpr Color3B DISABLED_COLOR(100, 100, 100);
 constexpr Vec2 TITLE_ANCHOR(0.46f, 0.4f);
+/// The share of the button's width that its title may take, clear of the frame and off-centre by its anchor.
+constexpr float TITLE_ROOM = 0.64f;
+/// A title set at 28 is drawn no smaller than 20.
+constexpr float SMALLEST_TITLE_SCALE = 20.f / 28.f;
+
+/// The title's font is set at one size, wider than some faces that the side bar's scene gives the button.
+void fitTitle(ZVControlButton* button) {
+    Node* title = button->getTitleLabel();
+    const float width = title ? title->getContentSize().width : 0;
+    const float room = button->getContentSize().width * TITLE_ROOM;
+    if (width > room) {
+        title->setScale(std::max(room / width, SMALLEST_TITLE_SCALE));
+    }
+}
 
 } // namespace
 
@@ -19,6 +35,7 @@ PassButton::PassButton(Source owner, SidebarUI* bar) : m_button(bar->getPassButt
     m_button->setTitleColorForState(Color3B::BLACK);
     m_button->setTitleForState(ZVApp::stringForKey("btn_pass"));
     m_button->setLabelAnchorPoint(TITLE_ANCHOR);
+    fitTitle(m_button);
     bar->passCallback = [this] { buttonPressed(); };
 }
 

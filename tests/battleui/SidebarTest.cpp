@@ -1,11 +1,13 @@
 #include "battle/combatant/CharacterData.h"
 #include "battle/spells/Spell.h"
+#include "battleui/PassButton.h"
 #include "battleui/SidebarUI.h"
 #include "battleui/SpellTray.h"
 #include "battleui/WildCardGauge.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 #include "shell/util/Utils.h"
+#include "shell/widgets/ZVControlButton.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,21 @@ TEST_F(Sidebar, AnEmptyMagicSlotShowsNoSocketUntilASpellFillsIt) {
     character.setActiveSpellForIndex(Spell::newSpellFromPath("plist/spells/Miracle.plist"), 2);
     tray.reinitializeSpellsWithData(&character);
     EXPECT_EQ(shown(), (std::vector{false, true, true}));
+}
+
+TEST_F(Sidebar, ThePassButtonsTitleStaysInsideItsFaceAtNoLessThanTheSmallestSize) {
+    // The ink and gold edges of a button's face.
+    constexpr float EDGE = 8;
+    constexpr float SMALLEST_FONT = 20;
+    constexpr float TITLE_FONT = 28;
+    const PassButton pass(Source::Player1, bar);
+    const ZVControlButton* button = pass.getButton();
+    const Node* title = button->getTitleLabel();
+    ASSERT_NE(title, nullptr);
+    const Rect box = title->getBoundingBox();
+    EXPECT_GE(box.getMinX(), EDGE);
+    EXPECT_LE(box.getMaxX(), button->getContentSize().width - EDGE);
+    EXPECT_GE(title->getScale() * TITLE_FONT, SMALLEST_FONT - 0.01f);
 }
 
 } // namespace
