@@ -4,6 +4,7 @@
 #include "battle/table/CardManager.h"
 #include "battleui/BattleLayer.h"
 #include "drive/Newcomer.h"
+#include "drive/Sight.h"
 #include "engine/Host.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -58,4 +59,20 @@ TEST(WildCardLesson, AFingerThatWentDownDuringTheDealRaisesNoCardAndTheGaugeStil
 
     newcomer.playUntil([&] { return !game.sees(LESSON) && !LessonOverlay::layer()->getBlocker()->getEnabled(); },
                        "the lesson to be done with");
+}
+
+TEST(WildCardLesson, TheWordOnWhatTheWildCardMadeMakesWayForThePageOnJokers) {
+    constexpr double LATER_SPIN_SECONDS = 1.5;
+    drive::Session game({.profile = drive::Profile::NewGuest});
+    game.boot();
+    drive::Newcomer newcomer(game);
+    newcomer.playUntil(ZVTutorial::Sequence::ThirdBattle);
+    const std::string word = ZVApp::stringForKey("battleinfo_wild_card_made");
+    newcomer.playUntil([&] { return game.sees(word); }, "the word on what the wild card made");
+    // The page comes at a set time after the gauge was pressed, the word when the spin ends, which may be later than
+    // here: the word is still up when the page opens.
+    game.wait(LATER_SPIN_SECONDS);
+    ZVApp::layerManager()->showBattleInfo(word);
+    newcomer.playUntil([&] { return game.sees("Jokers act"); }, "the page on jokers");
+    EXPECT_FALSE(game.sees(word)) << "its ends peek out beside the page";
 }
