@@ -10,8 +10,9 @@ from pipeline.errors import ContentError
 WIDTH = 640
 TILE = 80
 _COLUMNS = "abcdefg"
-# The first column stands clear of the buttons along the left edge of the screen.
-_ORIGIN = (152, 210)
+# The first column stands clear of the buttons along the left edge of the screen, and the first row of the gauge and
+# refill chip along its foot, which the map cannot be scrolled above: the knight stands below and right of his spot.
+_ORIGIN = (152, 270)
 _PITCH = (70, 100)
 # Room for the exit's marker under the top bar. A map is never lower than the tallest screen.
 _HEADROOM = 270

@@ -17,6 +17,7 @@ using Show = std::function<void(Session&)>;
 
 constexpr int VILLAGE = 0;
 constexpr int ZONE = 4;
+constexpr int ORCHARD_LANE = 3;
 constexpr auto FROM_BATTLE = ZoneSession::RewardSource::Battle;
 
 /// The panels of a completed zone, in the order they come.
@@ -104,6 +105,8 @@ const Registered<Exhibit> exhibits[] = {
     overlapping(Exhibit{"zone/goals-before", [](Session& game) { game.tap("zone4"); }, Profile::Early},
                 {{"event_name", ""}}),
     Exhibit{"zone/screen", [](Session& game) { enterZone(game); }, Profile::Early},
+    // A start on the right of the road, beside the refill chip at the screen's foot.
+    Exhibit{"zone/start-right", [](Session& game) { enterZone(game, ORCHARD_LANE); }, Profile::Early},
     Exhibit{"zone/village-monster", village(ZVTutorial::Sequence::WalkToSecondBattle, 1), Profile::Early},
     // The player has walked up to the monster, and the lesson asks for a second tap on it.
     Exhibit{"zone/village-tap-again",
