@@ -82,6 +82,7 @@ void UserStatsContent::updateShieldData(bool force) {
         return;
     }
     const ShieldData& shield = *m_character->getShieldData();
+    m_noShieldNode->setVisible(!shield.isLoaded());
     if (!shield.isLoaded()) {
         m_shieldNode->setVisible(false);
     } else if (force || shield.isTemporary()) {

@@ -50,6 +50,8 @@ private:
     GenericCCBData<engine::Node> m_weaponNode{this, "m_weaponNode"};
     GenericCCBData<engine::Node> m_shieldNode{this, "m_shieldNode"};
     GenericCCBData<engine::Node> m_bagNode{this, "m_bagNode"};
+    /// Stands in the shield's place while there is none.
+    GenericCCBData<engine::Node> m_noShieldNode{this, "m_noShieldNode"};
     GenericCCBData<engine::Node> m_menuButtonsNode{this, "m_menuButtonsNode"};
     GenericCCBData<ZVControlButton> m_weaponSwapButton{this, "m_weaponSwapButton"};
     GenericCCBData<ZVControlButton> m_shieldSwapButton{this, "m_shieldSwapButton"};

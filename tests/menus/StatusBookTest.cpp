@@ -99,6 +99,21 @@ TEST_F(Book, ShowsBothSidesOfABattleAndForfeitsIt) {
     game.until("m_cancelButton");
 }
 
+TEST_F(Book, SaysSoInTheShieldsPlaceWhenThePlayerHasNone) {
+    const std::string shield = ZVApp::playerData()->getShieldData()->getName();
+    drive::openStatusBook(game);
+    EXPECT_TRUE(game.sees(shield));
+    EXPECT_FALSE(game.sees("No shield"));
+    game.back();
+    game.untilGone("m_magicButton");
+
+    ZVApp::playerData()->unequipShield();
+    drive::startBattle(game, {.monster = "mob_wolf_forest"});
+    drive::openStatusBook(game);
+    EXPECT_FALSE(game.sees(shield));
+    EXPECT_TRUE(game.sees("No shield"));
+}
+
 TEST_F(Book, KeepsNothingOfAnEarlierOpponent) {
     drive::openStatusBook(game);
     auto first = std::make_unique<CharacterData>(drive::contentPath("characters", "boss_titan_forest"));

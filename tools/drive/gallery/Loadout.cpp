@@ -3,6 +3,7 @@
 #include "battleui/loadout/PreBattleNode.h"
 #include "data/PlayerData.h"
 #include "data/PlayerSpellInventory.h"
+#include "drive/Arena.h"
 #include "drive/Gallery.h"
 #include "map/hud/HUDLayer.h"
 #include "map/session/ZoneSessionData.h"
@@ -91,6 +92,14 @@ const Registered<Exhibit> exhibits[] = {
                 game.tap("m_spellSlotButton1");
             }},
     Exhibit{"menus/book-player", openStatusBook},
+    // A player who has come through the lessons fights his first battles with no shield.
+    Exhibit{"menus/book-player-unshielded",
+            [](Session& game) {
+                ZVApp::playerData()->unequipShield();
+                startBattle(game, {.monster = MONSTER});
+                openStatusBook(game);
+            },
+            Profile::Early},
     Exhibit{"menus/book-opponent", [](Session& game) { showPage(game, "m_opponentStatsButton"); }},
     // The first goblin has neither magic nor an ability.
     Exhibit{"menus/book-opponent-plain",
