@@ -5,6 +5,7 @@
 #include "shell/ZVApp.h"
 #include "shell/effects/ZVActions.h"
 #include "shell/popups/LayerBlocker.h"
+#include "shell/popups/Shade.h"
 #include "shell/util/Utils.h"
 
 using namespace engine;
@@ -46,8 +47,7 @@ bool LoadingLayer::init() {
     m_container->setContentSize(ZVApp::screenSize());
     addChild(m_container);
 
-    m_shade = Utils::createWhitePixel();
-    Utils::stretchAsShade(m_shade, LayerBlocker::SHADE, m_container->getContentSize());
+    m_shade = Shade::create(LayerBlocker::SHADE, m_container->getContentSize());
     m_container->addChild(m_shade, -1);
 
     m_plate = Scale9Sprite::createWithSpriteFrameName(PLATE_FRAME);

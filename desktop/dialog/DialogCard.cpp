@@ -4,6 +4,7 @@
 #include "desktop/dialog/DialogParts.h"
 #include "engine/Engine.h"
 #include "engine/ui/ScrollArea.h"
+#include "shell/popups/Shade.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,8 +125,13 @@ std::pair<float, float> reachOver(const std::vector<Rect>& things, const Rect& c
 } // namespace
 
 bool DialogCard::init() {
-    if (!initWithColor(m_dialog.shaded ? SHADE : NO_SHADE))
+    if (!initWithColor(NO_SHADE))
         return false;
+    // A shade of the game's kind, which gives way to none in the game's scene: the dialog comes above them all.
+    if (m_dialog.shaded) {
+        if (Shade* shade = Shade::create(SHADE, getContentSize()))
+            addChild(shade, -1);
+    }
     setTouchEnabled(true);
     setKeyboardEnabled(true);
     if (m_dialog.seconds > 0)

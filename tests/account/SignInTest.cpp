@@ -1,9 +1,9 @@
 #include "BuildSettings.h"
 #include "drive/Newcomer.h"
 #include "engine/Host.h"
-#include "engine/scene/LayerColor.h"
 #include "shell/LoadingLayer.h"
 #include "shell/VersionUtil.h"
+#include "shell/popups/Shade.h"
 #include "system/Files.h"
 #include "tests/account/AccountSteps.h"
 #include "tests/support/PlayOnce.h"
@@ -34,8 +34,9 @@ struct TwoDevices {
 /// The loading layer's shade and those of the host's dialogs that draw one.
 int shadesOnScreen() {
     int shades = ZVApp::layerManager()->getLoadingLayer()->isActive() ? 1 : 0;
-    for (const engine::Node* child : engine::host::overlay().getChildren())
-        shades += dynamic_cast<const engine::LayerColor*>(child) && child->getOpacity() > 0 ? 1 : 0;
+    for (const engine::Node* dialog : engine::host::overlay().getChildren())
+        for (const engine::Node* child : dialog->getChildren())
+            shades += dynamic_cast<const Shade*>(child) && child->getOpacity() > 0 ? 1 : 0;
     return shades;
 }
 

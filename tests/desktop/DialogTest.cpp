@@ -59,7 +59,7 @@ TEST_F(Dialogs, AListScrollsWithoutChoosingAndReportsTheTappedRow) {
 
 /// The card of the dialog on screen, as a box on the screen.
 engine::Rect shownCard() {
-    const engine::Node* card = engine::host::overlay().getChildren().back()->getChildren().front();
+    const engine::Node* card = engine::host::overlay().getChildren().back()->getChildren().back();
     const engine::Vec2 low = card->convertToWorldSpace({0, 0});
     const engine::Vec2 high = card->convertToWorldSpace(engine::Vec2(card->getContentSize()));
     return {low, engine::Size(high - low)};

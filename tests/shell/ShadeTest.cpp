@@ -1,12 +1,15 @@
 #include "account/screens/AccountCreateMenu.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "drive/Loadout.h"
 #include "map/hud/LootPopup.h"
 #include "map/session/ZoneSessionData.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using drive::Session;
 
@@ -63,5 +66,79 @@ TEST(Shade, AZoneRewardDarkensTheZoneAsAnyPopupDoes) {
     game.wait(1.5);
     EXPECT_NEAR(darknessOf(game.find("NotificationLayer Background")), LayerBlocker::SHADE_OPACITY, ROUNDING);
 }
+
+/// How bright an area of the screen is drawn now, as the mean of its pixels' channels. The area is in design units
+/// from the bottom left, as the game places things.
+double brightnessOf(Session& game, const engine::Rect& area) {
+    const engine::Image picture = game.picture();
+    const auto pixels = picture.getPixels();
+    double sum = 0;
+    int counted = 0;
+    for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y) {
+        const int row = picture.getHeight() - 1 - y;
+        for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(row) * picture.getWidth() + x) * engine::Image::BYTES_PER_PIXEL;
+            sum += pixels[at] + pixels[at + 1] + pixels[at + 2];
+            counted += 3;
+        }
+    }
+    return counted ? sum / counted : 0;
+}
+
+/// What one popup lets through of the screen under it.
+constexpr double ONE_SHADE = 1 - LayerBlocker::SHADE_OPACITY / 255.0;
+constexpr double SHADE_TOLERANCE = 0.03;
+constexpr float SETTLING_SECONDS = 1.5f;
+
+/// The world map's right edge, which neither the popups nor the book cover.
+const engine::Rect SCREEN_EDGE(616, 200, 24, 400);
+
+struct Stacked {
+    const char* name;
+    /// Opens the lower popup.
+    std::function<void(Session&)> lower;
+    /// Opens what comes over it.
+    std::function<void(Session&)> upper;
+    /// A part of the lower popup that the upper one leaves uncovered.
+    engine::Rect lowerPart;
+};
+
+const Stacked STACKED[] = {
+    {"AnAlertOverTheSettings",
+     [](Session& game) { drive::showPopup(game, Popup::Type::Settings); },
+     [](Session& game) { drive::showAlert(game, Popup::AlertType::NotEnoughCoins); },
+     {56, 130, 40, 40}},
+    {"TheNetworksDialogOverTheSettings",
+     [](Session& game) { drive::showPopup(game, Popup::Type::Settings); },
+     [](Session& game) { game.tap("iconGooglePlayGames"); },
+     {56, 130, 40, 40}},
+    {"TheMagicListOverTheStatusBook",
+     drive::openStatusBook,
+     [](Session& game) { game.tap("m_magicButton"); },
+     {16, 60, 12, 300}},
+};
+
+class StackedShade : public testing::TestWithParam<Stacked> {};
+
+TEST_P(StackedShade, DimsThePopupUnderneathAndLeavesTheScreenUnderOneShade) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    game.wait(SETTLING_SECONDS);
+    const double bare = brightnessOf(game, SCREEN_EDGE);
+    GetParam().lower(game);
+    game.wait(SETTLING_SECONDS);
+    const double lowerPopup = brightnessOf(game, GetParam().lowerPart);
+    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, ONE_SHADE, SHADE_TOLERANCE) << "one popup";
+
+    GetParam().upper(game);
+    game.wait(SETTLING_SECONDS);
+    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, ONE_SHADE, SHADE_TOLERANCE) << "the screen under both";
+    EXPECT_NEAR(brightnessOf(game, GetParam().lowerPart) / lowerPopup, ONE_SHADE, SHADE_TOLERANCE)
+        << "the popup underneath";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shade, StackedShade, testing::ValuesIn(STACKED),
+                         [](const testing::TestParamInfo<Stacked>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/popups/LayerBlocker.h"
 
+#include "shell/popups/Shade.h"
 #include "shell/util/Utils.h"
 
 using namespace engine;
@@ -20,8 +21,11 @@ bool LayerBlocker::init(const Color4B& color, float width, float height) {
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     setIgnoreAnchorPointForPosition(true);
     m_bounds = Rect(0, 0, width, height);
-    m_colorSprite = Utils::createWhitePixel();
-    Utils::stretchAsShade(m_colorSprite, color, m_bounds.size);
+    m_colorSprite = Shade::create(color, m_bounds.size);
+    if (!m_colorSprite) {
+        m_colorSprite = Utils::createWhitePixel();
+        Utils::stretchAsShade(m_colorSprite, color, m_bounds.size);
+    }
     addChild(m_colorSprite, -1);
     setCascadeOpacityEnabled(true);
     return true;
