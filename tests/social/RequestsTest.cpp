@@ -171,6 +171,34 @@ TEST_F(Requests, NothingCanBeSentWhileLoggedOut) {
     EXPECT_TRUE(m_game.sees("m_closeButton"));
 }
 
+/// Where a node's own box lies on the screen.
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    return {low, engine::Size(node->convertToWorldSpace(engine::Vec2(node->getContentSize())) - low)};
+}
+
+TEST_F(Requests, AnEmptyListClosesUpAroundItsMessage) {
+    // Room about the message in its well, and between the well or what shows under it and the panel's foot.
+    constexpr float ROOM = 48;
+    const struct {
+        Type popup;
+        /// What shows lowest in the popup, under the well.
+        const char* lowest;
+    } empties[] = {{Type::Messages, "m_well"}, {Type::RequestEnergy, "InviteButton"}};
+    for (const auto& empty : empties) {
+        drive::showPopup(m_game, empty.popup);
+        const engine::Rect well = screenBox(m_game.find("m_well"));
+        const engine::Rect message = screenBox(m_game.find("m_emptyMessage"));
+        EXPECT_TRUE(well.containsPoint(message.origin) && well.containsPoint({message.getMaxX(), message.getMaxY()}));
+        EXPECT_LE(well.size.height, message.size.height + 2 * ROOM) << "the well around the message";
+        const engine::Rect lowest = screenBox(m_game.find(empty.lowest));
+        EXPECT_LE(lowest.getMinY() - screenBox(m_game.find("m_panel")).getMinY(), ROOM)
+            << "the band under " << empty.lowest;
+        m_game.tap("m_closeButton");
+        untilNoPopup(m_game);
+    }
+}
+
 TEST(CheckRow, ShortensNamesOnACharacterBoundary) {
     EXPECT_EQ(CheckRow::shortened("Alexandra"), "Alexan...");
     EXPECT_EQ(CheckRow::shortened("Al"), "Al...");

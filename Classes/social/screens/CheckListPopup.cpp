@@ -6,6 +6,8 @@
 #include "social/ZVSocial.h"
 #include "social/screens/SocialArt.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -13,6 +15,29 @@ namespace {
 const Vec2 ACTION_TITLE_ANCHOR(0.5f, 0.4f);
 constexpr float DECELERATION_RATE = 0.75f;
 constexpr float SCROLL_BAR_HIDE_DELAY = 0.3f;
+// Around the message of an empty list, and between its well and what shows below it.
+constexpr float MESSAGE_PADDING = 48;
+constexpr float WELL_MARGIN = 32;
+// How far a node may reach into the well's edge and still count as lying above or below it.
+constexpr float EDGE_TOLERANCE = 1;
+
+/// Whether anything of a node shows: a visible node with a size and no children, or a visible child that shows.
+bool shows(const Node* node) {
+    if (!node->isVisible()) {
+        return false;
+    }
+    const std::vector<Node*> children = node->getChildren();
+    if (children.empty()) {
+        return node->getContentSize().width > 0 && node->getContentSize().height > 0;
+    }
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return shows(child); });
+}
+
+/// Resizes a node's height, keeping the middle of its box where `middle` says.
+void fitHeight(Node* node, float height, float middle) {
+    node->setContentSize(Size(node->getContentSize().width, height / node->getScaleY()));
+    node->setPositionY(node->getPositionY() + middle - node->getBoundingBox().getMidY());
+}
 
 } // namespace
 
@@ -176,4 +201,52 @@ void CheckListPopup::setRowsIgnoringTouches(bool ignoring, const CheckRow* excep
             row->getCheckButton()->setIgnoringTouches(ignoring);
         }
     }
+}
+
+void CheckListPopup::closeUpAround(Node* panel, Node* well, Node* message) {
+    if (m_closedUp || !panel || !well || !message || !panel->getParent() ||
+        well->getParent() != panel->getParent()->getParent()) {
+        return;
+    }
+    Node* frame = panel->getParent();
+    Node* root = well->getParent();
+    const Rect wellBox = well->getBoundingBox();
+    const Rect panelBox(root->convertToNodeSpace(panel->convertToWorldSpace(Vec2::ZERO)), panel->getBoundingBox().size);
+    // The top of what still shows below the well, else the panel's foot.
+    float nextTop = panelBox.getMinY();
+    for (Node* child : root->getChildren()) {
+        const Rect box = child->getBoundingBox();
+        if (child != frame && shows(child) && box.getMaxY() <= wellBox.getMinY() + EDGE_TOLERANCE) {
+            nextTop = std::max(nextTop, box.getMaxY());
+        }
+    }
+    const float wellHeight = message->getBoundingBox().size.height + 2 * MESSAGE_PADDING;
+    const float shrink = (wellBox.size.height - wellHeight) + (wellBox.getMinY() - nextTop - WELL_MARGIN);
+    if (shrink <= 0) {
+        return;
+    }
+    m_closedUp = true;
+    const float step = shrink / 2;
+    const float wellMiddle = wellBox.getMaxY() - step - wellHeight / 2;
+    for (Node* child : root->getChildren()) {
+        const Rect box = child->getBoundingBox();
+        if (child == frame || child == well) {
+            continue;
+        }
+        if (box.getMinY() >= wellBox.getMaxY() - EDGE_TOLERANCE) {
+            child->setPositionY(child->getPositionY() - step);
+        } else if (box.getMaxY() <= wellBox.getMinY() + EDGE_TOLERANCE) {
+            child->setPositionY(child->getPositionY() + step);
+        } else {
+            child->setPositionY(child->getPositionY() + wellMiddle - wellBox.getMidY());
+        }
+    }
+    fitHeight(well, wellHeight, wellMiddle);
+    // The ribbon and the close button stand on the panel's top edge.
+    for (Node* child : frame->getChildren()) {
+        if (child != panel) {
+            child->setPositionY(child->getPositionY() - step);
+        }
+    }
+    fitHeight(panel, panel->getBoundingBox().size.height - shrink, panel->getBoundingBox().getMidY());
 }

@@ -37,6 +37,10 @@ protected:
     void checkAll(bool checked);
     void toggleCheckAll();
     std::vector<std::string> checkedIds() const;
+    /// With nothing to list, the popup closes up around `message`, which lies in the list's `well`: the well shrinks
+    /// to it and the band of the controls hidden below the well goes too, the rest keeping its place about the
+    /// middle, and the popup's `panel` shortens as much. Once only.
+    void closeUpAround(engine::Node* panel, engine::Node* well, engine::Node* message);
     /// A finger has left a row's check button, inside it or not.
     virtual void rowReleased(bool /*inside*/) {}
 
@@ -57,4 +61,5 @@ private:
     VirtualScrollView* m_scrollView = nullptr;
     ScrollBar* m_scrollBar = nullptr;
     GenericCCBData<engine::Node> m_contentFrame{this, "m_contentFrame"};
+    bool m_closedUp = false;
 };

@@ -117,6 +117,9 @@ void MessagesPopup::loadData(bool) {
     for (Node* control : std::initializer_list<Node*>{m_acceptButton, m_checkAllButton, m_checkAllText}) {
         control->setVisible(!empty);
     }
+    if (empty) {
+        closeUpAround(m_panel, m_well, m_emptyMessage);
+    }
 }
 
 void MessagesPopup::layOut(const std::vector<EntryData>& entries) {

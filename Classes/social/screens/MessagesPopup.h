@@ -26,4 +26,6 @@ private:
     GenericCCBData<ZVControlButton> m_acceptButton{this, "m_acceptButton"};
     GenericCCBData<engine::Label> m_emptyMessage{this, "m_emptyMessage"};
     GenericCCBData<engine::Node> m_textContainer{this, "m_textContainer"};
+    GenericCCBData<engine::Node> m_panel{this, "m_panel"};
+    GenericCCBData<engine::Node> m_well{this, "m_well"};
 };

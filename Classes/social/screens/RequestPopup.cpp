@@ -173,6 +173,9 @@ void RequestPopup::updateDisplay() {
     for (Node* control : std::initializer_list<Node*>{m_sendButton, m_checkAllButton, m_checkAllText}) {
         control->setVisible(!m_rows.empty());
     }
+    if (m_rows.empty()) {
+        closeUpAround(m_panel, m_well, m_emptyMessage);
+    }
 }
 
 void RequestPopup::rowReleased(bool /*inside*/) {

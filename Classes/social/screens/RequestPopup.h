@@ -56,4 +56,6 @@ private:
     GenericCCBData<ZVControlButton> m_sendButton{this, "m_sendButton"};
     GenericCCBData<engine::Label> m_inviteLabel{this, "invite_friends_label"};
     GenericCCBData<engine::Sprite> m_fbPortrait{this, "fbPortrait"};
+    GenericCCBData<engine::Node> m_panel{this, "m_panel"};
+    GenericCCBData<engine::Node> m_well{this, "m_well"};
 };
