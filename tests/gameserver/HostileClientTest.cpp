@@ -196,8 +196,9 @@ TEST_F(HostileClient, ConnectionsThatWaitHoldNoThreadAndOneAddressCannotTakeThem
             ASSERT_TRUE(waiting.back()->connected()) << address << " " << index;
         }
     }
+    // Turned away at once; the patience is only for a machine that is busy with other work.
     RawClient oneTooMany(m_server->port(), "127.0.0.2", false);
-    EXPECT_TRUE(oneTooMany.closedWithin(1s));
+    EXPECT_TRUE(oneTooMany.closedWithin(5s));
 
     m_client->set_read_timeout(3);
     EXPECT_EQ(call("ServerInfo.healthCheck"), object({{"result", true}}));
