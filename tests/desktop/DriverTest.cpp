@@ -35,6 +35,18 @@ Node* addPanel(Node* parent, Vec2 position, Size size = {200, 200}) {
     return panel;
 }
 
+Sprite* addFigure(Node* parent, Vec2 position, Size size) {
+    Sprite* figure = Sprite::createWithSpriteFrameName("arrow_green.png");
+    figure->setScale(size.width / figure->getContentSize().width, size.height / figure->getContentSize().height);
+    figure->setPosition(position);
+    parent->addChild(figure);
+    return figure;
+}
+
+Vec2 rightEnd(const Node* node) {
+    return {node->getBoundingBox().getMaxX(), node->getPositionY()};
+}
+
 std::vector<std::string> coveredTexts(const std::vector<drive::CoveredText>& found) {
     std::vector<std::string> texts;
     for (const drive::CoveredText& overlap : found)
@@ -189,4 +201,59 @@ TEST_F(Driver, LetsAScrolledMapPassUnderWhatStandsAboveIt) {
     addPanel(m_scene, {320, 40}, {100, 60});
 
     EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("Under its own sign"));
+}
+
+TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
+    const Size screen = Director::getInstance()->getWinSize();
+    Label* cut = addText(m_scene, "Peeks out at its start", {320, 870});
+    Label* whole = addText(m_scene, "Hidden whole", {320, 800});
+    // Its first letters lie near the figure's edge.
+    Label* wide = addText(m_scene, "Under a wide figure", {0, 730});
+    wide->setPositionX(40 + wide->getContentSize().width / 2);
+    addText(m_scene, "Left clear", {320, 660});
+    Label* figure = addText(m_scene, "Under a figure", {320, 590});
+    Label* glass = addText(m_scene, "Under glass", {320, 520});
+    Label* dimmed = addText(m_scene, "Under a small shade", {320, 440});
+    Label* edge = addText(m_scene, "Runs off the screen", {screen.width - 40, 360});
+    Label* lit = addText(m_scene, "At the spotlight's rim", {320, 280});
+    Label* turned = addText(m_scene, "Beside a turned figure", {0, 200});
+    turned->setPositionX(120 + turned->getContentSize().width / 2);
+    // What lies under a popup's shade still shows through it.
+    m_scene->addChild(LayerBlocker::create(LayerBlocker::SHADE, screen.width, screen.height));
+
+    addPanel(m_scene, rightEnd(cut) - Vec2(60, 0), {cut->getContentSize().width, 80});
+    addPanel(m_scene, whole->getPosition(), whole->getContentSize() + Size(40, 40));
+    ASSERT_TRUE(addFigure(m_scene, {320, 730}, {600, 100})->getTexture());
+    addFigure(m_scene, rightEnd(figure), {120, 60});
+    addPanel(m_scene, rightEnd(glass), {120, 80})->setOpacity(40);
+    Node* shade = LayerBlocker::create(LayerBlocker::SHADE, 120, 80);
+    shade->setPosition(rightEnd(dimmed) - Vec2(60, 40));
+    m_scene->addChild(shade);
+    addPanel(m_scene, rightEnd(edge) + Vec2(30, 0), {60, 80});
+    // Only its upright bounds reach the text.
+    addFigure(m_scene, {100, 140}, {100, 100})->setRotation(45);
+    Node* spotlight = ZVSpriteHole::create({120, 80}, Color4F(0, 0, 0, 0.5F), Rect(40, 20, 40, 40), false);
+    spotlight->setPosition(rightEnd(lit) - Vec2(60, 40));
+    m_scene->addChild(spotlight);
+    // A list's frame covers what its window cuts off anyway.
+    auto* list = ClippingNode::create();
+    list->setContentSize({200, 50});
+    list->setPosition(20, 910);
+    m_scene->addChild(list);
+    addText(list, "Scrolled half out of view", {200, 25});
+    addPanel(m_scene, {290, 935}, {140, 50});
+
+    EXPECT_THAT(coveredTexts(drive::findCutText()), testing::ElementsAre("Peeks out at its start", "Under a figure"));
+    EXPECT_THAT(drive::findCutText().front().describe(),
+                testing::MatchesRegex(".* is cut by .*: [0-9]+ letters hidden, [0-9]+ showing"));
+    EXPECT_THAT(drive::unmeant(drive::findCutText(), {{"Under a figure", "Sprite"}}), testing::SizeIs(1));
+}
+
+TEST_F(Driver, ReportsANumberDrawnOverAnotherEvenWhenBothSayTheSame) {
+    Label* first = addText(m_scene, "-5", {320, 600});
+    addText(m_scene, "-5", {325, 600 + first->getContentSize().height / 2});
+    addText(m_scene, "-1", {320, 300});
+    addText(m_scene, "-21", {330, 310});
+
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("-5", "-1"));
 }

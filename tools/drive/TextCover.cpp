@@ -2,12 +2,14 @@
 
 #include "drive/TextFit.h"
 #include "engine/Engine.h"
+#include "engine/text/Utf8.h"
 #include "engine/tilemap/TileLayer.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/popups/SelectiveLayerBlocker.h"
 #include "shell/widgets/ZVSpriteHole.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace engine;
@@ -27,6 +29,21 @@ constexpr std::uint8_t OPAQUE_CURTAIN = 200;
 /// An overlap smaller than this each way, or than this share of the text, is a touch of edges.
 constexpr float LEAST_OVERLAP = 4;
 constexpr float LEAST_SHARE = 0.1F;
+/// A copy of the same words this near, or nearer by a share of its line, is its shadow or outline.
+constexpr float SHADOW_REACH = 6;
+constexpr float SHADOW_SHARE = 0.25F;
+/// What must show of a letter for it to be read: its middle, less a fifth of its advance at each side and the air above
+/// and below the letters of its line.
+constexpr float LETTER_INSET_ACROSS = 0.2F;
+constexpr float LETTER_INSET_UP = 0.3F;
+/// Points looked at across and up each letter's middle; it is hidden when most of them lie under covers.
+constexpr int LETTER_SAMPLES = 3;
+/// Where a letter meets a figure, what counts is the figure's outline: its picture reaches nearly to its edges, with
+/// round corners, or is round when it is small.
+constexpr float FIGURE_EDGE = 4;
+constexpr float FIGURE_CORNER = 24;
+/// A node squeezed flatter than this draws nothing to speak of.
+constexpr float MOST_SQUEEZED = 0.001F;
 
 Rect inset(const Rect& rectangle, float across, float up) {
     const float width = std::max(0.0F, rectangle.size.width - 2 * across);
@@ -150,21 +167,180 @@ Curtain curtainOf(const std::vector<SeenNode>& nodes) {
     return curtain;
 }
 
-bool isCoverOf(const SeenNode& cover, const Rect& coverShown, const SeenNode& text, const Rect& textShown) {
+/// A copy of the same words at nearly the same place is the text's own shadow or outline; further off, as when two
+/// equal numbers float up one after the other, it is another text.
+bool isShadowOf(const SeenNode& copy, const SeenNode& text) {
+    if (!textOf(copy) || copy.text != text.text)
+        return false;
+    const Vec2 apart = copy.rectangle.getCenter() - text.rectangle.getCenter();
+    const auto* label = textOf(text);
+    const float line = label->getStringNumLines() > 0
+                           ? text.rectangle.size.height / static_cast<float>(label->getStringNumLines())
+                           : text.rectangle.size.height;
+    const float reach = std::max(SHADOW_REACH, SHADOW_SHARE * line);
+    return std::abs(apart.x) <= reach && std::abs(apart.y) <= reach;
+}
+
+/// Whether the node is drawn over the text and hides what lies under it, wherever the two meet. A shade or a
+/// spotlight only dims, and a faint node only tints.
+bool canCover(const SeenNode& cover, const SeenNode& text) {
     if (cover.drawn <= text.drawn || isWithin(cover.node.get(), text.node.get()))
         return false;
     // A map scrolls under whatever stands above it; only its own parts can hide its texts.
     if (const Node* map = mapUnder(text.node.get()); map && mapUnder(cover.node.get()) != map)
         return false;
-    // A copy of the same words is the text's own shadow or outline.
-    if (textOf(cover) && cover.text == text.text)
+    if (isShadowOf(cover, text))
         return false;
-    if (cover.node->getDisplayedOpacity() < FAINTEST_COVER || fillsScreen(cover) ||
-        dynamic_cast<const TileLayer*>(cover.node.get()))
+    return cover.node->getDisplayedOpacity() >= FAINTEST_COVER && !fillsScreen(cover) &&
+           !dynamic_cast<const TileLayer*>(cover.node.get()) && !isModalShade(cover.node.get()) &&
+           !spotlightOver(cover.node.get());
+}
+
+bool isCoverOf(const SeenNode& cover, const Rect& coverShown, const SeenNode& text, const Rect& textShown) {
+    if (!canCover(cover, text))
         return false;
     const Rect overlap = coverShown.intersection(textShown);
     return overlap.size.width >= LEAST_OVERLAP && overlap.size.height >= LEAST_OVERLAP &&
            area(overlap) >= LEAST_SHARE * area(textShown);
+}
+
+/// The middle of each letter that a label draws, in the world, laid out as the label lays out its own.
+std::vector<Rect> letterMiddles(const Label& label, const std::string& text) {
+    const Font* font = label.getFont();
+    if (!font || label.getKind() == Label::Kind::System)
+        return {};
+    const float scale = label.getFitScale();
+    const Size dimensions = label.getDimensions();
+    const float wrap = dimensions.width > 0 ? dimensions.width : label.getMaxLineWidth();
+    const TextLayout layout = TextLayout::build(Utf8::decode(text), *font, label.getAdditionalKerning(), wrap / scale);
+    const Size used = label.getTextSize();
+    const Size box(dimensions.width > 0 ? dimensions.width : used.width,
+                   dimensions.height > 0 ? dimensions.height : used.height);
+    // The alignments count 0, 1, 2 from the left and from the top, and share out the spare room accordingly.
+    const float across = static_cast<float>(label.getHorizontalAlignment()) / 2;
+    const float up = static_cast<float>(label.getVerticalAlignment()) / 2;
+    const float line = label.getLineHeight() * scale;
+    const AffineTransform toWorld = label.getNodeToWorldTransform();
+
+    std::vector<Rect> middles;
+    float top = box.height - (box.height - used.height) * up;
+    for (const TextLayout::Line& row : layout.lines) {
+        const float left = (box.width - row.width * scale) * across;
+        for (const auto& [code, x] : row.characters) {
+            const float advance = font->getAdvance(code) * scale;
+            if (advance <= 0 || code == U' ' || code == U'\u00a0' || code == U'\t')
+                continue;
+            const Rect letter(left + x * scale, top - line, advance, line);
+            middles.push_back(toWorld.apply(inset(letter, advance * LETTER_INSET_ACROSS, line * LETTER_INSET_UP)));
+        }
+        top -= line;
+    }
+    return middles;
+}
+
+/// What a node hides of the letters under it, in its own space, so that a turned figure hides no more than its
+/// picture: a figure is taken for a rounded rectangle, anything else for its rectangle. Its window cuts it.
+struct Outline {
+    /// Bounds in the world, for a quick test.
+    Rect bounds;
+    Rect window;
+    AffineTransform fromWorld;
+    Rect own;
+    /// How many world units to one of its own, across and up.
+    Vec2 scale{1, 1};
+    /// In world units.
+    float corner = 0;
+
+    bool contains(Vec2 point) const {
+        if (!bounds.containsPoint(point) || !window.containsPoint(point))
+            return false;
+        const Vec2 local = fromWorld.apply(point);
+        if (!own.containsPoint(local))
+            return false;
+        const float x = std::clamp(local.x, own.getMinX() + corner / scale.x, own.getMaxX() - corner / scale.x);
+        const float y = std::clamp(local.y, own.getMinY() + corner / scale.y, own.getMaxY() - corner / scale.y);
+        return Vec2((local.x - x) * scale.x, (local.y - y) * scale.y).length() <= corner;
+    }
+};
+
+std::optional<Outline> outlineOf(const SeenNode& seen, const std::optional<Rect>& shown) {
+    if (!shown)
+        return std::nullopt;
+    const Node& node = *seen.node;
+    const AffineTransform toWorld = node.getNodeToWorldTransform();
+    const Rect content(Vec2::ZERO, node.getContentSize());
+    const Vec2 scale(std::max(Vec2(toWorld.a, toWorld.b).length(), MOST_SQUEEZED),
+                     std::max(Vec2(toWorld.c, toWorld.d).length(), MOST_SQUEEZED));
+    Outline outline{*shown, seen.window, toWorld.inverted(), content, scale};
+    if (const Label* label = textOf(seen)) {
+        outline.own = inset(inkedLines(*label, seen.text), TEXT_INSET_ACROSS / scale.x, TEXT_INSET_UP / scale.y);
+    } else if (dynamic_cast<const Sprite*>(&node) && !dynamic_cast<const Scale9Sprite*>(&node)) {
+        outline.own = inset(content, FIGURE_EDGE / scale.x, FIGURE_EDGE / scale.y);
+        outline.corner =
+            std::min({FIGURE_CORNER, outline.own.size.width * scale.x / 2, outline.own.size.height * scale.y / 2});
+    }
+    outline.bounds = toWorld.apply(outline.own).intersection(seen.window);
+    if (area(outline.bounds) <= 0)
+        return std::nullopt;
+    return outline;
+}
+
+/// How many letters the covers hide and how many show, and which cover is drawn last over the most hidden ones.
+struct Letters {
+    int hidden = 0;
+    int shown = 0;
+    const SeenNode* cover = nullptr;
+};
+
+Letters lettersUnder(const std::vector<Rect>& middles, const Rect& window, const std::vector<const SeenNode*>& covers,
+                     const std::vector<Outline>& outlines) {
+    constexpr int samples = LETTER_SAMPLES * LETTER_SAMPLES;
+    Letters letters;
+    std::vector<int> topOf(covers.size(), 0);
+    for (const Rect& middle : middles) {
+        int under = 0;
+        bool clipped = false;
+        std::optional<std::size_t> top;
+        for (int sample = 0; sample < samples; ++sample) {
+            const float across = (static_cast<float>(sample % LETTER_SAMPLES) + 0.5F) / LETTER_SAMPLES;
+            const float up = (static_cast<float>(sample / LETTER_SAMPLES) + 0.5F) / LETTER_SAMPLES;
+            const Vec2 point(middle.getMinX() + across * middle.size.width, middle.getMinY() + up * middle.size.height);
+            clipped |= !window.containsPoint(point);
+            bool isUnder = false;
+            for (std::size_t cover = 0; cover < covers.size(); ++cover) {
+                if (outlines[cover].contains(point)) {
+                    isUnder = true;
+                    if (!top || covers[cover]->drawn > covers[*top]->drawn)
+                        top = cover;
+                }
+            }
+            under += isUnder ? 1 : 0;
+        }
+        // A letter that its scroll view or the screen cuts is for the fitting check to report.
+        if (clipped)
+            continue;
+        if (2 * under > samples) {
+            ++letters.hidden;
+            ++topOf[*top];
+        } else if (under == 0) {
+            ++letters.shown;
+        }
+    }
+    if (letters.hidden > 0)
+        letters.cover = covers[std::ranges::max_element(topOf) - topOf.begin()];
+    return letters;
+}
+
+/// The last node drawn that fills the screen and all but hides what was drawn before it.
+int opaqueCurtainOf(const std::vector<SeenNode>& nodes, const std::vector<std::optional<Rect>>& shown) {
+    int drawn = -1;
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        const SeenNode& seen = nodes[index];
+        if (shown[index] && !textOf(seen) && fillsScreen(seen) && seen.node->getDisplayedOpacity() >= OPAQUE_CURTAIN &&
+            !spotlightOver(seen.node.get()))
+            drawn = std::max(drawn, seen.drawn);
+    }
+    return drawn;
 }
 
 bool names(const SeenNode& seen, const std::string& wanted, bool byClass) {
@@ -175,7 +351,10 @@ bool names(const SeenNode& seen, const std::string& wanted, bool byClass) {
 } // namespace
 
 std::string CoveredText::describe() const {
-    return text.describe() + " is covered by " + cover.describe();
+    if (hiddenLetters == 0)
+        return text.describe() + " is covered by " + cover.describe();
+    return text.describe() + " is cut by " + cover.describe() + ": " + std::to_string(hiddenLetters) +
+           " letters hidden, " + std::to_string(shownLetters) + " showing";
 }
 
 bool MeantOverlap::matches(const CoveredText& found) const {
@@ -204,6 +383,44 @@ std::vector<CoveredText> findCoveredText() {
         }
         if (top)
             found.push_back({nodes[text], *top});
+    }
+    return found;
+}
+
+std::vector<CoveredText> findCutText() {
+    const Sight sight;
+    const std::vector<SeenNode>& nodes = sight.nodes();
+    std::vector<std::optional<Rect>> shown;
+    shown.reserve(nodes.size());
+    for (const SeenNode& seen : nodes)
+        shown.push_back(shownPart(seen));
+    const int curtain = opaqueCurtainOf(nodes, shown);
+    std::vector<std::optional<Outline>> outlines;
+    outlines.reserve(nodes.size());
+    for (std::size_t index = 0; index < nodes.size(); ++index)
+        outlines.push_back(outlineOf(nodes[index], shown[index]));
+
+    std::vector<CoveredText> found;
+    for (std::size_t text = 0; text < nodes.size(); ++text) {
+        const SeenNode& seen = nodes[text];
+        const Label* label = textOf(seen);
+        if (!label || !shown[text] || seen.drawn < curtain)
+            continue;
+        const std::vector<Rect> middles = letterMiddles(*label, seen.text);
+        std::vector<const SeenNode*> covers;
+        std::vector<Outline> coverOutlines;
+        for (std::size_t cover = 0; cover < nodes.size(); ++cover) {
+            if (outlines[cover] && outlines[cover]->bounds.intersectsRect(seen.rectangle) &&
+                canCover(nodes[cover], seen)) {
+                covers.push_back(&nodes[cover]);
+                coverOutlines.push_back(*outlines[cover]);
+            }
+        }
+        if (covers.empty())
+            continue;
+        const Letters letters = lettersUnder(middles, seen.window, covers, coverOutlines);
+        if (letters.hidden > 0 && letters.shown > 0)
+            found.push_back({seen, *letters.cover, letters.hidden, letters.shown});
     }
     return found;
 }

@@ -11,6 +11,9 @@ namespace drive {
 struct CoveredText {
     SeenNode text;
     SeenNode cover;
+    /// For a cut text: how many of its letters lie under covers and how many show beside them.
+    int hiddenLetters = 0;
+    int shownLetters = 0;
 
     std::string describe() const;
 };
@@ -28,6 +31,11 @@ struct MeantOverlap {
 /// modal shade, or under something that fills the whole screen, is out of play and not looked at, and a scrolled map's
 /// texts only count when a part of the same map covers them.
 std::vector<CoveredText> findCoveredText();
+
+/// Every text of which later nodes hide some letters while others show beside them, which reads as a cut word. It
+/// looks under a shade too, since what lies there still shows through it; a text covered whole, or left clear, is fine.
+/// The cover named is the one on top of the most hidden letters.
+std::vector<CoveredText> findCutText();
 
 /// Those that none of the meant overlaps matches.
 std::vector<CoveredText> unmeant(std::vector<CoveredText> found, const std::vector<MeantOverlap>& meant);

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace drive {
@@ -19,6 +20,102 @@ namespace fs = std::filesystem;
 /// Exhibits whose overlaps are still being mended: their overlaps are reported and do not yet fail the gallery. Take a
 /// name out once its screen is clean.
 const std::set<std::string> STILL_OVERLAPPING = {};
+
+/// Exhibits whose cut words are still being mended, at these heights (none: at every height), with what cuts them:
+/// they are reported and do not yet fail the gallery. Take a name out once its screen is clean.
+struct KnownCut {
+    std::set<int> heights;
+    const char* reason;
+};
+constexpr const char* BATTLE_UNDER_RESULT = "the battle's PASS, and Round and Turn, peek beside the panel and ribbon";
+constexpr const char* SHOP_CAPTION =
+    "the map's SHOP or Storm the Towers caption peeks beside the popup's frame or ribbon";
+constexpr const char* FLOOR_CAPTIONS = "the floor captions and coin count peek beside the popup";
+const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
+    {"account/create", {{}, "the terms line peeks at both ends of the logo and ribbon"}},
+    {"account/secure-guest", {{853}, SHOP_CAPTION}},
+    {"fight/revive-lesson", {{}, "PASS peeks beside the lesson bubble"}},
+    {"help/advanced-combat", {{853}, SHOP_CAPTION}},
+    {"help/basic-combat", {{853}, SHOP_CAPTION}},
+    {"help/game-modes", {{853}, SHOP_CAPTION}},
+    {"help/hands", {{853}, SHOP_CAPTION}},
+    {"help/hands-end", {{853}, SHOP_CAPTION}},
+    {"help/shop", {{853}, SHOP_CAPTION}},
+    {"help/topics", {{853}, SHOP_CAPTION}},
+    {"help/world-map", {{853}, SHOP_CAPTION}},
+    {"help/zones", {{853}, SHOP_CAPTION}},
+    {"liveops/bonus-cards", {{853}, SHOP_CAPTION}},
+    {"liveops/bonus-cards-none", {{853}, SHOP_CAPTION}},
+    {"liveops/congratulations", {{960}, SHOP_CAPTION}},
+    {"liveops/daily-1", {{853}, SHOP_CAPTION}},
+    {"liveops/daily-2-missed", {{853}, SHOP_CAPTION}},
+    {"liveops/daily-2-tomorrow", {{853}, SHOP_CAPTION}},
+    {"liveops/daily-4-tomorrow", {{853}, SHOP_CAPTION}},
+    {"liveops/daily-5-cards", {{853}, SHOP_CAPTION}},
+    {"liveops/daily-5-picked", {{853}, SHOP_CAPTION}},
+    {"liveops/daily-5-prize", {{853}, SHOP_CAPTION}},
+    {"menus/book-opponent", {{853}, SHOP_CAPTION}},
+    {"menus/book-opponent-plain", {{853}, SHOP_CAPTION}},
+    {"menus/book-player", {{853}, SHOP_CAPTION}},
+    {"menus/book-stars", {{853}, SHOP_CAPTION}},
+    {"menus/magic-list", {{853}, SHOP_CAPTION}},
+    {"packs/energy", {{960}, SHOP_CAPTION}},
+    {"packs/energy-no-video", {{960}, SHOP_CAPTION}},
+    {"result/defeat", {{}, BATTLE_UNDER_RESULT}},
+    {"result/defeat-free", {{}, BATTLE_UNDER_RESULT}},
+    {"result/defeat-tower", {{}, BATTLE_UNDER_RESULT}},
+    {"result/defeat-tower-last", {{}, BATTLE_UNDER_RESULT}},
+    {"result/forfeit", {{}, BATTLE_UNDER_RESULT}},
+    {"result/forfeit-tower", {{}, BATTLE_UNDER_RESULT}},
+    {"result/victory", {{}, BATTLE_UNDER_RESULT}},
+    {"settings/about", {{853}, SHOP_CAPTION}},
+    {"settings/account", {{853}, SHOP_CAPTION}},
+    {"settings/account-details", {{853}, SHOP_CAPTION}},
+    {"settings/credits", {{853}, SHOP_CAPTION}},
+    {"settings/main", {{853}, SHOP_CAPTION}},
+    {"settings/notifications", {{853}, SHOP_CAPTION}},
+    {"settings/play-games-stand-in", {{853}, SHOP_CAPTION}},
+    {"shop/info-shield", {{960}, SHOP_CAPTION}},
+    {"shop/info-weapon", {{960}, SHOP_CAPTION}},
+    {"shop/lesson-ability-hands", {{}, "\"Effects:\", \"Hand\" and \"Five of a Kind\" half under the lesson bubble"}},
+    {"social/daily-request", {{853}, SHOP_CAPTION}},
+    {"social/gate", {{853}, SHOP_CAPTION}},
+    {"social/gate-logged-out", {{853}, SHOP_CAPTION}},
+    {"social/inbox", {{853}, SHOP_CAPTION}},
+    {"social/inbox-empty", {{853}, SHOP_CAPTION}},
+    {"social/request", {{853}, SHOP_CAPTION}},
+    {"social/request-empty", {{853}, SHOP_CAPTION}},
+    {"tower/leaderboard", {{960, 853}, FLOOR_CAPTIONS}},
+    {"tower/leaderboard-friends", {{960, 853}, FLOOR_CAPTIONS}},
+    {"tower/loot", {{853, 1136}, FLOOR_CAPTIONS}},
+    {"tower/tutorial-1", {{853}, FLOOR_CAPTIONS}},
+    {"tower/tutorial-2", {{853}, FLOOR_CAPTIONS}},
+    {"tower/tutorial-3", {{853}, FLOOR_CAPTIONS}},
+    {"trays/boss-intro", {{}, "PASS peeks beside the boss ribbon's tail"}},
+    {"trays/effects-list", {{853}, SHOP_CAPTION}},
+    {"tutorial/bubbles-small", {{}, "the map's SHOP caption peeks beside the top bubble"}},
+    {"tutorial/drag", {{960, 853}, "\"Round 1\" and \"Turn 1/10\" half under the lesson bubble"}},
+    {"tutorial/status-book", {{}, "the shield note peeks at the book bubble's edge"}},
+};
+
+/// Null unless the exhibit's cut words at that size are known.
+const KnownCut* knownCut(const Exhibit& exhibit, desktop::PixelSize size) {
+    const auto known = CUT_WORDS_BEING_MENDED.find(exhibit.name);
+    if (known == CUT_WORDS_BEING_MENDED.end() ||
+        !(known->second.heights.empty() || known->second.heights.contains(size.height)))
+        return nullptr;
+    return &known->second;
+}
+
+/// The texts that are cut but not already reported as covered, less those that the exhibit means to show so.
+std::vector<CoveredText> cutWords(const std::vector<CoveredText>& covered, const Exhibit& exhibit) {
+    std::vector<CoveredText> cut = unmeant(findCutText(), exhibit.meantOverlaps);
+    std::erase_if(cut, [&covered](const CoveredText& one) {
+        return std::ranges::any_of(covered,
+                                   [&one](const CoveredText& other) { return other.text.node == one.text.node; });
+    });
+    return cut;
+}
 
 struct GalleryOptions {
     std::string folder;
@@ -39,13 +136,16 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     Session game(options);
     std::vector<std::string> faults;
     std::vector<CoveredText> covered;
+    std::vector<CoveredText> cut;
     try {
         if (exhibit.bootsGame)
             game.boot();
         exhibit.show(game);
         game.wait(exhibit.settleSeconds);
         faults = findMisfitText();
-        covered = unmeant(findCoveredText(), exhibit.meantOverlaps);
+        const std::vector<CoveredText> allCovered = findCoveredText();
+        cut = cutWords(allCovered, exhibit);
+        covered = unmeant(allCovered, exhibit.meantOverlaps);
     } catch (const Failure& failure) {
         faults = {failure.what()};
     }
@@ -56,7 +156,11 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     const bool overlapsFail = !STILL_OVERLAPPING.contains(exhibit.name);
     for (const CoveredText& overlap : covered)
         printLine(where + (overlapsFail ? "overlap: " : "overlap (still being mended): ") + overlap.describe());
-    return faults.empty() && (covered.empty() || !overlapsFail);
+    const KnownCut* known = knownCut(exhibit, *options.size);
+    for (const CoveredText& overlap : cut)
+        printLine(where + (known ? "cut word (being mended: " + std::string(known->reason) + "): " : "cut word: ") +
+                  overlap.describe());
+    return faults.empty() && (covered.empty() || !overlapsFail) && (cut.empty() || known);
 }
 
 bool writeSheets(const std::vector<Exhibit>& exhibits, const fs::path& folder, desktop::PixelSize size) {

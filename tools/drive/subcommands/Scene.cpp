@@ -92,6 +92,8 @@ bool drawScene(const SceneOptions& scene, SessionOptions options) {
         printLine(misfit);
     for (const CoveredText& overlap : findCoveredText())
         printLine("overlap: " + overlap.describe());
+    for (const CoveredText& cut : findCutText())
+        printLine("cut word: " + cut.describe());
     return true;
 }
 
