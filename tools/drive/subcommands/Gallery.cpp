@@ -34,7 +34,6 @@ constexpr const char* FLOOR_CAPTIONS = "the floor captions and coin count peek b
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
     {"account/create", {{}, "the terms line peeks at both ends of the logo and ribbon"}},
     {"account/secure-guest", {{853}, SHOP_CAPTION}},
-    {"fight/revive-lesson", {{}, "PASS peeks beside the lesson bubble"}},
     {"help/advanced-combat", {{853}, SHOP_CAPTION}},
     {"help/basic-combat", {{853}, SHOP_CAPTION}},
     {"help/game-modes", {{853}, SHOP_CAPTION}},
@@ -94,8 +93,6 @@ const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
     {"trays/boss-intro", {{}, "PASS peeks beside the boss ribbon's tail"}},
     {"trays/effects-list", {{853}, SHOP_CAPTION}},
     {"tutorial/bubbles-small", {{}, "the map's SHOP caption peeks beside the top bubble"}},
-    {"tutorial/drag", {{960, 853}, "\"Round 1\" and \"Turn 1/10\" half under the lesson bubble"}},
-    {"tutorial/status-book", {{}, "the shield note peeks at the book bubble's edge"}},
 };
 
 /// Null unless the exhibit's cut words at that size are known.
