@@ -7,6 +7,7 @@
 #include "rurered/RUReredManager.h"
 #include "shell/Settings.h"
 #include "shell/ZVApp.h"
+#include "shell/util/Utils.h"
 #include "shell/util/ZVCrypto.h"
 #include "system/Report.h"
 
@@ -54,9 +55,7 @@ void tintBySkin(Node* node, const std::string& skin, const std::array<Color3B, 4
 Label* labelInPlaceOf(Node* placeholder, const std::string& text, float size, int stroke, const Color4B& strokeColor) {
     placeholder->setVisible(false);
     Label* label = Label::createWithTTF(text, FONT, size, Size::ZERO, TextHAlignment::Center);
-    label->enableOutline(strokeColor, stroke);
-    // The outline widens every letter; taking that back keeps the words as tight as the rest of the game's text.
-    label->setAdditionalKerning(static_cast<float>(-2 * stroke));
+    Utils::enableTightOutline(label, strokeColor, stroke);
     label->setPosition(placeholder->getPosition());
     return label;
 }

@@ -11,6 +11,7 @@
 #include "map/zone/ZoneMapLayer.h"
 #include "server/ServerAPI.h"
 #include "shell/LayerManager.h"
+#include "tests/support/Lettering.h"
 #include "tests/support/SmallWorld.h"
 #include "tutorial/TutorialLayer.h"
 
@@ -149,7 +150,11 @@ TEST_F(ZoneScreen, AWalkTowardTheExitStopsAtTheEnemyInTheWayAndTakesItsBattleId)
     // The player is told why the knight stopped short.
     const std::string blocked = "Grey Prowler blocks the way. Defeat it to go on!";
     m_game.wait(0.5);
-    EXPECT_TRUE(m_game.sees(blocked)) << m_game.tree();
+    ASSERT_TRUE(m_game.sees(blocked)) << m_game.tree();
+    // Its outline does not set the letters apart.
+    const OutlineSpread spread = outlineSpread(dynamic_cast<engine::Label&>(*m_game.find(blocked)));
+    EXPECT_LE(spread.width, 1);
+    EXPECT_EQ(spread.extraLines, 0);
 
     tap(map().getStartSpot());
     EXPECT_EQ(player().getCurrentNode(), ZoneMap::START_NODE);

@@ -7,6 +7,7 @@
 #include "shell/LayerManager.h"
 #include "shell/util/Utils.h"
 #include "tests/shop/Shopper.h"
+#include "tests/support/Lettering.h"
 #include "tower/Towers.h"
 #include "tower/popups/TowerIcon.h"
 #include "tower/popups/TowerUpdatePopup.h"
@@ -114,12 +115,7 @@ TEST_F(TowerEntry, CoinsBoughtForAFloorAreSpentOnlyByTheNextPress) {
 TEST_F(TowerEntry, TheLockedNoticeSetsItsOutlinedMessageAsTightAsPlainText) {
     ZVApp::layerManager()->showPopupNotification(Popup::Type::TowerLocked, {}, engine::Value("water,20"));
     m_game.until("opens after Zone 20");
-    const auto& message = dynamic_cast<engine::Label&>(*m_game.find("opens after Zone 20"));
-    auto* plain = engine::Label::createWithTTF(message.getString(), Towers::FONT,
-                                               static_cast<float>(message.getTTFConfig().fontSize));
-    // The outline may stand out at either end of a line, but must not push the letters apart.
-    const float outline = 2 * static_cast<float>(message.getTTFConfig().outlineSize);
-    EXPECT_LE(message.getContentSize().width, plain->getContentSize().width + outline + 1);
+    EXPECT_LE(outlineSpread(dynamic_cast<engine::Label&>(*m_game.find("opens after Zone 20"))).width, 1);
 }
 
 TEST_F(TowerEntry, TheLockedNoticeClosesAtATapOnItsCloseMarkOnceItHasSettled) {

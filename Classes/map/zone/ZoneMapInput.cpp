@@ -10,6 +10,7 @@
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/util/Utils.h"
 #include "shell/util/ZVPrint.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ void ZoneMap::sayWhoBlocksTheWay(const EnemySpot* blocker) {
     Label* label = Label::createWithTTF(text, "Zerudar-Bold.ttf", NOTICE_FONT_SIZE, Size(NOTICE_TEXT_WIDTH, 0),
                                         TextHAlignment::Center);
     label->setTextColor(Color4B::WHITE);
-    label->enableOutline(NOTICE_INK, NOTICE_OUTLINE);
+    Utils::enableTightOutline(label, NOTICE_INK, NOTICE_OUTLINE);
     const Size textSize = label->getContentSize();
     const Size plateSize(textSize.width + 2 * NOTICE_PADDING, textSize.height + 2 * NOTICE_PADDING);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace engine {
+class Label;
 class Node;
 class Sprite;
 struct Color4B;
@@ -107,5 +108,7 @@ bool addWhitePixelTexture();
 engine::Sprite* createWhitePixel();
 /// Makes the sprite a plain rectangle of that colour and size, placed by its bottom left corner.
 void stretchAsShade(engine::Sprite* sprite, const engine::Color4B& color, const engine::Size& size);
+/// Outlines a TrueType label without the gaps that the outline would open between its letters.
+void enableTightOutline(engine::Label* label, const engine::Color4B& color, int size);
 
 } // namespace Utils

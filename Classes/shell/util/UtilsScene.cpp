@@ -119,4 +119,10 @@ void stretchAsShade(Sprite* sprite, const Color4B& color, const Size& size) {
     sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
 }
 
+void enableTightOutline(Label* label, const Color4B& color, int size) {
+    label->enableOutline(color, size);
+    // The outline widens every letter; taking that back keeps the words as tight as the rest of the game's text.
+    label->setAdditionalKerning(static_cast<float>(-2 * size));
+}
+
 } // namespace Utils
