@@ -1,3 +1,4 @@
+#include "battleui/loadout/PreBattleNode.h"
 #include "data/RewardRecordData.h"
 #include "data/content/MagicSpellCache.h"
 #include "data/content/ZoneData.h"
@@ -11,6 +12,7 @@
 #include "map/zone/ZoneMapLayer.h"
 #include "server/ServerAPI.h"
 #include "shell/LayerManager.h"
+#include "shell/widgets/ZVControlButton.h"
 #include "tests/support/Lettering.h"
 #include "tests/support/SmallWorld.h"
 #include "tutorial/TutorialLayer.h"
@@ -190,6 +192,34 @@ TEST_F(ZoneScreen, ASecondTapOnAnEnemyLeadsToItsBattle) {
     m_game.tap("m_startButton");
     m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::Battle); }, "the battle");
     m_game.wait(3);
+}
+
+TEST_F(ZoneScreen, ThePreBattleScreensCloseMarkGivesWayToAPopupOverIt) {
+    const auto closeMarkShows = [this] {
+        for (const engine::Node* node = m_game.find<PreBattleNode>()->getCloseButton(); node;
+             node = node->getParent()) {
+            if (!node->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    player().setMaxZone(ZONE);
+    player().setHealth(static_cast<float>(player().getMaxHealth()) / 4);
+    enter();
+    tap(WOLF);
+    tap(WOLF);
+    // The warning is narrower than the screen under it, whose close mark would stand out beside its ribbon.
+    m_game.until("LOW HEALTH");
+    m_game.wait(1);
+    EXPECT_FALSE(closeMarkShows());
+
+    m_game.tap("cancelButton");
+    m_game.until([] { return !ZVApp::layerManager()->isShowingPopup(); }, "LOW HEALTH to close");
+    m_game.wait(1);
+    EXPECT_TRUE(closeMarkShows());
+    m_game.tap("m_closeButton");
+    m_game.until([] { return map().getTouchEnabled(); }, "the map to unlock");
 }
 
 TEST_F(ZoneScreen, AChestOpensOnTheSpotAndStaysOpenInLaterRuns) {

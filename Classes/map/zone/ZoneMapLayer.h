@@ -134,6 +134,9 @@ private:
     void endLootSequence();
 
     void showPreBattleBlocker();
+    /// While a popup stands over the pre-battle screen, the screen's close mark, which would show beside the popup's
+    /// ribbon, waits for it to go.
+    void hidePreBattleCloseMarkUnderPopups(float seconds);
     bool chooseNotificationText();
     void preparePreBattleNode(bool overrideTip);
     void hidePreBattle();

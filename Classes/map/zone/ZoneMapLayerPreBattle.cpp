@@ -10,6 +10,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
+#include "shell/widgets/ZVControlButton.h"
 #include "tutorial/story/StoryLayer.h"
 
 #include <optional>
@@ -80,6 +81,13 @@ void ZoneMapLayer::createPreBattle(CharacterData* character) {
     m_preBattle->completionCallback = guarded(this, &ZoneMapLayer::preBattleCompleted);
     m_preBattle->setVisible(true);
     m_preBattle->doOpen(showHealthWarning);
+    schedule(&ZoneMapLayer::hidePreBattleCloseMarkUnderPopups);
+}
+
+void ZoneMapLayer::hidePreBattleCloseMarkUnderPopups(float /*seconds*/) {
+    if (ZVControlButton* close = m_preBattle ? m_preBattle->getCloseButton() : nullptr) {
+        close->setVisible(!ZVApp::layerManager()->isShowingPopup());
+    }
 }
 
 void ZoneMapLayer::showPreBattleBlocker() {
@@ -132,7 +140,11 @@ void ZoneMapLayer::preBattleLaunchButtonTransitionedIn() {
 }
 
 void ZoneMapLayer::hidePreBattle() {
+    unschedule(&ZoneMapLayer::hidePreBattleCloseMarkUnderPopups);
     if (m_preBattle) {
+        if (ZVControlButton* close = m_preBattle->getCloseButton()) {
+            close->setVisible(true);
+        }
         m_preBattle->setVisible(false);
         m_preBattleBlocker->setVisible(false);
         m_preBattleBlocker->setEnabled(false);
