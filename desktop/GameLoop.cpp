@@ -75,6 +75,7 @@ void GameLoop::waitInBackground() {
 void GameLoop::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
+        // A signal, or the desktop's session ending: the window's own close comes as a window event.
         m_host.quit();
         break;
     case SDL_WINDOWEVENT:
@@ -123,6 +124,9 @@ void GameLoop::handleWindow(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         cancelPointer();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        m_host.closeWindow();
         break;
     default:
         break;

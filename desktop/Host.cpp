@@ -8,7 +8,10 @@
 #include "engine/io/FileUtils.h"
 #include "gameserver/GameServer.h"
 #include "java/Bridge.h"
+#include "shell/DeviceBackButtonListener.h"
 #include "shell/Exports.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
 #include "system/Work.h"
 
 #include <filesystem>
@@ -120,6 +123,19 @@ void Host::pressBack() {
     }
     engine::host::key(engine::KeyCode::Back, true);
     engine::host::key(engine::KeyCode::Back, false);
+}
+
+void Host::closeWindow() {
+    // A player who closes a fight by a slip would lose it, and the energy spent on it.
+    const LayerManager* screens = m_launched ? ZVApp::layerManager() : nullptr;
+    const bool inBattle = screens && screens->isTopLayer(ZVLayerType::Battle);
+    if (inBattle && !m_inBackground && !isShowingDialog()) {
+        DeviceBackButtonListener::showExitConfirmation();
+        // A close still gets the player out when nobody took up the question.
+        if (isShowingDialog())
+            return;
+    }
+    quit();
 }
 
 void Host::tellServices(void (Service::*hook)()) {

@@ -77,6 +77,9 @@ public:
     void enterForeground();
     /// Puts the keyboard away if an edit box has it; otherwise it is the back key.
     void pressBack();
+    /// The window's close button. In the middle of a battle it first asks whether to exit, as the back key does; a
+    /// second close while a dialog is up, or a close anywhere else, quits at once.
+    void closeWindow();
 
     bool isLaunched() const { return m_launched; }
     bool isInBackground() const { return m_inBackground; }

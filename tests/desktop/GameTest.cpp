@@ -1,5 +1,8 @@
 #include "data/PlayerData.h"
+#include "desktop/Host.h"
+#include "drive/Arena.h"
 #include "drive/Session.h"
+#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "system/Clock.h"
 #include "tests/support/PlayOnce.h"
@@ -38,4 +41,34 @@ TEST(DrivenGame, TheReminderComesOnlyToAPlayerWhoStaysAway) {
     game.background();
     game.skip(2 * DAY);
     EXPECT_THAT(game.notifications(), testing::Contains(testing::HasSubstr("Monsters are taking over")));
+}
+
+constexpr const char* EXIT_QUESTION = "Would you like to exit?";
+
+TEST(DrivenGame, ClosingTheWindowOnTheMapQuitsAtOnce) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    game.host().closeWindow();
+    game.wait(0.5);
+    EXPECT_TRUE(game.host().hasQuit());
+    EXPECT_FALSE(game.sees(EXIT_QUESTION));
+}
+
+TEST(DrivenGame, ClosingTheWindowInAFightAsksFirstAndASecondCloseQuits) {
+    Session game({.profile = Profile::Middle});
+    game.boot();
+    drive::startBattle(game, {.monster = drive::contentIds("characters").front()});
+    game.host().closeWindow();
+    game.until(EXIT_QUESTION);
+    game.wait(1);
+    EXPECT_FALSE(game.host().hasQuit());
+    game.tap("Cancel");
+    EXPECT_FALSE(game.sees(EXIT_QUESTION));
+    EXPECT_TRUE(ZVApp::layerManager()->isTopLayer(ZVLayerType::Battle));
+    EXPECT_FALSE(game.host().hasQuit());
+
+    game.host().closeWindow();
+    game.until(EXIT_QUESTION);
+    game.host().closeWindow();
+    EXPECT_TRUE(game.host().hasQuit());
 }

@@ -5,6 +5,7 @@
 #include "drive/Sampler.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "tests/desktop/CloseButton.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -156,4 +157,11 @@ TEST_F(RealWindow, HidingIsTheBackgroundAndClosingGoesThroughIt) {
         EXPECT_TRUE(eventually([this] { return m_application.foregrounds == 1; }));
     });
     EXPECT_EQ(m_application.backgrounds, 2);
+}
+
+TEST_F(RealWindow, TheCloseButtonQuitsAGameThatIsNotFighting) {
+    play([this] {
+        pressCloseButton();
+        EXPECT_TRUE(eventually([this] { return m_application.backgrounds == 1; }));
+    });
 }

@@ -1,4 +1,6 @@
 #include "engine/Host.h"
+#include "drive/Arena.h"
+#include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "drive/Sampler.h"
 #include "engine/io/Device.h"
@@ -41,6 +43,13 @@ void showList(Session& game) {
     game.host().showDialog(dialog);
 }
 
+/// The window closed in the middle of a fight.
+void closeInBattle(Session& game) {
+    startBattle(game, {.monster = contentIds("characters").front()});
+    BattleBot(game).awaitTurn();
+    game.host().closeWindow();
+}
+
 Exhibit withoutGame(const string& name, const std::function<void(Session&)>& show) {
     return {.name = "host/" + name, .show = show, .profile = Profile::None, .bootsGame = false};
 }
@@ -55,6 +64,8 @@ const Registered<Exhibit> exhibits[] = {
     withoutGame("news", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_appload_news")); }),
     withoutGame("store", showStore),
     withoutGame("offer", showOffer),
+    // The question's card stands over the battle's own buttons.
+    overlapping(staged(Exhibit{"host/close-in-battle", closeInBattle}), {{"PASS", "Scale9Sprite"}}),
 };
 
 } // namespace
