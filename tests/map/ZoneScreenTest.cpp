@@ -2,7 +2,9 @@
 #include "data/RewardRecordData.h"
 #include "data/content/MagicSpellCache.h"
 #include "data/content/ZoneData.h"
+#include "drive/Finding.h"
 #include "drive/Gallery.h"
+#include "liveops/popups/DailyBonusPickerCard.h"
 #include "map/panels/PostZonePrize.h"
 #include "map/panels/ZoneTotals.h"
 #include "map/session/ZoneSessionData.h"
@@ -303,19 +305,25 @@ TEST_F(ZoneScreen, TheExitShowsEveryPanelAndPaysOnce) {
     EXPECT_EQ(std::ranges::count(ranks, 140, &ServerAPI::Zone::RankScore::points), 1);
 }
 
-TEST_F(ZoneScreen, ALoneSpellsCardNamesTheSpell) {
+TEST_F(ZoneScreen, ALoneSpellsPictureStandsAloneAtTheCentreOfItsCard) {
     using Item = DailyBonusItemInfo;
     PlayerData::PrizeGroups prizes(PostZonePrize::CARD_COUNT, {Item{DailyBonusItemType::SoftCurrency, "Coins", 20}});
     prizes[0] = {Item{DailyBonusItemType::Magic, "Berserk", 1}};
-    prizes[1] = {Item{DailyBonusItemType::SoftCurrency, "Coins", 5}, Item{DailyBonusItemType::Magic, "Heal", 1}};
     player().setPrizes(prizes);
     player().setPrizeWon(0);
     enter();
-    screen()->addChild(PostZonePrize::createCCB(), 3000);
+    auto* draw = PostZonePrize::createCCB();
+    screen()->addChild(draw, 3000);
     m_game.wait(1);
-    EXPECT_TRUE(m_game.sees("Berserk"));
-    // A card of two prizes keeps to its pictures, as the lucky draw's other faces do.
-    EXPECT_FALSE(m_game.sees("Heal"));
+    const auto* card = drive::findShown<DailyBonusPickerCard>(
+        draw, [](const DailyBonusPickerCard& each) { return each.getCardId() == 0; });
+    ASSERT_NE(card, nullptr);
+    const engine::Node* anchor = card->getItemAnchor();
+    ASSERT_GE(anchor->getChildrenCount(), 1);
+    EXPECT_EQ(anchor->getChildren().front()->getPosition(), Vec2(anchor->getContentSize() / 2));
+    // Some spells' names take two lines under the picture, so no card names its spell: the picture has the face alone.
+    EXPECT_EQ(anchor->getChildrenCount(), 1);
+    EXPECT_FALSE(m_game.sees("Berserk"));
 }
 
 TEST_F(ZoneScreen, AForfeitAsksBeforeGainsAreLost) {

@@ -33,14 +33,6 @@ constexpr float PROMPT_SCALE_SECONDS = 0.25f;
 constexpr float AMOUNT_GAP = 0.25f;
 constexpr float RESULT_TEXT_WIDTH = 0.8f;
 
-constexpr float SPELL_NAME_SIZE = 20;
-/// The parchment's brown.
-constexpr Color4B SPELL_NAME_INK{0x3a, 0x24, 0x16, 0xff};
-/// Below the picture, in the card's margin.
-constexpr float SPELL_NAME_BASE = -10;
-/// In parts of the face's height, as a pair's upper picture.
-constexpr float SPELL_PICTURE_RISE = 0.15f;
-
 Sequence* after(float seconds, FiniteTimeAction* action) {
     return Sequence::create(DelayTime::create(seconds), action);
 }
@@ -117,32 +109,7 @@ void PostZonePrize::configureState(State state) {
 
 /// A card beyond the end of a short list is blank.
 void PostZonePrize::showPrize(int card, int prize) {
-    const Prize& shown = prize < std::ssize(m_prizes) ? m_prizes[prize] : Prize();
-    m_cards[card]->setItemImg(shown, true);
-    nameLoneSpell(m_cards[card], shown);
-}
-
-/// A coin or gem card says how many; a spell's picture alone says nothing, so it says which spell it is.
-void PostZonePrize::nameLoneSpell(DailyBonusPickerCard* card, const Prize& prize) {
-    if (prize.size() != 1 || prize.front().itemType != DailyBonusItemType::Magic) {
-        return;
-    }
-    const std::string name = MagicSpellCache::getInstance()->getMagicSpell(prize.front().itemID).name;
-    Node* anchor = card->getItemAnchor();
-    if (name.empty() || !anchor) {
-        return;
-    }
-    const Size box = anchor->getContentSize();
-    // The picture rises as the upper one of a pair does, and the name takes the lower place.
-    for (Node* picture : anchor->getChildren()) {
-        picture->setPositionY(picture->getPositionY() + SPELL_PICTURE_RISE * box.height);
-    }
-    Label* label = Label::createWithTTF(name, "Zerudar-Bold.ttf", SPELL_NAME_SIZE, Size(box.width, 0),
-                                        TextHAlignment::Center, TextVAlignment::Bottom);
-    label->setTextColor(SPELL_NAME_INK);
-    label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
-    label->setPosition(box.width / 2, SPELL_NAME_BASE);
-    anchor->addChild(label);
+    m_cards[card]->setItemImg(prize < std::ssize(m_prizes) ? m_prizes[prize] : Prize(), true);
 }
 
 void PostZonePrize::showPrizesFaceUp() {

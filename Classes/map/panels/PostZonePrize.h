@@ -40,7 +40,6 @@ private:
 
     void createCards();
     void showPrize(int card, int prize);
-    static void nameLoneSpell(DailyBonusPickerCard* card, const Prize& prize);
     void showPrizesFaceUp();
     void dealCards();
     void onCardsDealt();
