@@ -161,13 +161,12 @@ TEST_F(Hud, TheLootAmountsShareOneInkAndOneSize) {
     queue(RewardType::Coins, 1250);
     queue(RewardType::RefillCoin, 3);
     queue(RewardType::GoldTreasure, 4);
-    const Color3B ink{0x1b, 0x12, 0x26};
     std::vector<float> heights;
     for (const char* amount : {"1,250", "x 3", "x4"}) {
         drive::showPopup(game, Popup::Type::Loot);
         const auto* label = dynamic_cast<const Label*>(game.find(amount));
         ASSERT_NE(label, nullptr) << amount;
-        EXPECT_EQ(label->getColor(), ink) << amount;
+        EXPECT_EQ(label->getColor(), Color3B::BLACK) << amount;
         const Rect box = label->getNodeToWorldTransform().apply(Rect({}, label->getContentSize()));
         heights.push_back(box.size.height);
         game.tap("m_acceptButton");

@@ -33,8 +33,6 @@ constexpr float FLIGHT_Z = 10;
 constexpr float SHRINK_DELAY = 0.15f;
 constexpr float LANDING_SCALE = 0.5f;
 constexpr std::uint8_t LANDING_OPACITY = 153;
-/// The amounts are the dark of the palette, as the scene's count of refill chips is.
-constexpr Color3B AMOUNT_INK{0x1b, 0x12, 0x26};
 /// The size of the coins' amount, which a treasure's count shows at too, though its font is drawn smaller.
 constexpr float AMOUNT_SIZE = 40;
 constexpr float TREASURE_COUNT_SIZE = 35;
@@ -74,7 +72,7 @@ void addCentred(Node* parent, Node* child) {
 Label* addCaption(Sprite* picture, const char* font, const std::string& text, const Vec2& anchor) {
     Label* caption = Label::createWithBMFont(font, text, TextHAlignment::Right);
     const Size& size = picture->getContentSize();
-    caption->setColor(AMOUNT_INK);
+    caption->setColor(Color3B::BLACK);
     caption->setAnchorPoint(anchor);
     caption->setPosition(size.width, size.height * anchor.y);
     picture->addChild(caption);
