@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "map/zone/ZoneMapLayer.h"
 #include "shell/ZVApp.h"
+#include "shell/popups/Shade.h"
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialTracking.h"
 #include "tutorial/TutorialZoneHealth.h"
@@ -47,6 +48,13 @@ bool TutorialLayerBlocker::init() {
     const Size screen = ZVApp::screenSize();
     if (!SelectiveLayerBlocker::init(TEXTURE_SHADE, screen.width, screen.height))
         return false;
+    // As a shade, the texture darkens a popup's shade under it no further: the darker of the two stands.
+    if (Shade* shade = Shade::create(TEXTURE_SHADE, screen)) {
+        const int depth = m_blockingTexture->getLocalZOrder();
+        m_blockingTexture->removeFromParent();
+        m_blockingTexture = shade;
+        addChild(shade, depth);
+    }
     m_blockingTexture->setVisible(false);
     m_spriteHole = ZVSpriteHole::create(screen, SPOTLIGHT_SHADE, Rect(ZVApp::screenCenter(), FIRST_HOLE), true);
     m_spriteHole->setSpotlightMaskEnabled(true);

@@ -4,6 +4,7 @@
 #include "drive/Loadout.h"
 #include "map/hud/LootPopup.h"
 #include "map/session/ZoneSessionData.h"
+#include "map/zone/ZoneMapLayer.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
 
@@ -136,6 +137,31 @@ TEST_P(StackedShade, DimsThePopupUnderneathAndLeavesTheScreenUnderOneShade) {
     EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, ONE_SHADE, SHADE_TOLERANCE) << "the screen under both";
     EXPECT_NEAR(brightnessOf(game, GetParam().lowerPart) / lowerPopup, ONE_SHADE, SHADE_TOLERANCE)
         << "the popup underneath";
+}
+
+/// The zone's shade behind its pre-battle panel, which the panel's lessons dim no further.
+constexpr double PRE_BATTLE_SHADE = 1 - 178 / 255.0;
+/// A lake of zone 6, which neither the panel, the HUD nor the lessons' spotlights cover.
+const engine::Rect LAKE(110, 100, 100, 50);
+
+TEST(Shade, ThePreBattleLessonsLeaveTheMapUnderThePanelsOneShade) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    ZoneMapLayer* zone = drive::enterZone(game, 6);
+    game.wait(SETTLING_SECONDS);
+    const double bare = brightnessOf(game, LAKE);
+    drive::rewindTutorialTo(ZVTutorial::Sequence::MagicPreBattle);
+    zone->createPreBattle(drive::characterNamed("mob_wolf_forest"));
+    // The spotlight on the slot row, then on the free slot, then on the gem slot, each with a press between.
+    for (const char* step : {"Players can equip", "one FREE magic", "with GEMS"}) {
+        game.until(step);
+        game.wait(SETTLING_SECONDS);
+        EXPECT_NEAR(brightnessOf(game, LAKE) / bare, PRE_BATTLE_SHADE, SHADE_TOLERANCE) << step;
+        for (int press = 0; press < 2 && !game.sees("with GEMS"); ++press) {
+            game.tap("Next");
+            game.wait(1);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shade, StackedShade, testing::ValuesIn(STACKED),

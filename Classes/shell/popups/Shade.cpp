@@ -21,7 +21,16 @@ struct Queued {
     std::size_t arrival;
     float darkness;
     Rect area;
+    /// Empty unless the dimming leaves one.
+    Rect hole;
     bool drawn;
+};
+
+/// How dark the dimmings above a shade make its area: all of it, and in the hole that one of them leaves.
+struct Above {
+    float outside = 0;
+    float inside = 0;
+    Rect hole;
 };
 
 /// The shades of the pass being drawn: filled while the nodes are visited, read as each one's turn comes, and
@@ -64,22 +73,63 @@ Rect areaOf(const Quad& quad) {
     return {left, bottom, right - left, top - bottom};
 }
 
-/// The darkest of the shades drawn after the queued one at `index` that cover it.
-float darkestAbove(std::size_t index, const Shade* shade) {
+/// The darkest of the shades drawn after the queued one at `index` that cover it; where the darkest that leaves a hole
+/// is darker than the rest, its hole, in which only the rest count.
+Above darkestAbove(std::size_t index, const Shade* shade) {
     const Queued& own = queue()[index];
-    float darkest = 0;
+    Above above;
+    float darkestHoled = 0;
     for (const Queued& other : queue()) {
         const bool later = std::pair(other.globalZ, other.arrival) > std::pair(own.globalZ, own.arrival);
-        if (later && covers(other.area, own.area))
-            darkest = std::max(darkest, other.darkness);
+        if (!later || !covers(other.area, own.area))
+            continue;
+        if (other.hole.size.width > 0 && other.hole.size.height > 0) {
+            if (other.darkness > darkestHoled) {
+                darkestHoled = other.darkness;
+                above.hole = other.hole;
+            }
+        } else {
+            above.inside = std::max(above.inside, other.darkness);
+        }
     }
     if (!shade->isOnOverlay()) {
         for (const Shade* other : everyShade()) {
             if (other->isOnOverlay() && other->isShown() && covers(other->screenArea(), own.area))
-                darkest = std::max(darkest, other->darkness());
+                above.inside = std::max(above.inside, other->darkness());
         }
     }
-    return darkest;
+    above.outside = std::max(above.inside, darkestHoled);
+    if (darkestHoled <= above.inside)
+        above.hole = Rect::ZERO;
+    return above;
+}
+
+/// How dark a shade is drawn under dimmings as dark as `above`, so that the two together are as dark as the darker.
+float givingWay(float own, float above) {
+    // What the shades above let through, times what this one lets through, is what the darkest lets through.
+    return above >= own ? 0 : 1 - (1 - own) / (1 - above);
+}
+
+Quad pieceOf(const Quad& whole, const Rect& area) {
+    Quad piece = whole;
+    piece.topLeft.position.x = piece.bottomLeft.position.x = area.getMinX();
+    piece.topRight.position.x = piece.bottomRight.position.x = area.getMaxX();
+    piece.bottomLeft.position.y = piece.bottomRight.position.y = area.getMinY();
+    piece.topLeft.position.y = piece.topRight.position.y = area.getMaxY();
+    return piece;
+}
+
+Color4B blackAt(float darkness) {
+    return Color4B(0, 0, 0, static_cast<std::uint8_t>(std::lround(darkness * 255)));
+}
+
+/// Marks the queued entry as drawn, and empties the queue once the last has drawn.
+void markDrawn(Queued& queued) {
+    queued.drawn = true;
+    auto& shades = queue();
+    if (std::all_of(shades.begin(), shades.end(), [](const Queued& one) { return one.drawn; })) {
+        shades.clear();
+    }
 }
 
 } // namespace
@@ -156,16 +206,34 @@ void Shade::draw(Renderer& renderer, const AffineTransform& transform, std::uint
         toScreen(*vertex, transform);
     }
     m_material = getMaterial();
-    queue().push_back({this, m_globalZOrder, arrivals()++, darkness(), areaOf(m_screenQuad), false});
+    queue().push_back({this, m_globalZOrder, arrivals()++, darkness(), areaOf(m_screenQuad), Rect::ZERO, false});
     m_command.globalZ = m_globalZOrder;
     m_command.function = [this, &renderer] {
         drawGivingWay();
-        const Quad& quad = m_screenQuad;
-        if (quad.topLeft.color.a > 0) {
-            renderer.drawQuads(m_material, {&quad, 1});
+        if (m_pieceCount > 0) {
+            renderer.drawQuads(m_material, {m_pieces.data(), m_pieceCount});
         }
     };
     renderer.addCommand(m_command);
+}
+
+void Shade::queueHoledDimming(Renderer& renderer, CustomCommand& command, float globalZ, float darkness,
+                              const Rect& area, const Rect& hole) {
+    if (darkness <= 0) {
+        return;
+    }
+    queue().push_back({nullptr, globalZ, arrivals()++, darkness, area, hole, false});
+    const std::size_t arrival = arrivals() - 1;
+    command.globalZ = globalZ;
+    command.function = [arrival] {
+        for (Queued& queued : queue()) {
+            if (queued.shade == nullptr && queued.arrival == arrival && !queued.drawn) {
+                markDrawn(queued);
+                return;
+            }
+        }
+    };
+    renderer.addCommand(command);
 }
 
 void Shade::drawGivingWay() {
@@ -177,16 +245,31 @@ void Shade::drawGivingWay() {
             break;
         }
     }
-    float darkness = this->darkness();
-    if (index < shades.size()) {
-        darkness = shades[index].darkness;
-        const float above = darkestAbove(index, this);
-        // What the shades above let through, times what this one lets through, is what the darkest lets through.
-        darkness = above >= darkness ? 0 : 1 - (1 - darkness) / (1 - above);
-        shades[index].drawn = true;
+    const Rect area = areaOf(m_screenQuad);
+    m_pieceCount = 0;
+    const auto addPiece = [this](const Rect& part, float darkness) {
+        if (darkness > 0 && part.size.width > 0 && part.size.height > 0) {
+            m_pieces[m_pieceCount] = pieceOf(m_screenQuad, part);
+            m_pieces[m_pieceCount++].setColor(blackAt(darkness));
+        }
+    };
+    if (index == shades.size()) {
+        addPiece(area, darkness());
+        return;
     }
-    m_screenQuad.setColor(Color4B(0, 0, 0, static_cast<std::uint8_t>(std::lround(darkness * 255))));
-    if (std::all_of(shades.begin(), shades.end(), [](const Queued& queued) { return queued.drawn; })) {
-        shades.clear();
+    const float own = shades[index].darkness;
+    const Above above = darkestAbove(index, this);
+    const Rect hole = area.intersection(above.hole);
+    markDrawn(shades[index]);
+    if (hole.size.width <= 0 || hole.size.height <= 0) {
+        addPiece(area, givingWay(own, above.outside));
+        return;
     }
+    // Under a dimming with a hole the shade keeps its part in the hole, and gives way around it.
+    const float around = givingWay(own, above.outside);
+    addPiece(hole, givingWay(own, above.inside));
+    addPiece({area.getMinX(), hole.getMaxY(), area.size.width, area.getMaxY() - hole.getMaxY()}, around);
+    addPiece({area.getMinX(), area.getMinY(), area.size.width, hole.getMinY() - area.getMinY()}, around);
+    addPiece({area.getMinX(), hole.getMinY(), hole.getMinX() - area.getMinX(), hole.size.height}, around);
+    addPiece({hole.getMaxX(), hole.getMinY(), area.getMaxX() - hole.getMaxX(), hole.size.height}, around);
 }

@@ -3,6 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 
+#include <array>
+
 /// A black rectangle that dims what lies under it. Shades stacked over one another, as when a popup, an alert or a
 /// host dialog opens over another popup, darken the screen under them all no more than the darkest of them alone
 /// does: a shade gives way to the shades drawn above it that cover it, so the popups below the top one are dimmed
@@ -12,6 +14,13 @@ class Shade : public engine::Sprite {
 public:
     /// Null unless `color` is black: only black shades give way to one another.
     static Shade* create(const engine::Color4B& color, const engine::Size& size);
+
+    /// For a black dimming that is no shade itself and leaves a hole, such as a lesson's spotlight: called as it is
+    /// visited, with its darkness and its area and hole on the screen, it puts it in the drawing order, so that the
+    /// shades under it that it covers give way to it but for the hole, where they keep their own darkness. Nothing is
+    /// drawn for it: `command` only marks its turn.
+    static void queueHoledDimming(engine::Renderer& renderer, engine::CustomCommand& command, float globalZ,
+                                  float darkness, const engine::Rect& area, const engine::Rect& hole);
 
     bool init(const engine::Color4B& color, const engine::Size& size);
     void draw(engine::Renderer& renderer, const engine::AffineTransform& transform, std::uint32_t flags) override;
@@ -32,5 +41,8 @@ private:
 
     engine::CustomCommand m_command;
     engine::Quad m_screenQuad;
+    /// What is drawn: the whole area, or the hole of a dimming above and the four bands around it.
+    std::array<engine::Quad, 5> m_pieces;
+    std::size_t m_pieceCount = 0;
     engine::Material m_material;
 };

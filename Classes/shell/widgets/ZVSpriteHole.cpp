@@ -4,6 +4,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "shell/DeviceBackButtonListener.h"
 #include "shell/ZVApp.h"
+#include "shell/popups/Shade.h"
 #include "shell/util/Utils.h"
 
 using namespace engine;
@@ -138,6 +139,16 @@ void ZVSpriteHole::redraw() {
         panel->visitAlone();
     }
     m_canvas->end();
+}
+
+void ZVSpriteHole::draw(Renderer& renderer, const AffineTransform& transform, std::uint32_t /*flags*/) {
+    if (getColor() != Color3B::BLACK) {
+        return;
+    }
+    const Size canvas = m_canvas->getSprite()->getContentSize();
+    const Rect area = transform.apply(Rect(Vec2::ZERO, canvas));
+    Shade::queueHoledDimming(renderer, m_shadeTurn, m_globalZOrder, getDisplayedOpacity() / 255.f, area,
+                             transform.apply(m_hole));
 }
 
 void ZVSpriteHole::onKeyPressed(KeyCode, Event* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/EventListener.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scale9Sprite.h"
 
@@ -30,6 +31,9 @@ public:
     const engine::Rect& getRegionLeft() const { return m_regions[LEFT]; }
     const engine::Rect& getRegionRight() const { return m_regions[RIGHT]; }
 
+    /// Takes its turn among the screen's shades, which give way to it but for the hole.
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& transform, std::uint32_t flags) override;
+
     void setKeyListenerEnabled(bool enabled) { m_keyListener->setEnabled(enabled); }
     void onKeyPressed(engine::KeyCode code, engine::Event* event);
     /// Asks whether to exit the game.
@@ -53,4 +57,5 @@ private:
     engine::Handle<engine::Scale9Sprite> m_smallMask;
     engine::Handle<engine::Scale9Sprite> m_largeMask;
     engine::Handle<engine::KeyListener> m_keyListener;
+    engine::CustomCommand m_shadeTurn;
 };
