@@ -308,12 +308,18 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     const auto footUnderSlots = [&] {
         return worldRectOf(game.find("m_spellSelectorArea")).getMinY() - worldRectOf(game.find("m_panel")).getMinY();
     };
+    const auto headOverSlots = [&] {
+        return worldRectOf(game.find("m_panel")).getMaxY() - worldRectOf(game.find("m_spellSelectorArea")).getMaxY();
+    };
     for (const char* text : {"Players can equip", "must be unlocked", "one FREE magic", "with COINS"}) {
         game.until(text);
-        // The lesson's bubbles lie where the name, the tip and the start button were, which make way for them, and
-        // the panel then ends under the slots.
-        EXPECT_FALSE(game.sees("m_name") || game.sees("m_notificationLabel") || game.sees("m_startButton")) << text;
+        // The lesson's bubbles lie where the portrait, the name, the tip and the start button were, which make way
+        // for them, and the panel then closes around the slots.
+        EXPECT_FALSE(game.sees("m_npcImageNode") || game.sees("m_name") || game.sees("m_notificationLabel") ||
+                     game.sees("m_startButton"))
+            << text;
         EXPECT_LT(footUnderSlots(), 40) << text;
+        EXPECT_LT(headOverSlots(), 40) << text;
         game.wait(1);
         game.tap("Next");
     }
@@ -328,8 +334,9 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     EXPECT_EQ(player->getSelectedMagicId(SpellMode::HardCurrency), "Miracle");
     EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::LaunchMagicBattle);
     game.wait(1);
-    EXPECT_TRUE(game.sees("m_name") && game.sees("m_notificationLabel"));
+    EXPECT_TRUE(game.sees("m_npcImageNode") && game.sees("m_name") && game.sees("m_notificationLabel"));
     EXPECT_GT(footUnderSlots(), 200);
+    EXPECT_GT(headOverSlots(), 100);
 
     game.tap("m_startButton");
     untilClosed();

@@ -164,6 +164,8 @@ private:
     GenericCCBData<ZVControlButton> m_startButton{this, "m_startButton"};
     GenericCCBData<ZVControlButton> m_closeButton{this, "m_closeButton"};
     GenericCCBData<engine::Node> m_npcImageNode{this, "m_npcImageNode"};
+    /// The portrait with its rays.
+    GenericCCBData<engine::Node> m_portrait{this, "m_portrait"};
     GenericCCBData<engine::Node> m_buttonGroup{this, "m_buttonGroup"};
     GenericCCBData<engine::Node> m_costGroup{this, "m_costGroup"};
     GenericCCBData<engine::Label> m_costLabel{this, "m_cost"};
@@ -177,5 +179,7 @@ private:
     GenericCCBData<engine::Scale9Sprite> m_panel{this, "m_panel"};
     /// The panel's length in the scene, which keeps clear of the zone's HUD; the picker lengthens it meanwhile.
     float m_shortPanelHeight = 0;
+    /// Where the panel's top stands in the scene.
+    float m_panelTop = 0;
     GenericCCBData<engine::Sprite> m_energyIcon{this, "m_energyIcon"};
 };

@@ -301,6 +301,7 @@ void PreBattleNode::fitPanel(bool picking) {
         size.height = std::max(size.height, m_panel->getPositionY() - pickerFoot + PICKER_MARGIN);
     }
     m_panel->setContentSize(size);
+    m_panel->setPositionY(m_panelTop);
 }
 
 void PreBattleNode::completedCenterContentTransition(bool expanded) {

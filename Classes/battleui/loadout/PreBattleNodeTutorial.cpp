@@ -216,23 +216,25 @@ void PreBattleNode::showMagicStep() {
     }
 }
 
-/// The magic lesson's bubbles stand over the slots, on the name and by the tip and the start button, which the lesson
-/// has no use for: these make way meanwhile.
+/// The magic lesson's bubbles stand over the slots, on the portrait and the name and by the tip and the start button,
+/// which the lesson has no use for: these make way meanwhile.
 void PreBattleNode::clearSlotsForLesson() {
     m_nameRibbon->setVisible(false);
+    m_portrait->setVisible(false);
     if (m_centerContent && !m_centerContent->isExpanded()) {
         m_buttonGroup->setVisible(false);
         m_centerContentCutout->setVisible(false);
-        // With the tip and the start button away, the panel ends under the slots instead of around an empty band.
-        Size size = m_panel->getContentSize();
-        size.height = m_panel->getPositionY() - m_spellSelectorArea->getBoundingBox().getMinY() + LESSON_PANEL_MARGIN;
-        m_panel->setContentSize(size);
+        // With all of them away, the panel closes around the slots instead of around empty bands above and below.
+        const Rect slots = m_spellSelectorArea->getBoundingBox();
+        m_panel->setPositionY(slots.getMaxY() + LESSON_PANEL_MARGIN);
+        m_panel->setContentSize({m_panel->getContentSize().width, slots.size.height + 2 * LESSON_PANEL_MARGIN});
     }
 }
 
 /// The start and close buttons come back with their group's fade-in when the picker closes.
 void PreBattleNode::endLessonClearing() {
     m_nameRibbon->setVisible(true);
+    m_portrait->setVisible(true);
     if (m_centerContentCutout) {
         m_centerContentCutout->setVisible(true);
     }
