@@ -67,6 +67,7 @@ bool NotificationLayer::init() {
     }
     m_background = addBackground("NotificationLayer Background", BACKGROUND_Z);
     m_alertBackground = addBackground("NotificationLayer Alert Background", ALERT_BACKGROUND_Z);
+    schedule(&NotificationLayer::clearCutTexts);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/io/Value.h"
 #include "shell/ZVLayer.h"
+#include "shell/popups/CoverClearance.h"
 #include "shell/popups/Popup.h"
 
 #include <memory>
@@ -120,6 +121,9 @@ private:
     engine::CallFunc* closingCall(PopupData* data);
     void doPopupCallback(PopupData* data, int result);
     void resetBackground();
+    /// Each frame: the popups, the alert, the status book, the HUD's lists and the host's dialogs as they stand.
+    std::vector<engine::Node*> covers() const;
+    void clearCutTexts(float seconds);
 
     void showAlertNotification();
     void alertClosedCallback(PopupBase* popup, int result);
@@ -161,4 +165,6 @@ private:
     CustomKind m_customKind = CustomKind::Sprite;
     float m_customDuration = 0.0f;
     std::string m_dismissSound;
+
+    CoverClearance m_clearance;
 };

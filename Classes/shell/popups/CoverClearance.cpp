@@ -1,0 +1,197 @@
+#include "shell/popups/CoverClearance.h"
+
+#include "engine/Engine.h"
+#include "shell/popups/LayerBlocker.h"
+#include "shell/popups/SelectiveLayerBlocker.h"
+#include "shell/popups/Shade.h"
+#include "shell/widgets/ZVSpriteHole.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+using namespace engine;
+
+namespace {
+
+/// Fainter than this share of its cover's own opacity, a part only tints what lies under it.
+constexpr float FAINTEST_PART = 0.25f;
+/// An overlap narrower or lower than this is a touch of edges.
+constexpr float LEAST_OVERLAP = 4;
+/// How far a part may fall short of a text's edge and still count as hiding it whole.
+constexpr float EDGE_TOLERANCE = 1;
+
+Rect worldBox(const Node* node) {
+    return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+}
+
+bool fillsScreen(const Rect& box) {
+    const Size screen = Director::getInstance()->getWinSize();
+    return box.getMinX() <= EDGE_TOLERANCE && box.getMinY() <= EDGE_TOLERANCE &&
+           box.getMaxX() >= screen.width - EDGE_TOLERANCE && box.getMaxY() >= screen.height - EDGE_TOLERANCE;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() + EDGE_TOLERANCE && outer.getMinY() <= inner.getMinY() + EDGE_TOLERANCE &&
+           outer.getMaxX() >= inner.getMaxX() - EDGE_TOLERANCE && outer.getMaxY() >= inner.getMaxY() - EDGE_TOLERANCE;
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+    const Rect common = one.intersection(other);
+    return common.size.width >= LEAST_OVERLAP && common.size.height >= LEAST_OVERLAP;
+}
+
+/// A shade or a spotlight dims what lies under it without hiding it.
+bool onlyDims(const Node* node) {
+    return dynamic_cast<const Shade*>(node) || dynamic_cast<const LayerBlocker*>(node) ||
+           dynamic_cast<const SelectiveLayerBlocker*>(node) || dynamic_cast<const ZVSpriteHole*>(node);
+}
+
+/// Whether the node paints a picture or a colour over its box.
+bool paints(const Node* node) {
+    if (const auto* slice = dynamic_cast<const Scale9Sprite*>(node))
+        return slice->getImage() && slice->getImage()->getTexture();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+        return sprite->getTexture() != nullptr;
+    return dynamic_cast<const LayerColor*>(node) != nullptr;
+}
+
+const std::string* textOf(const Node* node) {
+    const auto* text = dynamic_cast<const HasText*>(node);
+    return text && !text->getString().empty() ? &text->getString() : nullptr;
+}
+
+struct Text {
+    Node* node;
+    int drawn;
+    Rect box;
+};
+
+/// One cover: the span of draw order its nodes take, and the boxes of its parts that hide what lies under them.
+struct Cover {
+    const Node* root;
+    int first = 0;
+    int last = 0;
+    std::vector<Rect> parts;
+
+    bool cuts(const Text& text) const {
+        if (text.drawn >= first)
+            return false;
+        const auto overlapping = [&text](const Rect& part) { return overlaps(part, text.box); };
+        const auto hiding = [&text](const Rect& part) { return holds(part, text.box); };
+        return std::ranges::any_of(parts, overlapping) && !std::ranges::any_of(parts, hiding);
+    }
+};
+
+/// Walks the tree as it is drawn: the children behind a node, the node, the children in front.
+class Walk {
+public:
+    Walk(const std::vector<Node*>& covers, const CoverClearance& clearance) : m_clearance(clearance) {
+        for (Node* cover : covers) {
+            if (cover && cover->isRunning() && cover->isVisible() && cover->hasVisibleParents())
+                m_covers.push_back({cover});
+        }
+    }
+
+    void visit(Node* node, Cover* within = nullptr, bool dimming = false) {
+        if (!node->isVisible() && !m_clearance.isHiding(node))
+            return;
+        Cover* cover = within ? within : coverAt(node);
+        const bool opened = cover && !within;
+        if (opened)
+            cover->first = m_drawn;
+        dimming = dimming || onlyDims(node);
+        const std::vector<Node*> children = node->getChildren();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+            visit(*child, cover, dimming);
+        look(node, cover, dimming);
+        for (; child != children.end(); ++child)
+            visit(*child, cover, dimming);
+        if (opened)
+            cover->last = m_drawn;
+    }
+
+    bool hasCovers() const { return !m_covers.empty(); }
+
+    /// The texts that some cover cuts.
+    std::vector<Node*> cut() const {
+        std::vector<Node*> found;
+        for (const Text& text : m_texts) {
+            if (std::ranges::any_of(m_covers, [&text](const Cover& cover) { return cover.cuts(text); }))
+                found.push_back(text.node);
+        }
+        return found;
+    }
+
+private:
+    Cover* coverAt(const Node* node) {
+        const auto found = std::ranges::find(m_covers, node, &Cover::root);
+        return found == m_covers.end() ? nullptr : &*found;
+    }
+
+    void look(Node* node, Cover* cover, bool dimming) {
+        const int drawn = m_drawn++;
+        if (node->getDisplayedOpacity() == 0)
+            return;
+        if (textOf(node)) {
+            m_texts.push_back({node, drawn, worldBox(node)});
+            return;
+        }
+        if (!cover)
+            return;
+        const float opacity = node->getDisplayedOpacity();
+        const float coverOpacity = std::max<float>(1, cover->root->getDisplayedOpacity());
+        if (dimming || !paints(node) || opacity < FAINTEST_PART * coverOpacity)
+            return;
+        const Rect box = worldBox(node);
+        if (!fillsScreen(box))
+            cover->parts.push_back(box);
+    }
+
+    const CoverClearance& m_clearance;
+    std::vector<Cover> m_covers;
+    std::vector<Text> m_texts;
+    int m_drawn = 0;
+};
+
+} // namespace
+
+CoverClearance::~CoverClearance() {
+    release();
+}
+
+bool CoverClearance::isHiding(const Node* text) const {
+    return std::ranges::any_of(m_hidden, [text](const Handle<Node>& hidden) { return hidden.get() == text; });
+}
+
+void CoverClearance::release() {
+    for (const Handle<Node>& text : std::exchange(m_hidden, {})) {
+        if (!text->isVisible())
+            text->setVisible(true);
+    }
+}
+
+void CoverClearance::update(const std::vector<Node*>& roots, const std::vector<Node*>& covers) {
+    Walk walk(covers, *this);
+    if (!walk.hasCovers()) {
+        release();
+        return;
+    }
+    for (Node* root : roots) {
+        if (root)
+            walk.visit(root);
+    }
+    const std::vector<Node*> cut = walk.cut();
+    std::vector<Handle<Node>> hidden;
+    for (Node* text : cut) {
+        text->setVisible(false);
+        hidden.emplace_back(text);
+    }
+    for (const Handle<Node>& text : m_hidden) {
+        const bool stillCut = std::ranges::find(cut, text.get()) != cut.end();
+        if (!stillCut && !text->isVisible())
+            text->setVisible(true);
+    }
+    m_hidden = std::move(hidden);
+}

@@ -1,0 +1,87 @@
+// Whatever stands over the screen, a popup, the status book, the HUD's lists, leaves no word beside it half cut.
+
+#include "drive/Gallery.h"
+#include "drive/TextCover.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+using drive::Session;
+
+namespace {
+
+struct Stand {
+    const char* exhibit;
+    int height;
+};
+
+std::ostream& operator<<(std::ostream& out, const Stand& stand) {
+    return out << stand.exhibit << " at " << stand.height;
+}
+
+/// Popups, the book and the magic list, each where the last build showed the map's captions or the battle's counters
+/// peeking out beside it.
+const Stand STANDS[] = {
+    {"help/topics", 853},
+    {"settings/main", 853},
+    {"liveops/daily-1", 853},
+    {"menus/book-player", 853},
+    {"menus/magic-list", 853},
+    {"menus/book-player-unshielded", 853},
+    {"menus/book-player-unshielded", 1136},
+    {"shop/info-weapon", 960},
+    {"packs/energy", 960},
+    {"liveops/congratulations", 960},
+};
+
+drive::SessionOptions optionsFor(const drive::Exhibit& exhibit, int height) {
+    return {.profile = exhibit.profile, .size = desktop::PixelSize{640, height}};
+}
+
+void show(Session& game, const drive::Exhibit& exhibit) {
+    game.boot();
+    exhibit.show(game);
+    game.wait(exhibit.settleSeconds);
+}
+
+class CoverAtHeight : public testing::TestWithParam<Stand> {};
+
+constexpr const char* SHOP_CAPTION = "m_shopLabelBM";
+
+} // namespace
+
+TEST_P(CoverAtHeight, LeavesNoWordCutBesideIt) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching(GetParam().exhibit).front();
+    Session game(optionsFor(exhibit, GetParam().height));
+    show(game, exhibit);
+    for (const drive::CoveredText& cut : drive::findCutText())
+        ADD_FAILURE() << cut.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(CoverClearance, CoverAtHeight, testing::ValuesIn(STANDS));
+
+/// At 853 the settings popup's frame cuts the map's SHOP caption.
+TEST(CoverClearance, HidesACutCaptionOnlyWhileItIsCut) {
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, 853}});
+    game.boot();
+    game.until(SHOP_CAPTION);
+    drive::showPopup(game, Popup::Type::Settings);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(SHOP_CAPTION));
+    game.tap("closeBtn");
+    game.until([] { return !ZVApp::layerManager()->isShowingPopup(); }, "the settings popup to close");
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees(SHOP_CAPTION));
+}
+
+/// At 960 the help popup hides the caption whole, and nothing need make way.
+TEST(CoverClearance, LeavesACaptionThatThePopupHidesWholeAlone) {
+    const drive::Exhibit help = drive::exhibitsMatching("help/topics").front();
+    Session game(optionsFor(help, 960));
+    show(game, help);
+    EXPECT_TRUE(game.sees(SHOP_CAPTION));
+}
