@@ -68,8 +68,11 @@ bool DialogList::init(const std::vector<Dialog::Row>& rows, float width, float g
         addChild(row);
     }
     setDelegate(this);
-    m_bar = ScrollBar::create(this, ScrollType::VerticalInside);
-    holdScrollBarWhileListRunsOn(m_bar, *this);
+    // A list that shows all its rows has nothing to scroll to, and no bar.
+    if (height > shownHeight) {
+        m_bar = ScrollBar::create(this, ScrollType::VerticalInside);
+        holdScrollBarWhileListRunsOn(m_bar, *this);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Host.h"
 #include "shell/DeviceBackButtonListener.h"
+#include "shell/widgets/ScrollBar.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +56,19 @@ TEST_F(Dialogs, AListScrollsWithoutChoosingAndReportsTheTappedRow) {
     m_session.tap("Row 7");
     EXPECT_THAT(rows, ElementsAre(7));
     EXPECT_THAT(m_answers, ElementsAre());
+}
+
+TEST_F(Dialogs, AListShowsItsScrollBarOnlyWhenItsRowsRunOnBelowIt) {
+    for (const int rowCount : {1, 8}) {
+        Dialog dialog{.title = "Pick", .buttons = {{"Cancel"}}};
+        for (int row = 0; row < rowCount; ++row)
+            dialog.rows.push_back({.title = "Row " + std::to_string(row)});
+        show(dialog);
+        m_session.wait(0.5);
+        EXPECT_EQ(m_session.find<ScrollBar>() != nullptr, rowCount > 1) << rowCount << " rows";
+        m_session.tap("Cancel");
+        m_session.wait(1);
+    }
 }
 
 /// The card of the dialog on screen, as a box on the screen.
