@@ -135,6 +135,8 @@ void BossIntro::easeInBlocker() {
 
 void BossIntro::show(CallFunc* done) {
     const Size screen = ZVApp::screenSize();
+    // The words of the battle that the banner's edge cuts while it stands make way until it dissolves.
+    m_givingWay.hideCutBy(this, GivingWay::coversOf(m_bannerHolder, Vec2(screen / 2) - m_bannerHolder->getPosition()));
     m_bannerHolder->setVisible(true);
     m_monsterHolder->setVisible(true);
     m_creeperNode->runAction(ZVCreeper::create(m_monsterHolder));
@@ -144,10 +146,15 @@ void BossIntro::show(CallFunc* done) {
     m_monsterHolder->runAction(Sequence::create(
         EaseExponentialIn::create(MoveTo::create(DROP_TIME, landing)), ZVAudioInstant::create("se_monster_appear"),
         CallFunc::create(this, &BossIntro::attachParticles), DelayTime::create(LEAVE_AT - DROP_TIME), dissolve()));
-    m_bannerHolder->runAction(Sequence::create(MoveTo::create(BANNER_RISE_TIME, screen / 2), bounce(),
-                                               DelayTime::create(LEAVE_AT - BANNER_TIME), dissolve(),
-                                               DelayTime::create(CLOSING_PAUSE), done));
+    m_bannerHolder->runAction(Sequence::create(
+        MoveTo::create(BANNER_RISE_TIME, screen / 2), bounce(), DelayTime::create(LEAVE_AT - BANNER_TIME), dissolve(),
+        CallFunc::create([this] { m_givingWay.restore(); }), DelayTime::create(CLOSING_PAUSE), done));
     m_blocker->runAction(Sequence::create(DelayTime::create(LEAVE_AT + FADE_TIME), FadeOut::create(FADE_TIME)));
+}
+
+void BossIntro::onExit() {
+    m_givingWay.restore();
+    Node::onExit();
 }
 
 void BossIntro::playAfterImages() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battleui/GivingWay.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -22,6 +23,7 @@ public:
     /// Everything has faded when `done` runs, but the node blocks touches until its owner removes it.
     void show(engine::CallFunc* done);
     void attachParticles();
+    void onExit() override;
 
 private:
     engine::Node* addHolder(const engine::Vec2& position);
@@ -37,4 +39,5 @@ private:
     engine::Node* m_creeperNode = nullptr;
     engine::Handle<engine::Node> m_stompParticles;
     LayerBlocker* m_blocker = nullptr;
+    GivingWay m_givingWay;
 };

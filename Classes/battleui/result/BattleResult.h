@@ -1,10 +1,12 @@
 #pragma once
 
 #include "battle/BattleType.h"
+#include "battleui/GivingWay.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/AnimationManager.h"
 
 #include <functional>
+#include <vector>
 
 class BattleLossRevive;
 class BattleSettings;
@@ -23,6 +25,7 @@ public:
     virtual bool initWithData(CharacterData* character, BattleSettings* settings);
     virtual bool initWithData(CharacterData* character, Battle::Type type);
     void completedAnimationSequenceNamed(const std::string&) override { next(); }
+    void onExit() override;
 
     void showBattleWin(int turnBonus, int handBonus, bool monsterEscaped);
     void showBattleLoss(bool offerRevive);
@@ -68,6 +71,11 @@ private:
     CharacterData* m_character = nullptr;
     BattleSettings* m_settings = nullptr;
     engine::Handle<LayerBlocker> m_blocker;
+    /// Each panel where it will stand, so that the words under it that its edge would cut make way as it comes.
+    std::vector<engine::Rect> m_victoryCovers;
+    std::vector<engine::Rect> m_reviveCovers;
+    std::vector<engine::Rect> m_forfeitCovers;
+    GivingWay m_givingWay;
     Battle::Type m_battleType = Battle::Type::Zone;
     bool m_offerRevive = false;
     bool m_revived = false;

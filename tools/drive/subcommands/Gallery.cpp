@@ -27,17 +27,9 @@ struct KnownCut {
     std::set<int> heights;
     const char* reason;
 };
-constexpr const char* BATTLE_UNDER_RESULT = "the battle's PASS, and Round and Turn, peek beside the panel and ribbon";
 constexpr const char* FLOOR_CAPTIONS = "the floor captions and coin count peek beside the popup";
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
     {"account/create", {{}, "the terms line peeks at both ends of the logo and ribbon"}},
-    {"result/defeat", {{}, BATTLE_UNDER_RESULT}},
-    {"result/defeat-free", {{}, BATTLE_UNDER_RESULT}},
-    {"result/defeat-tower", {{}, BATTLE_UNDER_RESULT}},
-    {"result/defeat-tower-last", {{}, BATTLE_UNDER_RESULT}},
-    {"result/forfeit", {{}, BATTLE_UNDER_RESULT}},
-    {"result/forfeit-tower", {{}, BATTLE_UNDER_RESULT}},
-    {"result/victory", {{}, BATTLE_UNDER_RESULT}},
     {"tower/loot", {{853, 1136}, FLOOR_CAPTIONS}},
     {"tutorial/bubbles-small", {{}, "the map's SHOP caption peeks beside the top bubble"}},
 };

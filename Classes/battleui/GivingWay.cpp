@@ -1,0 +1,131 @@
+#include "battleui/GivingWay.h"
+
+#include "battle/table/Card.h"
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+/// Fainter parts, such as a glow, let what lies under them read through.
+constexpr std::uint8_t SOLID = 128;
+/// The share of a line's height above and below its letters, where a cover cuts nothing that shows.
+constexpr float LINE_MARGIN = 0.15f;
+
+Rect boxOnScreen(const Node* node) {
+    return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+}
+
+bool isDrawn(const Node* node) {
+    return dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node);
+}
+
+void collectCovers(const Node* node, Vec2 shift, std::vector<Rect>& covers) {
+    if (isDrawn(node) && node->getOpacity() >= SOLID) {
+        Rect box = boxOnScreen(node);
+        if (box.size.width > 0 && box.size.height > 0) {
+            box.origin += shift;
+            covers.push_back(box);
+        }
+    }
+    for (const Node* child : node->getChildren()) {
+        if (child->isVisible())
+            collectCovers(child, shift, covers);
+    }
+}
+
+bool holds(const Rect& cover, const Rect& box) {
+    return cover.getMinX() <= box.getMinX() && cover.getMaxX() >= box.getMaxX() && cover.getMinY() <= box.getMinY() &&
+           cover.getMaxY() >= box.getMaxY();
+}
+
+/// More than a touch, which shows nothing cut.
+bool overlaps(const Rect& cover, const Rect& box) {
+    constexpr float TOUCH = 1;
+    return std::min(cover.getMaxX(), box.getMaxX()) - std::max(cover.getMinX(), box.getMinX()) > TOUCH &&
+           std::min(cover.getMaxY(), box.getMaxY()) - std::max(cover.getMinY(), box.getMinY()) > TOUCH;
+}
+
+/// Partly under a cover, and not whole under any.
+bool isCut(const Rect& box, const std::vector<Rect>& covers) {
+    return !std::ranges::any_of(covers, [&box](const Rect& cover) { return holds(cover, box); }) &&
+           std::ranges::any_of(covers, [&box](const Rect& cover) { return overlaps(cover, box); });
+}
+
+bool isText(const Node* node) {
+    const auto* text = dynamic_cast<const HasText*>(node);
+    return text && !text->getString().empty();
+}
+
+/// Where a word shows its letters or its face.
+Rect inkOf(const Node* node) {
+    Rect box = boxOnScreen(node);
+    if (isText(node)) {
+        const float margin = box.size.height * LINE_MARGIN;
+        box.origin.y += margin;
+        box.size.height -= 2 * margin;
+    }
+    return box;
+}
+
+/// A button goes with its title, so that no blank face is left peeking.
+Node* wordsHolder(Node* word, const Node* root) {
+    for (Node* above = word->getParent(); above && above != root; above = above->getParent()) {
+        if (dynamic_cast<ControlButton*>(above))
+            return above;
+    }
+    return word;
+}
+
+void collectCut(Node* node, const Node* root, const Node* panel, const std::vector<Rect>& covers,
+                std::vector<Node*>& found) {
+    if (node == panel || !node->isVisible() || node->getDisplayedOpacity() == 0)
+        return;
+    if (isText(node) || dynamic_cast<const Card*>(node)) {
+        if (isCut(inkOf(node), covers))
+            found.push_back(wordsHolder(node, root));
+        return;
+    }
+    for (Node* child : node->getChildren())
+        collectCut(child, root, panel, covers, found);
+}
+
+/// The screen that holds the node: its highest ancestor under the scene.
+Node* screenOf(const Node* node) {
+    Node* screen = node->getParent();
+    while (screen && screen->getParent() && !dynamic_cast<const Scene*>(screen->getParent()))
+        screen = screen->getParent();
+    return screen;
+}
+
+} // namespace
+
+std::vector<Rect> GivingWay::coversOf(const Node* panel, Vec2 shift) {
+    std::vector<Rect> covers;
+    collectCovers(panel, shift, covers);
+    return covers;
+}
+
+void GivingWay::hideCutBy(const Node* panel, const std::vector<Rect>& covers) {
+    restore();
+    Node* screen = screenOf(panel);
+    if (!screen)
+        return;
+    std::vector<Node*> cut;
+    collectCut(screen, screen, panel, covers, cut);
+    for (Node* node : cut) {
+        if (node->isVisible()) {
+            node->setVisible(false);
+            m_hidden.emplace_back(node);
+        }
+    }
+}
+
+void GivingWay::restore() {
+    for (const WeakHandle<Node>& node : std::exchange(m_hidden, {})) {
+        if (Node* shown = node.get())
+            shown->setVisible(true);
+    }
+}

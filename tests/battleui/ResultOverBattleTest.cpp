@@ -1,0 +1,156 @@
+// The result's panels and the boss's banner stand over the battle; what of the battle their edges would cut makes way
+// while they stand, and comes back when they go.
+
+#include "battle/BattleManager.h"
+#include "battle/table/Card.h"
+#include "battleui/BattleLayer.h"
+#include "battleui/BossIntro.h"
+#include "battleui/SidebarUI.h"
+#include "battleui/result/BattleResult.h"
+#include "battleui/tray/CharacterTray.h"
+#include "drive/Arena.h"
+#include "drive/Sight.h"
+#include "drive/TextCover.h"
+#include "engine/Engine.h"
+#include "shell/ZVApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+bool isWithin(const Node* node, const std::function<bool(const Node*)>& kind) {
+    for (; node; node = node->getParent())
+        if (kind(node))
+            return true;
+    return false;
+}
+
+bool isOfBattle(const Node* node) {
+    const auto overlay = [](const Node* above) {
+        return dynamic_cast<const BattleResult*>(above) || dynamic_cast<const BossIntro*>(above);
+    };
+    const auto battle = [](const Node* above) { return dynamic_cast<const BattleLayer*>(above); };
+    return isWithin(node, battle) && !isWithin(node, overlay);
+}
+
+/// The battle's words that some letters of show beside a cover while others lie under it, and its cards that a panel
+/// or ribbon of the overlay covers in part.
+std::vector<std::string> cutWordsOfTheBattle() {
+    std::vector<std::string> cut;
+    for (const drive::CoveredText& found : drive::findCutText()) {
+        if (isOfBattle(found.text.node))
+            cut.push_back(found.describe());
+    }
+    const drive::Sight sight;
+    std::vector<Rect> frames;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (dynamic_cast<const Scale9Sprite*>(seen.node.get()) && !isOfBattle(seen.node) &&
+            isWithin(seen.node, [](const Node* above) { return dynamic_cast<const BattleResult*>(above); }))
+            frames.push_back(seen.rectangle);
+    }
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (!dynamic_cast<const Card*>(seen.node.get()) || !isOfBattle(seen.node))
+            continue;
+        const Rect& card = seen.rectangle;
+        const auto holds = [&card](const Rect& frame) {
+            return frame.getMinX() <= card.getMinX() && frame.getMaxX() >= card.getMaxX() &&
+                   frame.getMinY() <= card.getMinY() && frame.getMaxY() >= card.getMaxY();
+        };
+        const auto overlaps = [&card](const Rect& frame) { return card.intersectsRect(frame); };
+        if (std::ranges::any_of(frames, overlaps) && !std::ranges::any_of(frames, holds))
+            cut.push_back("the card " + seen.describe());
+    }
+    return cut;
+}
+
+class ResultOverBattle : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { game.boot(); }
+
+    void open(const std::string& monster = "mob_wolf_forest") {
+        drive::startBattle(game, {.monster = monster});
+        game.untilScreenSettles();
+        battle = game.find<BattleLayer>();
+        game.until([this] { return isWaiting(); }, "the player's turn");
+    }
+
+    bool isWaiting() const {
+        return battle->getBattleManager()->getBattleState() == BattleManager::BattleState::WaitingForInput;
+    }
+
+    BattleResult* addResult() {
+        constexpr int ABOVE_THE_BATTLE = 5000;
+        BattleResult* result = BattleResult::create(battle->getOpponentTray()->getCharacterData(), &settings);
+        battle->addChild(result, ABOVE_THE_BATTLE);
+        return result;
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}}};
+    BattleLayer* battle = nullptr;
+    BattleSettings settings;
+};
+
+constexpr double PANEL_IN_SECONDS = 1.5;
+
+TEST_P(ResultOverBattle, LeavesNoWordOfTheBattleCutBesideAPanel) {
+    open();
+    BattleResult* result = addResult();
+    result->showBattleWin(1200, 35, false);
+    game.wait(PANEL_IN_SECONDS + 2);
+    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the victory";
+
+    result->showBattleLoss(true);
+    game.wait(PANEL_IN_SECONDS);
+    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the revive offer";
+    game.tap("m_forfeitButton");
+    game.wait(PANEL_IN_SECONDS);
+    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the forfeit question";
+}
+
+TEST_P(ResultOverBattle, GivesTheBattleItsWordsBackWhenTheForfeitIsCancelled) {
+    open();
+    ASSERT_TRUE(battle->getPlayerTray()->getSidebarUI()->getPassButton()->isVisible());
+    battle->getBattleManager()->forfeit();
+    game.until([this] { return game.find<BattleResult>() != nullptr; }, "the forfeit question");
+    game.wait(PANEL_IN_SECONDS);
+    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>());
+
+    game.tap("m_cancelButton");
+    game.wait(PANEL_IN_SECONDS);
+    ASSERT_TRUE(isWaiting());
+    EXPECT_TRUE(game.sees("Round 1"));
+    EXPECT_TRUE(game.sees("Turn 1/10"));
+    EXPECT_TRUE(battle->getPlayerTray()->getSidebarUI()->getPassButton()->isVisible());
+}
+
+TEST_P(ResultOverBattle, LetsThePassButtonMakeWayWhileTheBossBannerCutsIt) {
+    constexpr double BANNER_AT_REST_SECONDS = 0.8;
+    drive::startBattle(game, {.monster = "boss_briar_forest"});
+    // Its holders come last and are shown when it plays; the banner's holder comes before the boss's.
+    const auto playing = [this] {
+        const BossIntro* intro = game.find<BossIntro>();
+        return intro && intro->getChildren().back()->isVisible();
+    };
+    game.until(playing, "the boss's banner");
+    game.wait(BANNER_AT_REST_SECONDS);
+    const std::vector<Node*> parts = game.find<BossIntro>()->getChildren();
+    const Node* banner = parts[parts.size() - 2]->getChildren().front();
+    const Rect bannerBox = banner->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, banner->getContentSize()));
+    const Node* pass = game.find<BattleLayer>()->getPlayerTray()->getSidebarUI()->getPassButton();
+    const Rect passBox = pass->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, pass->getContentSize()));
+    const Rect under = passBox.intersection(bannerBox);
+    const bool cut = under.size.width > 0 && under.size.height > 0 && under != passBox;
+    EXPECT_FALSE(cut && pass->isVisible()) << "the banner cuts it";
+
+    game.until([this] { return game.find<BossIntro>() == nullptr; }, "the end of the entrance");
+    EXPECT_TRUE(pass->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ResultOverBattle, testing::Values(853, 960, 1136));
+
+} // namespace
