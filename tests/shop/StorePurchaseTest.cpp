@@ -9,8 +9,10 @@
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 using testing::ElementsAre;
@@ -114,6 +116,49 @@ TEST_F(StorePurchase, ARowTakesNoTapWhileDraggedOrScrolledUnderTheCloseButton) {
     list->setPositionY(list->getPositionY() + topBarY - start.y);
     game.tap(engine::Vec2(start.x, topBarY));
     EXPECT_EQ(coins(), 0);
+}
+
+/// Where in its sheet the heap that each pack on screen shows is cut, by the pack's product.
+std::map<std::string, std::array<float, 4>> heapsOnScreen(const std::string& icon) {
+    std::map<std::string, std::array<float, 4>> heaps;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        const auto* heap = dynamic_cast<const engine::Sprite*>(seen.node.get());
+        if (!heap || heap->getMemberName() != icon)
+            continue;
+        for (const engine::Node* node = heap; node; node = node->getParent()) {
+            if (const auto* row = dynamic_cast<const CurrencyRow*>(node)) {
+                const engine::Rect cut = heap->getSpriteFrame()->getRect();
+                heaps[row->getProductId()] = {cut.origin.x, cut.origin.y, cut.size.width, cut.size.height};
+                break;
+            }
+        }
+    }
+    return heaps;
+}
+
+// The packs that make up a shortfall show the heaps that the same packs show in the list.
+TEST_F(StorePurchase, APackOfferedForAShortfallShowsItsHeapFromTheList) {
+    setPurse(4250, 135);
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::BuyCoins);
+    game.until("coinHoard");
+    game.wait(1);
+    const auto inList = heapsOnScreen("scIcon");
+    ASSERT_GE(inList.size(), 5u);
+    game.tap("closeBtn");
+    shopper.untilPopup(Popup::Type::None);
+
+    buyEntry(PaymentType::softCurrency, 6500);
+    shopper.untilPopup(Popup::Type::InsufficientCoins);
+    const auto offered = heapsOnScreen("scIcon");
+    ASSERT_EQ(offered.size(), 3u);
+    std::set<std::array<float, 4>> distinct;
+    for (const auto& [product, heap] : offered) {
+        ASSERT_TRUE(inList.contains(product)) << product;
+        EXPECT_EQ(heap, inList.at(product)) << product;
+        distinct.insert(heap);
+    }
+    EXPECT_EQ(distinct.size(), offered.size());
 }
 
 // Each list shows a heap that grows with each pack, not one figure for all of them.

@@ -17,6 +17,17 @@ std::vector<ProductInfo> ShortfallPopup::choosePacks(std::vector<ProductInfo> pa
     return chosen;
 }
 
+std::size_t ShortfallPopup::rankInList(const std::vector<ProductInfo>& packs, const ProductInfo& pack) {
+    std::size_t rank = 0;
+    for (const ProductInfo& other : packs) {
+        if (other.productId == pack.productId) {
+            break;
+        }
+        rank += other.purchasable ? 1 : 0;
+    }
+    return rank;
+}
+
 bool ShortfallPopup::init() {
     addSelector("closeBtnPressed", &ShortfallPopup::closeBtnPressed);
     addSelector("addHCBtnPressed", &ShortfallPopup::addHCBtnPressed);
@@ -52,6 +63,7 @@ void ShortfallPopup::fillPanels(const std::vector<ProductInfo>& packs, std::size
         panel->setVisible(index < chosen.size());
         if (index < chosen.size()) {
             panel->setupPanel(chosen[index], available, layout);
+            panel->showHeap(rankInList(packs, chosen[index]), layout == PaymentType::hardCurrency);
             panel->setButtonPressedCallback(guarded(this, &ShortfallPopup::panelButtonPressed));
         }
     }

@@ -13,6 +13,9 @@ public:
     /// The first `count` packs that cover the shortfall, made up from the end of the list when too few do.
     static std::vector<ProductInfo> choosePacks(std::vector<ProductInfo> packs, long shortfall, std::size_t count);
 
+    /// The pack's place among the packs for sale, which picks its heap as the pack lists do.
+    static std::size_t rankInList(const std::vector<ProductInfo>& packs, const ProductInfo& pack);
+
     bool init() override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
