@@ -4,6 +4,7 @@
 #include "shell/util/Utils.h"
 #include "shell/widgets/ZVGradientBM.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace engine;
@@ -16,6 +17,12 @@ const std::vector<Color3B> GOLD_COLORS = {{255, 252, 244}, {255, 255, 255}, {254
 const std::vector<float> GOLD_STEPS = {0.28f, 0.45f, 0.5f, 0.7f};
 constexpr float NAME_SIZE = 20;
 constexpr Vec2 ONE_LINE_OFFSET(-3, 0);
+
+constexpr float DRAWN_MENU_STEP = 174;
+constexpr float MENU_TILE_GAP = 10;
+constexpr float MENU_ROWS = 4;
+// The top bar, the title over the first row and a margin under the last.
+constexpr float MENU_ROOM_TAKEN = 160;
 
 } // namespace
 
@@ -85,6 +92,19 @@ Size stretchToScreen(Node* anchor) {
     anchor->setScaleY(ZVApp::heightScalar());
     return {anchor->getBoundingBox().size.width,
             ZVApp::screenSize().height - (ZVApp::designResolution().height - drawnHeight)};
+}
+
+float menuRowStep() {
+    return std::max(DRAWN_MENU_STEP, (ZVApp::screenSize().height - MENU_ROOM_TAKEN) / MENU_ROWS);
+}
+
+float menuTileHeight() {
+    return menuRowStep() - MENU_TILE_GAP;
+}
+
+float menuRowDrop(int row) {
+    const float growth = menuRowStep() - DRAWN_MENU_STEP;
+    return growth / 2 + growth * static_cast<float>(row);
 }
 
 } // namespace ShopLook

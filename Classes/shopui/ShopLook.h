@@ -33,4 +33,11 @@ void replaceByName(engine::Label* placeholder, const std::string& name, engine::
 /// Stretches an anchor that was drawn for the design height, and gives the room that it stands for on this screen.
 engine::Size stretchToScreen(engine::Node* anchor);
 
+/// The front page's four tiles and the side bar's four buttons level with them are drawn a step apart for the design
+/// height; a taller screen spreads them, and the tiles grow with it, so that the four rows fill it.
+float menuRowStep();
+float menuTileHeight();
+/// How much lower than drawn the middle of row 0 to 3 stands on this screen.
+float menuRowDrop(int row);
+
 } // namespace ShopLook

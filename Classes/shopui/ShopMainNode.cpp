@@ -17,6 +17,8 @@ using DisplayMode = ShopManager::DisplayMode;
 namespace {
 
 constexpr float CROSS_FADE_SECONDS = 0.4f;
+// What the bag page leaves free under its panel, as on the design height.
+constexpr float BAG_PANEL_MARGIN = 6;
 
 } // namespace
 
@@ -38,6 +40,7 @@ void ShopMainNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_shieldHolder = addInHolder(m_shieldNode);
 
     m_bagNode = loadScene<ShopBagNode>("ShopBagNode.ccbi");
+    m_bagNode->stretchTo(m_pageSize.height - BAG_PANEL_MARGIN);
     m_bagNode->adjustNodes(m_pageSize.height);
     m_bagNode->setPurchaseDoneCallback(guarded(this, &ShopMainNode::updateDisplay));
     addPage(m_bagNode, Vec2::ANCHOR_TOP_LEFT);

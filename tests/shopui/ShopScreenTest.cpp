@@ -13,6 +13,7 @@
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLayer.h"
 #include "shopui/pages/ShopBagNode.h"
+#include "shopui/pages/ShopSpecialItemNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
 #include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
@@ -514,6 +515,101 @@ TEST_P(SpecialsOnAScreen, ShowThatTheyRunOnUntilTheLastIsInView) {
     EXPECT_TRUE(bar && bar->isVisible());
 }
 
+engine::Rect inWorld(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+    const Vec2 high = node.getParent()->convertToWorldSpace(box.origin + Vec2(box.size));
+    return {low, engine::Size(high - low)};
+}
+
+const engine::Node* memberUnder(const engine::Node* node, const std::string& member) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (child->getMemberName() == member) {
+            return child;
+        }
+        if (const engine::Node* found = memberUnder(child, member)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void collectOffers(engine::Node* node, std::vector<ShopSpecialItemNode*>& offers) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* offer = dynamic_cast<ShopSpecialItemNode*>(child)) {
+            offers.push_back(offer);
+        } else {
+            collectOffers(child, offers);
+        }
+    }
+}
+
+// An offer that the list shows in part shows its price and its button whole, above the fading foot.
+TEST_P(SpecialsOnAScreen, EveryOfferInViewShowsWhatToPress) {
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    openShop(game, DisplayMode::Special);
+    game.wait(1);
+    auto* page = game.find<ShopSpecialNode>();
+    const float top = inWorld(*findUnder<engine::ScrollView>(page)).getMaxY();
+    const float foot = inWorld(*game.find("m_edgeFade")).getMaxY();
+    std::vector<ShopSpecialItemNode*> offers;
+    collectOffers(page, offers);
+    ASSERT_GE(offers.size(), 3u);
+    int inView = 0;
+    for (ShopSpecialItemNode* offer : offers) {
+        const engine::Rect shown = inWorld(*offer);
+        if (shown.getMinY() >= top || shown.getMaxY() <= foot) {
+            continue;
+        }
+        ++inView;
+        const engine::Node* buy = memberUnder(offer, "buyBtn");
+        ASSERT_NE(buy, nullptr);
+        const engine::Rect button = inWorld(*buy);
+        EXPECT_GE(button.getMinY(), foot) << "offer " << inView << " shows no button to press";
+        EXPECT_LE(button.getMaxY(), top) << "offer " << inView;
+    }
+    EXPECT_GE(inView, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, SpecialsOnAScreen, testing::Values(853, 960, 1136));
+
+class ShopPagesOnAScreen : public testing::TestWithParam<int> {};
+
+// The front page's tiles, the side bar's buttons level with them and the bag's panel reach down to the screen's foot,
+// with no bare band under them.
+TEST_P(ShopPagesOnAScreen, FillItDownToItsFoot) {
+    constexpr float MOST_LEFT_BARE = 40;
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    openShop(game);
+    game.until("m_spTipLable");
+    game.wait(1);
+    // A tip's plate is the first part of its tile.
+    const auto plateOf = [&game](const char* tip) {
+        return inWorld(*game.find(tip)->getParent()->getChildren().front());
+    };
+    const float lastFoot = plateOf("m_spTipLable").getMinY();
+    EXPECT_LE(lastFoot, MOST_LEFT_BARE);
+    EXPECT_GE(lastFoot, 0);
+    const std::pair<const char*, const char*> rows[] = {{"m_weaponTipLable", "weaponBtn"},
+                                                        {"m_shieldTipLable", "shieldBtn"},
+                                                        {"m_bagTipLable", "bagBtn"},
+                                                        {"m_spTipLable", "specialBtn"}};
+    for (const auto& [tip, button] : rows) {
+        EXPECT_NEAR(plateOf(tip).getMidY(), inWorld(*game.find(button)).getMidY(), 4)
+            << button << " is not level with its tile";
+    }
+
+    shop().setDisplayMode(DisplayMode::Bag);
+    drive::showScreen(game, ZVLayerType::Shop);
+    game.until("bagNameLabel");
+    game.wait(1);
+    const float panelFoot = inWorld(*game.find("mainPanel")).getMinY();
+    EXPECT_LE(panelFoot, MOST_LEFT_BARE);
+    EXPECT_GE(panelFoot, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShopPagesOnAScreen, testing::Values(853, 960, 1136));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "data/PlayerItemInventory.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr std::ptrdiff_t POUCH_ACHIEVEMENT_LEVEL = 10;
 constexpr std::ptrdiff_t SATCHEL_ACHIEVEMENT_LEVEL = 20;
+
+// On a tall page the name and the health well stay at the panel's head, the button and what is said about the next
+// case at its foot, and the picture comes midway: the parts drawn so high or so low go with them.
+constexpr float HEAD_DEPTH = 250;
+constexpr float FOOT_HEIGHT = 300;
 
 std::unique_ptr<BagData> loadBag(const ItemInfo& row) {
     auto bag = std::make_unique<BagData>();
@@ -53,6 +59,25 @@ void ShopBagNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_buyBtn->finalize();
     createSpriteAnim();
     createBlast();
+}
+
+void ShopBagNode::stretchTo(float height) {
+    const float drawn = m_mainPanel->getContentSize().height;
+    const float growth = height - drawn;
+    if (growth <= 0) {
+        return;
+    }
+    m_mainPanel->setContentSize({m_mainPanel->getContentSize().width, height});
+    for (Node* part : m_mainPanel->getChildren()) {
+        if (auto* panel = dynamic_cast<Scale9Sprite*>(part); panel && panel->getContentSize().height == drawn) {
+            panel->setPreferredSize({panel->getContentSize().width, height});
+            panel->setPositionY(panel->getPositionY() + growth * panel->getAnchorPoint().y);
+        } else if (part->getPositionY() >= drawn - HEAD_DEPTH) {
+            part->setPositionY(part->getPositionY() + growth);
+        } else if (part->getPositionY() >= FOOT_HEIGHT) {
+            part->setPositionY(part->getPositionY() + growth / 2);
+        }
+    }
 }
 
 void ShopBagNode::adjustNodes(float height) {

@@ -21,6 +21,8 @@ public:
     /// Always shows the equipped bag, and changes nothing when the catalogue lacks it.
     void setItemData(const std::string& id);
     void setEnabled(bool enabled) { m_buyBtn->setEnabled(enabled); }
+    /// Makes the main panel as tall as a page taller than it is drawn.
+    void stretchTo(float height);
     void adjustNodes(float height);
     void purchaseFlowDone(bool success);
 

@@ -1,5 +1,6 @@
 #include "shopui/pages/ShopFeatureNode.h"
 
+#include "engine/scene/Scale9Sprite.h"
 #include "shell/ZVApp.h"
 #include "shell/scenes/GenericCCBLoader.h"
 #include "shop/ShopManager.h"
@@ -15,6 +16,17 @@ void fillTip(Label* header, const char* headerKey, Label* tip, const char* tipKe
     header->setString(ZVApp::stringForKey(headerKey));
     tip->setString(ZVApp::stringForKey(tipKey));
     tip->setWidth(width);
+}
+
+/// Each tile is drawn with its plate first, and its picture and words about the plate's middle.
+void spreadTiles(std::initializer_list<Node*> tiles) {
+    int row = 0;
+    for (Node* tile : tiles) {
+        tile->setPositionY(tile->getPositionY() - ShopLook::menuRowDrop(row++));
+        if (auto* plate = dynamic_cast<Scale9Sprite*>(tile->getChildren().front())) {
+            plate->setPreferredSize({plate->getContentSize().width, ShopLook::menuTileHeight()});
+        }
+    }
 }
 
 } // namespace
@@ -35,6 +47,8 @@ void ShopFeatureNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     for (Label* header : {m_weaponTipHeader.get(), m_shieldTipHeader.get(), m_bagTipHeader.get()}) {
         ShopLook::replaceByGoldTitle(header, header->getString(), header->getParent());
     }
+
+    spreadTiles({m_weaponTipHeader->getParent(), m_shieldTipHeader->getParent(), m_bagTipNode, m_spTipNode});
 
     if (ZVApp::getShopManager()->getShopMode() == ShopManager::ShopMode::Swap) {
         m_bagTipNode->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "data/PlayerItemInventory.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "rurered/RUReredManager.h"
 #include "shell/ZVApp.h"
 #include "shell/scenes/GenericCCBLoader.h"
@@ -39,6 +40,34 @@ void ShopSpecialItemNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     ShopLook::setVisible({m_scIcon, m_hcIcon, m_limitedIcon, m_saleIcon}, false);
     m_emptyMainLabel->setString(ZVApp::stringForKey("shop_special_empty"));
     m_emptyMainLabel->setAlignment(TextHAlignment::Center);
+}
+
+void ShopSpecialItemNode::stretchTo(float height) {
+    const float growth = height - getContentSize().height;
+    if (growth <= 0) {
+        return;
+    }
+    setContentSize({getContentSize().width, height});
+    const auto grow = [growth](Node* node) {
+        if (auto* slice = dynamic_cast<Scale9Sprite*>(node)) {
+            slice->setPreferredSize(slice->getContentSize() + Size(0, growth));
+        }
+        node->setPositionY(node->getPositionY() + growth / 2);
+    };
+    // The plate and the empty entry's note stand at the middle.
+    for (Node* part : getChildren()) {
+        if (part != m_mainNode.get()) {
+            grow(part);
+        }
+    }
+    // The well grows under the name and the price, and what it holds stays at its middle.
+    for (Node* part : m_mainNode->getChildren()) {
+        if (part->getPosition() == m_itemNode->getPosition()) {
+            grow(part);
+        } else {
+            part->setPositionY(part->getPositionY() + growth);
+        }
+    }
 }
 
 void ShopSpecialItemNode::setData() {

@@ -17,6 +17,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
 
+    /// Makes the offer taller than drawn, its well taking the growth; before its data is set.
+    void stretchTo(float height);
     /// Call one of the three, once.
     void setData();
     void setData(const ProductInfo& product);

@@ -6,6 +6,9 @@
 #include "shop/ShopManager.h"
 #include "shopui/ItemLock.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -49,6 +52,11 @@ void ShopSpecialNodeScrollContent::setItems() {
 
 ShopSpecialItemNode* ShopSpecialNodeScrollContent::addEntry() {
     ShopSpecialItemNode* entry = ShopSpecialItemNode::createCCB();
+    // A tall list holds a whole number of offers: they grow to fill it rather than show a part of one more.
+    if (m_window) {
+        const float room = m_window->getContentSize().height - TOP_MARGIN;
+        entry->stretchTo(room / std::max(1.0f, std::round(room / entry->getContentSize().height)));
+    }
     m_entries.push_back(entry);
     addChild(entry);
     return entry;

@@ -68,9 +68,24 @@ void ShopSidebarNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     addTitle(m_specialBtn, "btn_special");
     getButtons().finalize();
     m_listSize = ShopLook::stretchToScreen(m_contentAnchor);
+    spreadMainButtons();
     updateMainButtons();
     createItemScrollNode();
     updateNotificationBubbles();
+}
+
+/// Level with the front page's tiles, and each badge keeps to its button's corner.
+void ShopSidebarNode::spreadMainButtons() {
+    const std::pair<Node*, Node*> rows[] = {{m_weaponBtn, m_weaponBubble},
+                                            {m_shieldBtn, m_shieldBubble},
+                                            {m_bagBtn, m_bagBubble},
+                                            {m_specialBtn, m_specialBubble}};
+    int row = 0;
+    for (const auto& [button, bubble] : rows) {
+        const float drop = ShopLook::menuRowDrop(row++);
+        button->setPositionY(button->getPositionY() - drop);
+        bubble->setPositionY(bubble->getPositionY() - drop);
+    }
 }
 
 void ShopSidebarNode::updateMainButtons() {

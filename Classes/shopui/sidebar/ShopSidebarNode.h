@@ -49,6 +49,7 @@ private:
 
     static Slide slideOf(const engine::Node* face);
 
+    void spreadMainButtons();
     void updateMainButtons();
     void setMenuBtnLocked(bool unlocked, ZVControlButton* button);
     void setMainButtonsTouchable(bool touchable);
