@@ -574,6 +574,38 @@ TEST_P(SpecialsOnAScreen, EveryOfferInViewShowsWhatToPress) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpecialsOnAScreen, testing::Values(853, 960, 1136));
 
+// Every store alert writes its title at full size, and its words in the middle between the ribbon and the button.
+TEST(StoreAlerts, StandTheirWordsInTheMiddleUnderATitleAtFullSize) {
+    using Popup::AlertType;
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    for (const AlertType type : {AlertType::NoConnection, AlertType::PurchaseCompleted, AlertType::PurchaseCancelled,
+                                 AlertType::PurchaseFailed, AlertType::StoreNotAvailable, AlertType::RestoreSucceeded,
+                                 AlertType::RestoreFailed, AlertType::RestoreUnavailable, AlertType::PurchaseNotAllowed,
+                                 AlertType::ProductNotAvailable, AlertType::RestoreSucceededAndroid}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        drive::showAlert(game, type);
+        const auto* title = dynamic_cast<const engine::Label*>(game.find("headerLabel"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getFitScale(), 1) << title->getString() << " is shrunk to fit its ribbon";
+        const float roomTop = inWorld(*title->getParent()).getMinY();
+        const float roomFoot = inWorld(*game.find("button")).getMaxY();
+        float wordsTop = roomFoot;
+        float wordsFoot = roomTop;
+        for (const char* member : {"subHeaderLabel", "bodyLabel"}) {
+            const engine::Node* words = game.find(member);
+            if (words && words->isVisible()) {
+                wordsTop = std::max(wordsTop, inWorld(*words).getMaxY());
+                wordsFoot = std::min(wordsFoot, inWorld(*words).getMinY());
+            }
+        }
+        EXPECT_NEAR((wordsTop + wordsFoot) / 2, (roomTop + roomFoot) / 2, 12) << "the words stand off the middle";
+        const std::string shown = title->getString();
+        game.back();
+        game.untilGone(shown);
+    }
+}
+
 class ShopPagesOnAScreen : public testing::TestWithParam<int> {};
 
 // The front page's tiles, the side bar's buttons level with them and the bag's panel reach down to the screen's foot,
