@@ -121,6 +121,8 @@ private:
     void showEquipShield();
     TutorialText* createNextBubble(Variant variant, const std::string& text);
     void showAboveBagButton(TutorialText* bubble) const;
+    void hideUnderBubble(const std::vector<engine::Label*>& cut);
+    void showWhatTheBubbleHid();
     void pointDownAt(const engine::Vec2& target);
     void pointLeftAt(const engine::Vec2& target);
     void pointRightAt(const engine::Vec2& target);
@@ -142,4 +144,5 @@ private:
     bool m_awaitingShieldPurchase = false;
     bool m_awaitingShieldEquip = false;
     engine::WeakHandle<engine::Sprite> m_tutorialArrow;
+    std::vector<engine::Handle<engine::Label>> m_hiddenUnderBubble;
 };

@@ -70,6 +70,7 @@ void ShopLayer::tutorialButtonPressed(TutorialText* bubble) {
     if (!bubble) {
         return;
     }
+    showWhatTheBubbleHid();
     switch (m_stepId) {
     case Step::ExplainMarks:
         finishExplainingMarks();
@@ -113,6 +114,7 @@ void ShopLayer::finishFirstVisit() {
     fadeOut();
     dismissArrow();
     m_stepId = Step::FreeToShop;
+    m_sidebarNode->updateNotificationBubbles();
     m_sidebarNode->enableScroll(true);
     m_mainNode->enableScroll(true);
     hole()->setKeyListenerEnabled(false);

@@ -115,6 +115,18 @@ void placeOnScreen(Sprite* picture, const Rect& rect) {
     picture->setPosition(low + Vec2(size.width * anchor.x, size.height * anchor.y));
 }
 
+void collectLabels(Node* node, std::vector<Label*>& labels) {
+    if (!node->isVisible()) {
+        return;
+    }
+    if (auto* label = dynamic_cast<Label*>(node); label && !label->getString().empty()) {
+        labels.push_back(label);
+    }
+    for (Node* child : node->getChildren()) {
+        collectLabels(child, labels);
+    }
+}
+
 void collectLines(const Node* node, std::vector<Rect>& lines) {
     if (!node->isVisible()) {
         return;
@@ -130,11 +142,52 @@ void collectLines(const Node* node, std::vector<Rect>& lines) {
 /// Less than this of a line beside or under the cover does not count as cut.
 constexpr float CUT_TOLERANCE = 2;
 
-bool cuts(const Rect& cover, const Rect& line) {
-    const Rect shared = cover.intersection(line);
-    const bool overlaps = shared.size.width > CUT_TOLERANCE && shared.size.height > CUT_TOLERANCE;
-    return overlaps && (shared.size.width < line.size.width - CUT_TOLERANCE ||
-                        shared.size.height < line.size.height - CUT_TOLERANCE);
+/// What of a bubble's picture hides what lies under it: the picture ends in a see-through shadow along its foot, and
+/// its corners are round. The sizes are in the picture's own units.
+struct BubbleShape {
+    static constexpr float SHADOW_DEPTH = 8;
+    static constexpr float CORNER_RADIUS = 28;
+
+    float shadow;
+    Size corner;
+
+    explicit BubbleShape(const Vec2& scale)
+        : shadow(SHADOW_DEPTH * scale.y), corner(CORNER_RADIUS * scale.x, CORNER_RADIUS * scale.y) {}
+
+    Rect drawnPart(const Rect& picture) const {
+        return {picture.origin + Vec2(0, shadow), picture.size - Size(0, shadow)};
+    }
+    Rect pictureOf(const Rect& drawn) const { return {drawn.origin - Vec2(0, shadow), drawn.size + Size(0, shadow)}; }
+};
+
+bool overlaps(const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.size.width > CUT_TOLERANCE && shared.size.height > CUT_TOLERANCE;
+}
+
+/// Whether the line reaches out of the round corner of the drawn part that it lies in.
+bool leavesCorner(const Rect& drawn, const Size& corner, const Rect& line) {
+    const float x = std::clamp(line.getMidX(), drawn.getMinX(), drawn.getMaxX()) < drawn.getMidX()
+                        ? std::max(line.getMinX() + CUT_TOLERANCE, drawn.getMinX())
+                        : std::min(line.getMaxX() - CUT_TOLERANCE, drawn.getMaxX());
+    const float y = std::clamp(line.getMidY(), drawn.getMinY(), drawn.getMaxY()) < drawn.getMidY()
+                        ? std::max(line.getMinY() + CUT_TOLERANCE, drawn.getMinY())
+                        : std::min(line.getMaxY() - CUT_TOLERANCE, drawn.getMaxY());
+    const float centreX = std::clamp(x, drawn.getMinX() + corner.width, drawn.getMaxX() - corner.width);
+    const float centreY = std::clamp(y, drawn.getMinY() + corner.height, drawn.getMaxY() - corner.height);
+    const float dx = (x - centreX) / corner.width;
+    const float dy = (y - centreY) / corner.height;
+    return dx * dx + dy * dy > 1;
+}
+
+/// Whether the drawn part of a bubble hides a part of the line but not all of it.
+bool cuts(const Rect& drawn, const Size& corner, const Rect& line) {
+    if (!overlaps(drawn, line)) {
+        return false;
+    }
+    const Rect shared = drawn.intersection(line);
+    return shared.size.width < line.size.width - CUT_TOLERANCE ||
+           shared.size.height < line.size.height - CUT_TOLERANCE || leavesCorner(drawn, corner, line);
 }
 
 float areaOf(const Rect& rect) {
@@ -189,17 +242,22 @@ Rect movedTo(const Rect& rect, Edge edge, float at) {
 /// A bubble over the page hides each line of the page under its edges whole, or leaves it clear: each edge of its
 /// picture moves to where it cuts the fewest lines, and the nearest such place, as long as the bubble's own words keep
 /// their room, it lights no more of the spotlight than before and stays on the screen.
-void coverWholeLines(TutorialText* bubble, const Node* page, const Rect& spotlight) {
+std::vector<Label*> coverWholeLines(TutorialText* bubble, Node* page, const Rect& spotlight) {
+    std::vector<Label*> labels;
+    collectLabels(page, labels);
     std::vector<Rect> lines;
-    collectLines(page, lines);
+    std::ranges::transform(labels, std::back_inserter(lines), [](const Label* label) { return onScreen(label); });
     const Rect screen(Vec2::ZERO, ZVApp::screenSize());
-    Rect cover = onScreen(bubble->getImage());
+    const Rect picture = onScreen(bubble->getImage());
+    const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
+                             picture.size.height / bubble->getImage()->getContentSize().height});
     // The button may stand out over the picture's edge.
-    const Rect content = contentOf(bubble).intersection(cover);
-    const float lit = areaOf(cover.intersection(spotlight));
-    const auto cutCount = [&lines](const Rect& rect) {
-        return std::ranges::count_if(lines, [&rect](const Rect& line) { return cuts(rect, line); });
+    const Rect content = contentOf(bubble).intersection(picture);
+    const float lit = areaOf(picture.intersection(spotlight));
+    const auto cutCount = [&lines, &shape](const Rect& drawn) {
+        return std::ranges::count_if(lines, [&](const Rect& line) { return cuts(drawn, shape.corner, line); });
     };
+    Rect cover = shape.drawnPart(picture);
     for (const Edge edge : {Edge{false, true}, Edge{false, false}, Edge{true, true}, Edge{true, false}}) {
         const float now = positionOf(cover, edge);
         Rect best = cover;
@@ -208,8 +266,9 @@ void coverWholeLines(TutorialText* bubble, const Node* page, const Rect& spotlig
         for (const Rect& line : lines) {
             for (const float at : {positionOf(line, {edge.vertical, true}), positionOf(line, {edge.vertical, false})}) {
                 const Rect moved = movedTo(cover, edge, at);
-                const bool allowed = moved.size.width > 0 && moved.size.height > 0 && contains(moved, content) &&
-                                     contains(screen, moved) && areaOf(moved.intersection(spotlight)) <= lit + 1;
+                const Rect whole = shape.pictureOf(moved);
+                const bool allowed = moved.size.width > 0 && moved.size.height > 0 && contains(whole, content) &&
+                                     contains(screen, whole) && areaOf(whole.intersection(spotlight)) <= lit + 1;
                 if (!allowed) {
                     continue;
                 }
@@ -225,8 +284,29 @@ void coverWholeLines(TutorialText* bubble, const Node* page, const Rect& spotlig
         cover = best;
     }
     freeFromPicture(bubble);
-    placeOnScreen(bubble->getImage(), cover);
+    placeOnScreen(bubble->getImage(), shape.pictureOf(cover));
+    std::erase_if(labels, [&](const Label* label) { return !cuts(cover, shape.corner, onScreen(label)); });
+    return labels;
 }
+
+} // namespace
+
+/// What the bubble would still cut at its edge makes way while it shows, as in the battle lessons.
+void ShopLayer::hideUnderBubble(const std::vector<Label*>& cut) {
+    for (Label* line : cut) {
+        line->setVisible(false);
+        m_hiddenUnderBubble.emplace_back(line);
+    }
+}
+
+void ShopLayer::showWhatTheBubbleHid() {
+    for (const engine::Handle<Label>& line : m_hiddenUnderBubble) {
+        line->setVisible(true);
+    }
+    m_hiddenUnderBubble.clear();
+}
+
+namespace {
 
 float middleX() {
     return ZVApp::screenCenter().x;
@@ -335,7 +415,7 @@ void ShopLayer::showMarks() {
     glideHole(spot);
     hole()->setSpotlightMaskEnabled(false);
     showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
-    coverWholeLines(bubble, this, spot);
+    hideUnderBubble(coverWholeLines(bubble, this, spot));
 }
 
 void ShopLayer::showFreeWeapon() {
@@ -352,7 +432,7 @@ void ShopLayer::showWeaponPanel(const Rect& spot, const std::string& text) {
     TutorialText* bubble = createNextBubble(Variant::Medium, text);
     spanScreen(bubble);
     showBubble(bubble, {middleX(), spot.getMaxY() + WEAPON_PANEL_GAP + heightOf(bubble) / 2});
-    coverWholeLines(bubble, this, spot);
+    hideUnderBubble(coverWholeLines(bubble, this, spot));
 }
 
 void ShopLayer::showComparison() {
@@ -378,7 +458,7 @@ void ShopLayer::showAbilityHands() {
     glideHole(cell);
     TutorialText* bubble = createNextBubble(Variant::Medium, "Abilities trigger when you play the right hands.");
     showBubble(bubble, {cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y});
-    coverWholeLines(bubble, this, cell);
+    hideUnderBubble(coverWholeLines(bubble, this, cell));
     trackTutorialStep("44");
 }
 
@@ -426,6 +506,8 @@ void ShopLayer::showHealth() {
 }
 
 void ShopLayer::showAboveBagButton(TutorialText* bubble) const {
+    // The bubble lies across the side bar's bag button, whose badge would peek out over its edge.
+    m_sidebarNode->hideBagBadge();
     const Rect button = around(m_mainNode->getBagNodeMainPanelBtnPos(), m_mainNode->getBagNodeMainPanelBtnSize());
     showBubble(bubble, {middleX(), button.getMaxY() + heightOf(bubble) / 2 + BAG_BUTTON_GAP});
 }

@@ -108,9 +108,18 @@ TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
     game.until([&game] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the next step");
     game.tap("bagBtn");
     readBubble(game, "your current Health");
+    // The bubbles over the side bar's bag button hide its badge, which would peek out over their edge.
+    game.until("some coins");
+    EXPECT_FALSE(game.sees("bagBubble"));
     game.tap("buyBtn");
+    game.until("stronger than ever");
+    EXPECT_FALSE(game.sees("bagBubble"));
     game.tap("OKAY");
     game.untilGone("stronger than ever");
+    const bool badgeAfterTheLessons = game.sees("bagBubble");
+    game.find<ShopSidebarNode>()->updateNotificationBubbles();
+    game.step();
+    EXPECT_EQ(badgeAfterTheLessons, game.sees("bagBubble")) << "the badge stays hidden after the lessons";
 
     EXPECT_EQ(items().getEquippedWeapon(), "Weapon1");
     EXPECT_EQ(items().getEquippedBag(), "Bag1");
@@ -120,15 +129,27 @@ TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
     game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
 }
 
-/// The page's lines that the bubble's picture covers in part: a word cut at its edge.
+/// The page's lines that the bubble's picture covers in part: a word cut at its edge. The picture's foot is a
+/// see-through shadow, and a line in one of its round corners shows beside it.
 std::vector<std::string> linesCutBy(const TutorialText& bubble, const engine::Node& page) {
+    constexpr float SHADOW_DEPTH = 8;
+    constexpr float CORNER_RADIUS = 28;
     const auto onScreen = [](const engine::Node& node) {
         const engine::Rect box = node.getBoundingBox();
         const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
         return engine::Rect(low,
                             engine::Size(node.getParent()->convertToWorldSpace(box.origin + Vec2(box.size)) - low));
     };
-    const engine::Rect cover = onScreen(*bubble.getImage());
+    const engine::Rect picture = onScreen(*bubble.getImage());
+    const Vec2 scale(picture.size.width / bubble.getImage()->getContentSize().width,
+                     picture.size.height / bubble.getImage()->getContentSize().height);
+    const engine::Rect cover(picture.origin + Vec2(0, SHADOW_DEPTH * scale.y),
+                             picture.size - engine::Size(0, SHADOW_DEPTH * scale.y));
+    const engine::Size corner(CORNER_RADIUS * scale.x, CORNER_RADIUS * scale.y);
+    const auto touches = [](const engine::Rect& one, const engine::Rect& other) {
+        const engine::Rect shared = one.intersection(other);
+        return shared.size.width > 2 && shared.size.height > 2;
+    };
     std::vector<std::string> cut;
     const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
         if (!node.isVisible()) {
@@ -137,9 +158,18 @@ std::vector<std::string> linesCutBy(const TutorialText& bubble, const engine::No
         if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty()) {
             const engine::Rect line = onScreen(*label);
             const engine::Rect shared = cover.intersection(line);
-            const bool touched = shared.size.width > 2 && shared.size.height > 2;
-            const bool whole = shared.size.width >= line.size.width - 2 && shared.size.height >= line.size.height - 2;
-            if (touched && !whole) {
+            bool whole = shared.size.width >= line.size.width - 2 && shared.size.height >= line.size.height - 2;
+            // The line's point deepest in a corner must lie inside the corner's round.
+            const float x = line.getMidX() < cover.getMidX() ? std::max(line.getMinX() + 2, cover.getMinX())
+                                                             : std::min(line.getMaxX() - 2, cover.getMaxX());
+            const float y = line.getMidY() < cover.getMidY() ? std::max(line.getMinY() + 2, cover.getMinY())
+                                                             : std::min(line.getMaxY() - 2, cover.getMaxY());
+            const float dx =
+                (x - std::clamp(x, cover.getMinX() + corner.width, cover.getMaxX() - corner.width)) / corner.width;
+            const float dy =
+                (y - std::clamp(y, cover.getMinY() + corner.height, cover.getMaxY() - corner.height)) / corner.height;
+            whole = whole && dx * dx + dy * dy <= 1;
+            if (touches(cover, line) && !whole) {
                 cut.push_back(label->getString());
             }
         }
@@ -151,8 +181,10 @@ std::vector<std::string> linesCutBy(const TutorialText& bubble, const engine::No
     return cut;
 }
 
-TEST(ShopTutorial, TheWeaponLessonsBubblesCutNoWordOfThePageOnAShortScreen) {
-    Session game({.profile = drive::Profile::Early, .size = desktop::PixelSize{640, 853}});
+class WeaponLessonsOnAScreen : public testing::TestWithParam<int> {};
+
+TEST_P(WeaponLessonsOnAScreen, TheirBubblesCutNoWordOfThePage) {
+    Session game({.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}});
     game.boot();
     rewindTo(Sequence::FirstShop);
     items().setEquippedWeapon("Weapon0");
@@ -173,7 +205,11 @@ TEST(ShopTutorial, TheWeaponLessonsBubblesCutNoWordOfThePageOnAShortScreen) {
     for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
         expectNoneCut(words);
     }
+    game.wait(1);
+    EXPECT_TRUE(game.sees("Royal Flush")) << "what made way for a bubble stays away after it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, WeaponLessonsOnAScreen, testing::Values(853, 960, 1136));
 
 TEST(ShopTutorial, SecondVisitGivesTheFirstShield) {
     Session game({.profile = drive::Profile::Early});

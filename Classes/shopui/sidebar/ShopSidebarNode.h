@@ -28,6 +28,8 @@ public:
     void itemSelectedFromScrollContent(const std::string& itemID, int positionID);
     void updateSidebarNodes() { m_content->updateAllScrollNodesStatus(); }
     void updateNotificationBubbles();
+    /// Until the badges are next updated.
+    void hideBagBadge() { m_bagBubble->setVisible(false); }
 
     // For the tutorial. Positions are in world coordinates.
     void pushItemNodesInactive();
