@@ -305,25 +305,33 @@ engine::Rect onScreen(const engine::Node& node) {
     return {low, engine::Size(high - low)};
 }
 
-TEST(PackLists, OnATallScreenTheHoardReachesUpToTheLastPack) {
-    drive::Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, 1136}});
+class PackLists : public testing::TestWithParam<int> {};
+
+TEST_P(PackLists, TheHoardReachesUpToTheLastPackWhereThereIsRoomUnderIt) {
+    drive::Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
     game.boot();
     const Shopper shopper(game);
     for (const Popup::Type list : {Popup::Type::BuyCoins, Popup::Type::BuyGems}) {
         SCOPED_TRACE(static_cast<int>(list));
         ZVApp::layerManager()->showPopupNotification(list);
-        game.until("coinHoard");
+        game.until("closeBtn");
         game.wait(1);
         float lastPackFoot = ZVApp::screenSize().height;
         for (const engine::Node* row : game.find<CurrencyScrollView>()->getContainer()->getChildren()) {
             lastPackFoot = std::min(lastPackFoot, onScreen(*row).getMinY());
         }
         const engine::Node* hoard = game.find("coinHoard");
-        ASSERT_TRUE(hoard->isVisible());
-        EXPECT_NEAR(onScreen(*hoard).getMaxY(), lastPackFoot, 30) << "a bare band parts the hoard from the packs";
+        if (lastPackFoot > 40) {
+            ASSERT_TRUE(hoard->isVisible()) << "a bare band lies under the packs";
+            // The hoard's glow and the top of its pile may lie behind the last pack.
+            EXPECT_GE(onScreen(*hoard).getMaxY(), lastPackFoot + 20) << "a bare band parts the hoard from the packs";
+            EXPECT_LE(hoard->getScale(), 1.8f) << "the hoard's pieces dwarf the packs' own";
+        }
         game.tap("closeBtn");
         shopper.untilPopup(Popup::Type::None);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, PackLists, testing::Values(853, 960, 1136));
 
 } // namespace

@@ -96,6 +96,16 @@ bool CurrencyPickerContent::updateContentPositions() {
     return true;
 }
 
+void CurrencyPickerContent::spreadRows(float gap) {
+    for (CurrencyScrollNode* row : m_rows) {
+        row->setContentSize(row->getContentSize() + Size(0, gap));
+        for (Node* part : row->getChildren()) {
+            part->setPositionY(part->getPositionY() + gap / 2);
+        }
+    }
+    m_itemSize.height += gap;
+}
+
 void CurrencyPickerContent::cleanupContent() {
     removeAllChildren();
     m_rows.clear();

@@ -16,6 +16,8 @@ public:
     bool updateContentPositions();
     void cleanupContent();
     const std::vector<engine::Handle<CurrencyScrollNode>>& getRows() const { return m_rows; }
+    /// Leaves this much more room between the rows; before they are laid out.
+    void spreadRows(float gap);
 
     void setItemSelectedCallback(const CurrencyScrollNode::Callback& callback) { m_itemSelectedCallback = callback; }
     void itemSelectedFromItemNode(const std::string& productId, const int& positionId);

@@ -26,11 +26,16 @@ const PopupRegistration coinPacks(Popup::Type::BuyCoins, [] { return createSelli
 constexpr float LIST_MARGINS = 12;
 constexpr float COIN_BANNER_HEIGHT = 60;
 constexpr float COIN_BANNER_GAP = 5;
-// The least room below the last row that shows the hoard along the screen's foot.
-constexpr float HOARD_ROOM = 100;
-// On a tall screen the hoard grows up to the last row, so that no bare band parts them, but only so far that its
-// pieces stay near the size of the packs' own.
+// The least room below the last row that shows the hoard along the screen's foot; its top may lie behind that row.
+constexpr float HOARD_ROOM = 40;
+// The hoard's pile, without the glow over it, is this high as drawn. It grows or shrinks to reach up to the last
+// row, so that no bare band parts them, but only so far that its pieces stay near the size of the packs' own.
+constexpr float HOARD_PILE_HEIGHT = 100;
+constexpr float HOARD_LEAST_SCALE = 1;
 constexpr float HOARD_GROWTH_LIMIT = 1.8f;
+// On a tall screen the rows part by up to this much, where the hoard could not fill the room below them.
+constexpr float HOARD_ROOM_AT_REST = 180;
+constexpr float MOST_ROW_GAP = 32;
 
 // The top bar while it shows both balances.
 const Vec2 ADD_GEMS_POSITION(165.5f, 25);
@@ -95,6 +100,10 @@ void CurrencyPopup::buildList() {
 
 void CurrencyPopup::setItemScrollViewData() {
     m_content->addItems(m_currencyType);
+    if (const auto rows = static_cast<float>(m_content->getRows().size()); rows > 0) {
+        const float room = m_listSize.height - rows * m_content->getRows().front()->getContentSize().height;
+        m_content->spreadRows(std::clamp((room - HOARD_ROOM_AT_REST) / rows, 0.0f, MOST_ROW_GAP));
+    }
     m_content->updateContentPositions();
 }
 
@@ -136,9 +145,13 @@ void CurrencyPopup::showHoard() {
         m_coinHoard->setSpriteFrame(hoard);
     }
     // On a short screen the list reaches the foot, and a hoard would only peek out beside its last row.
-    const float room = m_listSize.height - m_content->getContentSize().height;
+    float room = 0;
+    if (!m_content->getRows().empty()) {
+        const float foot = m_content->getRows().back()->getBoundingBox().getMinY();
+        room = convertToNodeSpace(m_content->convertToWorldSpace({0, foot})).y - m_coinHoard->getPositionY();
+    }
     m_coinHoard->setVisible(room >= HOARD_ROOM);
-    m_coinHoard->setScale(std::clamp(room / m_coinHoard->getContentSize().height, 1.0f, HOARD_GROWTH_LIMIT));
+    m_coinHoard->setScale(std::clamp(room / HOARD_PILE_HEIGHT, HOARD_LEAST_SCALE, HOARD_GROWTH_LIMIT));
 }
 
 void CurrencyPopup::showBalances() {
