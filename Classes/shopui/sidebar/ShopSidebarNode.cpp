@@ -116,10 +116,8 @@ void ShopSidebarNode::setMenuBtnLocked(bool unlocked, ZVControlButton* button) {
     const std::string text =
         ZVPrint::stringWithFormat(ZVApp::stringForKey("shop_side_btn_locked_fmt").c_str(), FULL_SHOP_ZONE);
     addToButton(button, Sprite::createWithSpriteFrameName("locked_banner.png"), LOCKED_BANNER_OFFSET);
-    Label* note = ShopLook::createStrokedLabel(text, LOCKED_TEXT_SIZE, Color3B::BLACK, LOCKED_TEXT_STROKE);
-    // Small print keeps the face's own spacing, which the tight outline would squeeze into a condensed look.
-    note->setAdditionalKerning(0);
-    addToButton(button, note, LOCKED_TEXT_OFFSET);
+    addToButton(button, ShopLook::createStrokedLabel(text, LOCKED_TEXT_SIZE, Color3B::BLACK, LOCKED_TEXT_STROKE),
+                LOCKED_TEXT_OFFSET);
     addToButton(button, Sprite::createWithSpriteFrameName("small_lock.png"), PADLOCK_OFFSET);
 }
 
