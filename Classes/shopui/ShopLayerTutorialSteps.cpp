@@ -289,9 +289,24 @@ std::vector<Label*> coverWholeLines(TutorialText* bubble, Node* page, const Rect
     return labels;
 }
 
+/// The page's lines that the shade's edge above or below the spotlight runs through.
+std::vector<Label*> crossingEdges(Node* page, const Rect& spotlight) {
+    std::vector<Label*> labels;
+    collectLabels(page, labels);
+    std::erase_if(labels, [&spotlight](const Label* label) {
+        const Rect line = onScreen(label);
+        const auto crosses = [&line](float edge) {
+            return line.getMinY() < edge - CUT_TOLERANCE && line.getMaxY() > edge + CUT_TOLERANCE;
+        };
+        const bool beside = line.getMaxX() > spotlight.getMinX() && line.getMinX() < spotlight.getMaxX();
+        return !beside || !(crosses(spotlight.getMinY()) || crosses(spotlight.getMaxY()));
+    });
+    return labels;
+}
+
 } // namespace
 
-/// What the bubble would still cut at its edge makes way while it shows, as in the battle lessons.
+/// What the bubble or the shade would still cut at its edge makes way while it shows, as in the battle lessons.
 void ShopLayer::hideUnderBubble(const std::vector<Label*>& cut) {
     for (Label* line : cut) {
         line->setVisible(false);
@@ -416,6 +431,7 @@ void ShopLayer::showMarks() {
     hole()->setSpotlightMaskEnabled(false);
     showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
     hideUnderBubble(coverWholeLines(bubble, this, spot));
+    hideUnderBubble(crossingEdges(this, spot));
 }
 
 void ShopLayer::showFreeWeapon() {

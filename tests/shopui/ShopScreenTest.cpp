@@ -10,6 +10,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/widgets/ScrollBar.h"
+#include "shell/widgets/ZVSpriteHole.h"
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLayer.h"
 #include "shopui/pages/ShopBagNode.h"
@@ -181,6 +182,32 @@ std::vector<std::string> linesCutBy(const TutorialText& bubble, const engine::No
     return cut;
 }
 
+/// The page's lines that the edge of the shade above or below its spotlight runs through.
+std::vector<std::string> linesAcross(const engine::Rect& spotlight, const engine::Node& page) {
+    std::vector<std::string> cut;
+    const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+        if (!node.isVisible()) {
+            return;
+        }
+        if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty()) {
+            const engine::Rect box = label->getBoundingBox();
+            const Vec2 low = label->getParent()->convertToWorldSpace(box.origin);
+            const Vec2 high = label->getParent()->convertToWorldSpace(box.origin + Vec2(box.size));
+            const bool beside = high.x > spotlight.getMinX() && low.x < spotlight.getMaxX();
+            for (const float edge : {spotlight.getMinY(), spotlight.getMaxY()}) {
+                if (beside && low.y < edge - 2 && high.y > edge + 2) {
+                    cut.push_back(label->getString());
+                }
+            }
+        }
+        for (const engine::Node* child : node.getChildren()) {
+            look(*child);
+        }
+    };
+    look(page);
+    return cut;
+}
+
 class WeaponLessonsOnAScreen : public testing::TestWithParam<int> {};
 
 TEST_P(WeaponLessonsOnAScreen, TheirBubblesCutNoWordOfThePage) {
@@ -194,6 +221,8 @@ TEST_P(WeaponLessonsOnAScreen, TheirBubblesCutNoWordOfThePage) {
         game.until(words);
         game.wait(1);
         EXPECT_THAT(linesCutBy(*game.find<TutorialText>(), *game.find<ShopLayer>()), testing::IsEmpty()) << words;
+        EXPECT_THAT(linesAcross(game.find<ZVSpriteHole>()->getHole(), *game.find<ShopLayer>()), testing::IsEmpty())
+            << words;
         game.tap("Next");
         game.untilGone(words);
     };
