@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "server/Leaderboards.h"
+#include "shell/popups/CoverClearance.h"
 #include "shell/popups/Popup.h"
 #include "shell/scenes/GenericCCB.h"
 #include "shell/widgets/VirtualScrollView.h"
@@ -31,6 +32,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
     void virtualScrollViewDidStopScroll(VirtualScrollView* view) override;
+    void onEnter() override;
+    void onExit() override;
 
     void setPreBattleCallback(const PreBattleCallback& callback) { m_preBattleCallback = callback; }
     /// Runs the entry action of the current state, once.
@@ -86,6 +89,9 @@ private:
     void showBigPrizes();
     void toggleLayers();
     bool canPressMainButton() const;
+    /// Words of the page that the loot table or the summary would cut at its edge make way while it stands, as they do
+    /// beside a popup.
+    void keepWordsWhole(float seconds);
 
     // The states (TowerMain.cpp)
     const FloorData& floor() const { return m_tower.floors.at(m_floorIndex); }
@@ -155,6 +161,7 @@ private:
     engine::Vec2 m_sidebarHome;
     /// The parts of the floor page, from the top down.
     std::vector<SlidingNode> m_pageNodes;
+    CoverClearance m_clearance;
 
     GenericCCBData<engine::Node> m_floorSidebar{this, "floor_sidebar"};
     GenericCCBData<engine::Node> m_sidebarContent{this, "sidebar_content"};

@@ -10,6 +10,8 @@
 #include "tower/BossFrame.h"
 #include "tower/EnemyFrame.h"
 #include "tower/FloorButton.h"
+#include "tower/FloorSummary.h"
+#include "tower/LootTable.h"
 #include "tower/TowerMain.h"
 
 using namespace engine;
@@ -282,7 +284,29 @@ void TowerMain::showBigPrizes() {
     }
 }
 
+void TowerMain::onEnter() {
+    Node::onEnter();
+    schedule(&TowerMain::keepWordsWhole);
+}
+
+void TowerMain::onExit() {
+    unschedule(&TowerMain::keepWordsWhole);
+    m_clearance.release();
+    Node::onExit();
+}
+
+void TowerMain::keepWordsWhole(float /*seconds*/) {
+    std::vector<Node*> panels;
+    for (Node* panel : {static_cast<Node*>(m_lootTable.get()), static_cast<Node*>(m_summary)}) {
+        if (panel && panel->getParent() == this)
+            panels.push_back(panel);
+    }
+    m_clearance.update({this}, panels);
+}
+
 void TowerMain::toggleLayers() {
+    // What the page shows now is its own choice; the words that a panel cuts are found again on the next frame.
+    m_clearance.release();
     const bool choosingFloor = m_state == TowerState::FloorSelect;
     m_bossNode->stopAllActions();
     m_enemiesNode->stopAllActions();
@@ -298,6 +322,9 @@ void TowerMain::toggleLayers() {
         m_bossNode->setVisible(m_state == TowerState::BossSelect);
         m_enemiesNode->setVisible(choosingFloor || m_state == TowerState::EnemySelect);
     }
+    // Once the floor is cleared no enemy or boss is left to stand in the page's frame, which the summary and the
+    // prize would leave showing empty beside them.
+    m_content->setVisible(m_state != TowerState::FloorSummary && m_state != TowerState::PrizeMovie);
     m_floorSidebar->setVisible(choosingFloor);
     m_coinNode->setVisible(choosingFloor);
     m_enterNode->setVisible(choosingFloor && !m_eventConcluded);

@@ -27,10 +27,8 @@ struct KnownCut {
     std::set<int> heights;
     const char* reason;
 };
-constexpr const char* FLOOR_CAPTIONS = "the floor captions and coin count peek beside the popup";
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
     {"account/create", {{}, "the terms line peeks at both ends of the logo and ribbon"}},
-    {"tower/loot", {{853, 1136}, FLOOR_CAPTIONS}},
     {"tutorial/bubbles-small", {{}, "the map's SHOP caption peeks beside the top bubble"}},
 };
 
