@@ -122,6 +122,7 @@ void CheckListPopup::showList(const Size& size) {
         m_scrollView->setDelegate(this);
     }
     m_scrollView->setContentOffset({0, -size.height});
+    refreshEdgeFade();
     for (CheckRow* row : m_rows) {
         row->getCheckButton()->setContentNodeAttributes(m_scrollView, m_scrollView->getViewSize());
     }
@@ -137,6 +138,17 @@ void CheckListPopup::createScrollView() {
     m_scrollView->setDecelerationRate(DECELERATION_RATE);
     m_scrollView->setSwallowsTouches(true);
     addChild(m_scrollView);
+    if (m_edgeFade) {
+        // Setting its z again draws it after the list.
+        m_edgeFade->setLocalZOrder(m_edgeFade->getLocalZOrder());
+    }
+}
+
+void CheckListPopup::refreshEdgeFade() {
+    if (m_edgeFade && m_scrollView) {
+        // The list's foot stands below the view's while there is more to scroll to.
+        m_edgeFade->setVisible(m_scrollView->getContentOffset().y < -1);
+    }
 }
 
 void CheckListPopup::checkAll(bool checked) {
@@ -163,6 +175,7 @@ std::vector<std::string> CheckListPopup::checkedIds() const {
 
 void CheckListPopup::virtualScrollViewDidScroll(VirtualScrollView* /*view*/) {
     m_scrollBar->refresh();
+    refreshEdgeFade();
 }
 
 void CheckListPopup::virtualScrollViewDidStopScroll(VirtualScrollView* /*view*/) {

@@ -41,6 +41,8 @@ protected:
     /// to it and the band of the controls hidden below the well goes too, the rest keeping its place about the
     /// middle, and the popup's `panel` shortens as much. Once only.
     void closeUpAround(engine::Node* panel, engine::Node* well, engine::Node* message);
+    /// Drawn over the list's foot, where a row half in view fades out while more lies below; none by default.
+    engine::Node* m_edgeFade = nullptr;
     /// A finger has left a row's check button, inside it or not.
     virtual void rowReleased(bool /*inside*/) {}
 
@@ -55,6 +57,8 @@ protected:
 
 private:
     void createScrollView();
+    /// The list's foot fades out while more of it lies below.
+    void refreshEdgeFade();
     void rowTouched(CheckRow* row, engine::ControlEvent event);
     void setRowsIgnoringTouches(bool ignoring, const CheckRow* except = nullptr);
 

@@ -95,6 +95,7 @@ void MessagesPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_emptyMessage->setString(ZVApp::stringForKey("messages_empty"));
     m_checkIcon->setVisible(false);
     prepareControls(m_acceptButton, "btn_accept", CLOSE_PADDING, CLOSE_PADDING);
+    m_edgeFade = m_listFoot;
 }
 
 void MessagesPopup::loadData(bool) {

@@ -28,4 +28,5 @@ private:
     GenericCCBData<engine::Node> m_textContainer{this, "m_textContainer"};
     GenericCCBData<engine::Node> m_panel{this, "m_panel"};
     GenericCCBData<engine::Node> m_well{this, "m_well"};
+    GenericCCBData<engine::Node> m_listFoot{this, "m_edgeFade"};
 };

@@ -102,7 +102,8 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"social/request", loggedIn(popup(Type::RequestEnergy))},
     Exhibit{"social/request-empty", popup(Type::RequestEnergy)},
     Exhibit{"social/daily-request", loggedIn(popup(Type::DailyRequest))},
-    Exhibit{"social/inbox", loggedIn(fullInbox)},
+    // The row half in view at the list's foot fades out, to show that the list runs on.
+    overlapping(Exhibit{"social/inbox", loggedIn(fullInbox)}, {{"", "edge_fade"}}),
     Exhibit{"social/inbox-empty", popup(Type::Messages)},
     Exhibit{"social/gate-on-map", loggedIn(gateWithTwoKeys)},
     Exhibit{"social/gate-open", openGate},
