@@ -2,6 +2,7 @@
 #include "desktop/http/HttpClient.h"
 #include "drive/Arena.h"
 #include "drive/BattleBot.h"
+#include "drive/Gallery.h"
 #include "gameserver/GameServer.h"
 #include "liveops/BonusCardData.h"
 #include "shop/CurrencyTransactionData.h"
@@ -197,6 +198,19 @@ TEST_F(Requests, AnEmptyListClosesUpAroundItsMessage) {
         m_game.tap("m_closeButton");
         untilNoPopup(m_game);
     }
+}
+
+TEST(Inbox, ItsLastRowInViewFadesOutWhileMoreMessagesLieBelow) {
+    const drive::Exhibit inbox = drive::exhibitsMatching("social/inbox").front();
+    drive::Session game({.profile = inbox.profile});
+    game.boot();
+    inbox.show(game);
+    game.wait(inbox.settleSeconds);
+    EXPECT_TRUE(game.sees("m_edgeFade"));
+    const engine::Rect well = screenBox(game.find("m_well"));
+    game.drag({well.getMidX(), well.getMinY() + 40}, {well.getMidX(), well.getMaxY() - 40});
+    game.wait(2);
+    EXPECT_FALSE(game.sees("m_edgeFade")) << "with the last message in view";
 }
 
 TEST(CheckRow, ShortensNamesOnACharacterBoundary) {
