@@ -1,6 +1,7 @@
 #include "data/PlayerData.h"
 #include "data/content/ZoneData.h"
 #include "drive/Gallery.h"
+#include "drive/Sight.h"
 #include "map/hud/HUDLayer.h"
 #include "map/hud/LootPopup.h"
 #include "map/hud/MapUI.h"
@@ -10,6 +11,7 @@
 #include "shell/ZVApp.h"
 #include "shell/popups/PopupFactory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -62,6 +64,22 @@ TEST_F(Hud, EachMapScreenHasItsOwnPanels) {
     game.wait(0.5);
     EXPECT_EQ(hud().getMapUI(), nullptr);
     EXPECT_EQ(hud().getZoneHealth(), nullptr);
+}
+
+TEST_F(Hud, TheHealthGaugeShowsWholeInsideTheScreen) {
+    showPanelsOf(ZVLayerType::ZoneMap);
+    const float width = ZVApp::screenSize().width;
+    std::vector<std::string> outside;
+    for (const drive::SeenNode& seen : drive::Sight().nodes()) {
+        bool inGauge = false;
+        for (const Node* node = seen.node.get(); node && !inGauge; node = node->getParent()) {
+            inGauge = node == hud().getZoneHealth();
+        }
+        if (inGauge && seen.isOnScreen() && (seen.rectangle.getMinX() < 0 || seen.rectangle.getMaxX() > width)) {
+            outside.push_back(seen.describe());
+        }
+    }
+    EXPECT_THAT(outside, testing::IsEmpty());
 }
 
 TEST_F(Hud, TheTopBarWorksAfterAScreenChangeDuringItsSlideIn) {
