@@ -70,7 +70,8 @@ TEST_F(Hud, TheHealthGaugeShowsWholeInsideTheScreen) {
     showPanelsOf(ZVLayerType::ZoneMap);
     const float width = ZVApp::screenSize().width;
     std::vector<std::string> outside;
-    for (const drive::SeenNode& seen : drive::Sight().nodes()) {
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
         bool inGauge = false;
         for (const Node* node = seen.node.get(); node && !inGauge; node = node->getParent()) {
             inGauge = node == hud().getZoneHealth();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/io/FileUtils.h"
 #include "engine/text/Label.h"
+
+#include <cmath>
+#include <string>
 
 /// How an outlined label's text compares with the same words set plainly at the same width.
 struct OutlineSpread {
@@ -18,4 +22,17 @@ inline OutlineSpread outlineSpread(const engine::Label& label) {
                                      engine::Size(label.getWidth(), 0), label.getHorizontalAlignment());
     return {label.getTextSize().width - plain->getTextSize().width - 2 * static_cast<float>(config.outlineSize),
             label.getStringNumLines() - plain->getStringNumLines()};
+}
+
+/// How tall the label's letters stand on screen, in design units: its font's size, scaled as it is drawn.
+inline float letterSize(const engine::Label& label) {
+    float size = static_cast<float>(label.getTTFConfig().fontSize);
+    if (label.getKind() == engine::Label::Kind::BMFont) {
+        // A bitmap font tells the size that it was cut at on its first line.
+        const std::string font = engine::FileUtils::getInstance()->getStringFromFile(label.getBMFontFilePath());
+        const std::size_t at = font.find(" size=");
+        size = at == std::string::npos ? 0 : std::stof(font.substr(at + 6));
+    }
+    const engine::AffineTransform world = label.getNodeToWorldTransform();
+    return size * std::hypot(world.c, world.d) * label.getFitScale();
 }
