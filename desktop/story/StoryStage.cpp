@@ -7,6 +7,8 @@
 #include "shell/effects/ZVParticleNode.h"
 #include "shell/scenes/ZVLoaderLibrary.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace desktop {
@@ -17,6 +19,10 @@ constexpr const char* TIMELINE = "play";
 constexpr std::string_view EMITTER = "story_";
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float SHORTEST_SECONDS = 1;
+/// Between a caption and its plate's edges.
+constexpr float CAPTION_SIDE_MARGIN = 40;
+constexpr float CAPTION_TOP_MARGIN = 20;
+constexpr float NARROWEST_PANEL = 240;
 
 Node* loadScene(const std::string& name) {
     return SceneReader(ZVLoaderLibrary::newDefaultNodeLoaderLibrary())
@@ -60,6 +66,8 @@ bool StoryStage::init() {
     m_captionPanel = named["captionPanel"];
     m_caption = dynamic_cast<Label*>(named["caption"]);
     m_prompt = dynamic_cast<Label*>(named["prompt"]);
+    if (m_captionPanel)
+        m_largestPanel = m_captionPanel->getContentSize();
     return m_movieHolder && m_prizeHolder && m_captionPanel && m_caption && m_prompt;
 }
 
@@ -80,6 +88,15 @@ void StoryStage::play(const std::string& video, std::function<void()> ended) {
 
 void StoryStage::setCaption(const std::string& text) {
     show(m_captionPanel, m_caption, text);
+    fitCaptionPanel();
+}
+
+void StoryStage::fitCaptionPanel() {
+    const Size text = m_caption->getTextSize();
+    const Size size(std::clamp(text.width + 2 * CAPTION_SIDE_MARGIN, NARROWEST_PANEL, m_largestPanel.width),
+                    std::min(text.height + 2 * CAPTION_TOP_MARGIN, m_largestPanel.height));
+    m_captionPanel->setContentSize(size);
+    m_caption->setPosition(size.width / 2, size.height / 2);
 }
 
 void StoryStage::setPrompt(const std::string& text) {

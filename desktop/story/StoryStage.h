@@ -21,11 +21,15 @@ public:
     void setPrize(engine::Sprite* picture);
 
 private:
+    /// A short caption, such as a prize's name, gets a plate of its own size, no larger than the scene's.
+    void fitCaptionPanel();
+
     engine::Node* m_movieHolder = nullptr;
     engine::Node* m_prizeHolder = nullptr;
     engine::Node* m_captionPanel = nullptr;
     engine::Label* m_caption = nullptr;
     engine::Label* m_prompt = nullptr;
+    engine::Size m_largestPanel;
 };
 
 } // namespace desktop

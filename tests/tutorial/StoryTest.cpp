@@ -121,3 +121,19 @@ TEST_F(Stories, AStoryAskedForWhileAnotherScreenComesInPlaysWhenItsScreenFollows
     EXPECT_EQ(screens().getTopLayerType(), ZVLayerType::ZoneMap);
     EXPECT_GE(ZVApp::playerData()->getHighestVideoPlayed(), static_cast<int>(Story::WorldIntroForest));
 }
+
+TEST_F(Stories, APrizesShortCaptionStandsOnAPlateOfItsOwnSize) {
+    game.boot();
+    drive::showTower(game, "forest");
+    screens().loadGacha("GachaNormal", {{"textures/story_hero.png", "", 2500, 1}}, true);
+    game.until("2,500");
+    const engine::Node* caption = game.find("2,500");
+    const engine::Node* plate = caption->getParent();
+    const auto box = [](const engine::Node* node) {
+        return engine::Rect(node->convertToWorldSpace(engine::Vec2::ZERO), node->getBoundingBox().size);
+    };
+    // It was the whole story panel, 600 wide and 150 high.
+    EXPECT_LT(box(plate).size.width, 300);
+    EXPECT_LT(box(plate).size.height, 100);
+    EXPECT_TRUE(box(plate).containsPoint(box(caption).getCenter()));
+}
