@@ -88,6 +88,9 @@ private:
     void makeBoss();
     void showBigPrizes();
     void toggleLayers();
+    /// The loot table is drawn for the tallest screen; on a shorter one it shrinks as popups do and stands below the
+    /// header, so that no part of the page's header shows around its ribbon.
+    void fitLootTable();
     bool canPressMainButton() const;
     /// Words of the page that the loot table or the summary would cut at its edge make way while it stands, as they do
     /// beside a popup.

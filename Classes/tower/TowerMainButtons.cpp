@@ -154,6 +154,7 @@ void TowerMain::showLootTable() {
     }
     addChild(m_lootTable);
     m_lootTable->setVisible(false);
+    fitLootTable();
 
     HUDLayer* hud = ZVApp::layerManager()->getHUD();
     hud->hideZoneHealth();

@@ -14,6 +14,8 @@
 #include "tower/LootTable.h"
 #include "tower/TowerMain.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -46,6 +48,24 @@ std::vector<float> rowOffsets(int count, float width) {
         return {-width / 2 - gap, width / 2 + gap};
     }
     return {-width - gap, 0, width + gap};
+}
+
+/// The box, in `space`'s coordinates, of the shown pictures under `node`'s children.
+Rect pictureReach(const Node* node, const Node* space) {
+    Rect reach;
+    for (const Node* child : node->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (dynamic_cast<const Sprite*>(child) || dynamic_cast<const Scale9Sprite*>(child)) {
+            const Rect box = space->getWorldToNodeTransform().apply(
+                child->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, child->getContentSize())));
+            reach = reach.size.width > 0 ? reach.unionWithRect(box) : box;
+        }
+        const Rect below = pictureReach(child, space);
+        if (below.size.width > 0)
+            reach = reach.size.width > 0 ? reach.unionWithRect(below) : below;
+    }
+    return reach;
 }
 
 } // namespace
@@ -282,6 +302,17 @@ void TowerMain::showBigPrizes() {
         (*button)->initPrizeButton(table[entry]);
         entry = std::max(entry - 1, 0);
     }
+}
+
+void TowerMain::fitLootTable() {
+    m_lootTable->setScale(std::min(1.0f, ZVApp::designScalar()));
+    m_lootTable->setPosition(Vec2::ZERO);
+    const Rect reach = pictureReach(m_lootTable, this);
+    const float headerFoot = m_header->getPositionY() - m_header->getContentSize().height - PAGE_GAP;
+    const float screenFoot = -ZVApp::screenSize().height / 2;
+    const float drop = std::min(reach.getMaxY() - headerFoot, reach.getMinY() - screenFoot);
+    if (drop > 0)
+        m_lootTable->setPositionY(-drop);
 }
 
 void TowerMain::onEnter() {

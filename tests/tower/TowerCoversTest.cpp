@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <tuple>
 
 using namespace engine;
@@ -28,18 +29,15 @@ std::vector<std::string> cutWordsOfThePage() {
     return cut;
 }
 
-drive::Exhibit exhibit(const std::string& name) {
-    return drive::exhibitsMatching(name).front();
-}
-
-drive::SessionOptions atHeight(const drive::Exhibit& shown, int height) {
-    return {.profile = shown.profile, .size = desktop::PixelSize{640, height}};
-}
-
-void show(drive::Session& game, const drive::Exhibit& shown) {
-    game.boot();
-    shown.show(game);
-    game.wait(shown.settleSeconds);
+/// A game at that height showing the exhibit, settled.
+std::unique_ptr<drive::Session> showing(const std::string& name, int height) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
+    auto game = std::make_unique<drive::Session>(
+        drive::SessionOptions{.profile = exhibit.profile, .size = desktop::PixelSize{640, height}});
+    game->boot();
+    exhibit.show(*game);
+    game->wait(exhibit.settleSeconds);
+    return game;
 }
 
 class TowerCover : public testing::TestWithParam<std::tuple<std::string, int>> {};
@@ -48,9 +46,7 @@ class TowerCover : public testing::TestWithParam<std::tuple<std::string, int>> {
 
 TEST_P(TowerCover, LeavesNoWordOfThePageCutBesideIt) {
     const auto& [name, height] = GetParam();
-    const drive::Exhibit shown = exhibit(name);
-    drive::Session game(atHeight(shown, height));
-    show(game, shown);
+    const auto game = showing(name, height);
     EXPECT_THAT(cutWordsOfThePage(), testing::IsEmpty());
 }
 
@@ -60,20 +56,23 @@ INSTANTIATE_TEST_SUITE_P(Exhibits, TowerCover,
                                          std::tuple{"tower/loot", 1136}));
 
 TEST(TowerCovers, TheWordsThatMadeWayComeBackWhenTheLootTableCloses) {
-    const drive::Exhibit loot = exhibit("tower/loot");
-    drive::Session game(atHeight(loot, 1136));
-    show(game, loot);
+    const auto game = showing("tower/loot", 1136);
     ASSERT_THAT(cutWordsOfThePage(), testing::IsEmpty());
-    game.tap("closeBtn");
-    game.wait(1);
-    EXPECT_TRUE(game.sees("Floor 8"));
+    game->tap("closeBtn");
+    game->wait(1);
+    EXPECT_TRUE(game->sees("Floor 8"));
 }
 
 TEST(TowerCovers, TheSummaryOfAClearedFloorLeavesNoEmptyFrameOfThePageBesideIt) {
-    const drive::Exhibit summary = exhibit("tower/summary");
-    drive::Session game(atHeight(summary, 1136));
-    show(game, summary);
+    const auto game = showing("tower/summary", 1136);
     // The page's frame holds these two rows under the enemies or the boss.
-    EXPECT_FALSE(game.sees("suggested_health_value_label"));
-    EXPECT_FALSE(game.sees("revives_value_label"));
+    EXPECT_FALSE(game->sees("suggested_health_value_label"));
+    EXPECT_FALSE(game->sees("revives_value_label"));
+}
+
+TEST(TowerCovers, TheLootTableStandsBelowThePagesHeaderOnAShortScreen) {
+    const auto game = showing("tower/loot", 853);
+    // Neither is cut by the ribbon, and so neither makes way.
+    EXPECT_TRUE(game->sees("sc_amount_label"));
+    EXPECT_TRUE(game->sees("header_label"));
 }
