@@ -325,10 +325,19 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     }
     game.until("with GEMS");
     game.tap("m_spellSlotButton2");
-    game.until("This magic is called");
+    // With the picker open the panel stands at its own top again and holds the picker down to its buttons.
+    const auto holdsPicker = [&](const char* text) {
+        game.until(text);
+        game.wait(1);
+        EXPECT_LT(worldRectOf(game.find("m_panel")).getMinY(),
+                  worldRectOf(game.find("m_addSoftCurrencyButton")).getMinY())
+            << text;
+        EXPECT_GT(headOverSlots(), 100) << text;
+    };
+    holdsPicker("This magic is called");
     EXPECT_EQ(shownSpell().id, "Miracle");
     game.tap("Next");
-    game.until("Here's 20 GEMS");
+    holdsPicker("Here's 20 GEMS");
     EXPECT_EQ(textOf("m_hardCurrencyLabel"), std::to_string(gems + 20));
     act();
     EXPECT_EQ(player->getSelectedMagicId(SpellMode::HardCurrency), "Miracle");
