@@ -26,8 +26,6 @@ enum class Tone { Plain, Failure };
 constexpr const char* PLAIN_RIBBON = "ribbon_blue.png";
 /// The spinner stands clear above the line that says what is waited for.
 constexpr float SPINNER_LIFT = 84;
-/// Between the sub-header and the body, as between two paragraphs.
-constexpr float WORDS_GAP = 14;
 
 struct Wording {
     AlertType type;
@@ -76,8 +74,6 @@ bool TransactionAlertPopup::init() {
 void TransactionAlertPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     ShopLook::setVisible({m_headerLabel, m_subHeaderLabel, m_bodyLabel, m_accessingLabel, m_btnNode}, false);
     m_headerLabel->setAlignment(TextHAlignment::Center);
-    m_roomTop = m_subHeaderLabel->getPositionY();
-    m_roomBottom = m_bodyLabel->getPositionY() - m_bodyLabel->getBoundingBox().size.height;
     m_button->enableExitOnBackButton();
     m_button->finalize();
 }
@@ -100,28 +96,10 @@ bool TransactionAlertPopup::setupPopup() {
         m_btnNode->setVisible(true);
         m_buttonLabel->setString(ZVApp::stringForKey("btn_ok"));
     }
-    centreWords();
+    if (!m_subHeaderLabel->isVisible()) {
+        m_bodyLabel->setPositionY(m_subHeaderLabel->getPositionY());
+    }
     return true;
-}
-
-/// The shown lines, the sub-header's over the body's, stand together in the middle of the room that the two have in
-/// the scene; without a sub-header the body takes its place there.
-void TransactionAlertPopup::centreWords() {
-    std::vector<Label*> shown;
-    float height = 0;
-    for (Label* label : {m_subHeaderLabel.get(), m_bodyLabel.get()}) {
-        if (label->isVisible()) {
-            label->setVerticalAlignment(TextVAlignment::Top);
-            label->setHeight(0);
-            height += label->getContentSize().height + (shown.empty() ? 0 : WORDS_GAP);
-            shown.push_back(label);
-        }
-    }
-    float top = (m_roomTop + m_roomBottom + height) / 2;
-    for (Label* label : shown) {
-        label->setPositionY(top);
-        top -= label->getContentSize().height + WORDS_GAP;
-    }
 }
 
 /// Without a button, a turning spinner shows that the store is being waited for.

@@ -19,12 +19,8 @@ public:
 
 private:
     void showSpinner();
-    void centreWords();
 
     Popup::AlertType m_alertType = Popup::AlertType::None;
-    /// The sub-header's top and the body's foot as loaded.
-    float m_roomTop = 0;
-    float m_roomBottom = 0;
 
     GenericCCBData<engine::Label> m_headerLabel{this, "headerLabel"};
     GenericCCBData<engine::Label> m_subHeaderLabel{this, "subHeaderLabel"};
