@@ -23,6 +23,8 @@ constexpr const char* ENERGY = "ENERGY";
 /// The one offer that comes unasked, and so can be switched off.
 constexpr const char* PROMOTED_OFFER = "GET_COINS";
 constexpr int ENERGY_FOR_UNKNOWN_KIND = 2;
+/// The height that the box to tick takes between the offer's words and its buttons.
+constexpr float CHECKBOX_ROOM = 50;
 
 PlayerData& player() {
     return *ZVApp::playerData();
@@ -52,6 +54,8 @@ void VideoADsPopup::initUI(const std::string& offerName) {
     const bool available = getInfoFromServer(offerName);
     setReward(offerName);
     statusChanged(available ? Status::Offer : Status::NoVideo);
+    if (m_offerName != PROMOTED_OFFER)
+        closeUpOverTheCheckbox();
     if (m_rewardKind == COINS)
         report("Offer");
 }
@@ -80,6 +84,18 @@ void VideoADsPopup::statusChanged(Status status) {
     case Status::AfterVideo:
         return showAfterVideo();
     }
+}
+
+void VideoADsPopup::closeUpOverTheCheckbox() {
+    Node* buttons = m_yesButton->getParent();
+    if (!buttons || !m_offerPanel)
+        return;
+    buttons->setPositionY(buttons->getPositionY() + CHECKBOX_ROOM);
+    const Size panel = m_offerPanel->getContentSize();
+    m_offerPanel->setContentSize({panel.width, panel.height - CHECKBOX_ROOM});
+    m_offerPanel->setPositionY(m_offerPanel->getPositionY() + CHECKBOX_ROOM / 2);
+    // The panel keeps its middle on the popup's.
+    m_offerPane->setPositionY(m_offerPane->getPositionY() - CHECKBOX_ROOM / 2);
 }
 
 std::string VideoADsPopup::rewardText() const {

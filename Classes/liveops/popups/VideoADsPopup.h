@@ -24,6 +24,8 @@ private:
     static bool getInfoFromServer(const std::string& offerName);
     void setReward(const std::string& offerName);
     void statusChanged(Status status);
+    /// An offer that cannot be switched off has no box to tick: its buttons come up into the box's room.
+    void closeUpOverTheCheckbox();
     void showOffer();
     void showNoVideo();
     void showAfterVideo();
@@ -40,6 +42,7 @@ private:
     int m_rewardAmount = 0;
 
     GenericCCBData<engine::Node> m_offerPane{this, "video_node"};
+    GenericCCBData<engine::Node> m_offerPanel{this, "video_panel"};
     GenericCCBData<engine::Label> m_offerTitle{this, "video_title_label"};
     GenericCCBData<engine::Label> m_offerFirstLine{this, "video_body_label1"};
     GenericCCBData<engine::Label> m_offerSecondLine{this, "video_body_label2"};
