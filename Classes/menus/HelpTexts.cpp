@@ -177,7 +177,11 @@ const Topic TOPICS[] = {
           "HEALTH BAGS\n"
           "Bought with coins only. Each bigger bag\n"
           "raises your total health, so that you last\n"
-          "longer in a zone."},
+          "longer in a zone.\n"
+          "\n"
+          "More of each unlock as you travel further\n"
+          "into the world. What you have equipped\n"
+          "shows on your page of the status book."},
      }},
     {"Game Modes",
      {

@@ -3,6 +3,7 @@
 #include "menus/HelpPopup.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/VirtualScrollView.h"
 
 namespace drive {
 namespace {
@@ -25,16 +26,16 @@ std::vector<MeantOverlap> underHostDialog() {
     return meant;
 }
 
-/// What runs on below the help's window fades out under its edge.
-Exhibit help(const std::string& name, const std::string& topic, int pagesDown = 0) {
+/// What runs on below the help's window fades out under its edge. A drag that starts on a line's box is the line's,
+/// not the list's, so the list is taken to its foot directly.
+Exhibit help(const std::string& name, const std::string& topic, bool atTheFoot = false) {
     return overlapping(Exhibit{name,
-                               [topic, pagesDown](Session& game) {
+                               [topic, atTheFoot](Session& game) {
                                    ZVApp::layerManager()->getHUD()->showHelpPopup();
                                    game.wait(1);
                                    game.find<HelpPopup>()->activateTitle(topic);
-                                   for (int page = 0; page < pagesDown; ++page)
-                                       game.drag(ZVApp::screenCenter() - engine::Vec2(0, 300),
-                                                 ZVApp::screenCenter() + engine::Vec2(0, 350));
+                                   if (atTheFoot)
+                                       game.find<VirtualScrollView>()->setContentOffset(engine::Vec2::ZERO);
                                }},
                        {{"", "m_edgeFade"}});
 }
@@ -62,7 +63,7 @@ const Registered<Exhibit> exhibits[] = {
                 underHostDialog()),
     help("help/topics", ""),
     help("help/hands", "Poker Hands Rules"),
-    help("help/hands-end", "Poker Hands Rules", 2),
+    help("help/hands-end", "Poker Hands Rules", true),
     help("help/basic-combat", "Basic Combat"),
     help("help/advanced-combat", "Advanced Combat"),
     help("help/zones", "Zones"),
