@@ -191,7 +191,8 @@ TEST_F(Book, ListsEveryListedSpellOnce) {
     EXPECT_TRUE(std::ranges::all_of(list->getLines(), &MagicLine::getSpellIcon));
     game.back();
     game.untilGone("m_magicName");
-    EXPECT_TRUE(game.sees("m_magicButton"));
+    // The book's buttons show again once the list sliding away no longer cuts them.
+    game.until("m_magicButton", 1);
 }
 
 TEST_F(Book, AnnouncesALearnedSpellEvenWithoutItsPicture) {

@@ -85,3 +85,30 @@ TEST(CoverClearance, LeavesACaptionThatThePopupHidesWholeAlone) {
     show(game, help);
     EXPECT_TRUE(game.sees(SHOP_CAPTION));
 }
+
+namespace {
+
+struct CutButton {
+    const char* exhibit;
+    const char* button;
+};
+
+std::ostream& operator<<(std::ostream& out, const CutButton& cut) {
+    return out << cut.button << " in " << cut.exhibit;
+}
+
+/// The settings popup's close mark beside the achievements dialog's ribbon, the book's MAGIC under the magic list.
+const CutButton CUT_BUTTONS[] = {{"settings/achievements", "closeBtn"}, {"menus/magic-list", "m_magicButton"}};
+
+class ButtonUnderCover : public testing::TestWithParam<CutButton> {};
+
+} // namespace
+
+TEST_P(ButtonUnderCover, MakesWayWhileTheCoverCutsIt) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching(GetParam().exhibit).front();
+    Session game(optionsFor(exhibit, 960));
+    show(game, exhibit);
+    EXPECT_FALSE(game.sees(GetParam().button));
+}
+
+INSTANTIATE_TEST_SUITE_P(CoverClearance, ButtonUnderCover, testing::ValuesIn(CUT_BUTTONS));

@@ -134,7 +134,8 @@ private:
         const int drawn = m_drawn++;
         if (node->getDisplayedOpacity() == 0)
             return;
-        if (textOf(node)) {
+        // A popup's buttons are as much its words as its labels are, to a cover above it.
+        if (textOf(node) || (cover && dynamic_cast<const ControlButton*>(node))) {
             m_texts.push_back({node, drawn, worldBox(node)});
             return;
         }
