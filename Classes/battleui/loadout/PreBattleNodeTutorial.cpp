@@ -160,11 +160,13 @@ void PreBattleNode::showStatusBookStep() {
 
 void PreBattleNode::statusBookEnabled() {
     m_nameRibbon->setVisible(true);
-    // The magic row and the tip run wider than the book, and would show cut beside it, between its tabs: they stay
-    // away until it closes.
+    // The magic row, the tip and the close mark run wider than the book, and would show cut beside it, between its
+    // tabs: they stay away until it closes. The close mark goes with its group, which the book covers, for the zone
+    // shows the mark itself whenever no popup stands over the panel.
     if (m_centerContentCutout) {
         m_centerContentCutout->setVisible(false);
     }
+    m_buttonGroup->setVisible(false);
     clearTutorialTexts();
     layer()->fadeOutArrow(layer()->getLeftArrow(false), false);
     spotlight()->setVisible(false);
@@ -178,6 +180,7 @@ void PreBattleNode::statusBookDisabled() {
     if (m_centerContentCutout) {
         m_centerContentCutout->setVisible(true);
     }
+    m_buttonGroup->setVisible(true);
     ZVApp::layerManager()->getHUD()->unregisterDelegate(this);
 }
 
