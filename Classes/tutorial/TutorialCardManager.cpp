@@ -193,10 +193,15 @@ bool TutorialCardManager::onTouchBegan(Touch* touch) {
 
 bool TutorialCardManager::onTouchMoved(Touch* touch) {
     const bool held = CardManager::onTouchMoved(touch);
-    if (m_currentArrow && (step() == Step::PlaceFirstCard || step() == Step::PlaceSecondCard)) {
+    const bool placing = step() == Step::PlaceFirstCard || step() == Step::PlaceSecondCard;
+    if (m_currentArrow && placing) {
         m_currentArrow->stopAllActions();
         LessonOverlay::dismiss(m_currentArrow);
     }
+    // The top row, where the card may go, lies under the lesson's bubble: the card rides over the overlay, as the
+    // card pointed at stands over it, also when a tap that raised it first has set it back among the others.
+    if (m_draggedCard && placing)
+        m_draggedCard->setGlobalZOrder(HIGHLIGHTED_CARD_Z);
     return held;
 }
 

@@ -10,6 +10,7 @@
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialCardManager.h"
 #include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,27 @@ TEST_F(FirstBattle, TakesOnlyTheCardPointedAtAndOnlyWhereItMakesAHand) {
     bot->drag(Source::Player1, 1, 21);
     EXPECT_EQ(step(), Step::HandPlayed);
     game.until("Damage is dealt");
+}
+
+TEST_F(FirstBattle, TheCardDraggedUnderTheLessonsBubbleShowsOverIt) {
+    playUntilTurnAt(Step::PlaceFirstCard);
+    game.until("Drag and drop");
+    game.wait(1);
+    const CardManager& table = bot->table();
+    const Card* card = table.getHand(Source::Player1).front();
+    const TutorialText* bubble = game.find<TutorialText>();
+    ASSERT_TRUE(bubble);
+    // The top row, where the card is to go, lies under the bubble, which the overlay draws over the battle. A card
+    // that a tap has raised can still be dragged there.
+    game.tap(table.getCardPositionAt(Source::Player1, 0));
+    game.wait(1);
+    game.press(table.getCardPositionAt(Source::Player1, 0));
+    for (const int cell : {11, 6, 1}) {
+        game.move(table.getBoardPositionAt(cell));
+        game.wait(0.2);
+        EXPECT_GT(card->getGlobalZOrder(), bubble->getGlobalZOrder()) << "over cell " << cell;
+    }
+    game.release();
 }
 
 TEST_F(FirstBattle, TheReminderOfALaterRoundDoesNotLeaveTheScreenDimmed) {
