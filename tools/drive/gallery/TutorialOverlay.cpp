@@ -1,4 +1,5 @@
 #include "drive/Gallery.h"
+#include "engine/Engine.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tutorial/TutorialLayer.h"
@@ -15,14 +16,20 @@ void showBubbles(Session& game, std::initializer_list<TutorialText::Variant> var
     const engine::Size screen = ZVApp::screenSize();
     const float pitch = screen.height / static_cast<float>(variants.size());
     float y = screen.height - pitch / 2;
+    std::vector<TutorialText*> bubbles;
     for (const TutorialText::Variant variant : variants) {
         TutorialText* bubble = TutorialText::create(variant, text, "NEXT");
         bubble->setPosition(screen.width / 2, y);
         overlay->addChild(bubble);
         bubble->doAutoFadeIn();
+        bubbles.push_back(bubble);
         y -= pitch;
     }
     game.wait(1);
+    // As a lesson's bubble does, each lets the words of the screen, which has come in meanwhile, that its edge would
+    // cut make way.
+    for (TutorialText* bubble : bubbles)
+        bubble->hideTextsItCuts(engine::Director::getInstance()->getRunningScene());
 }
 
 const Registered<Exhibit> exhibits[] = {

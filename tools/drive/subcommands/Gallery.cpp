@@ -29,7 +29,6 @@ struct KnownCut {
 };
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
     {"account/create", {{}, "the terms line peeks at both ends of the logo and ribbon"}},
-    {"tutorial/bubbles-small", {{}, "the map's SHOP caption peeks beside the top bubble"}},
 };
 
 /// Null unless the exhibit's cut words at that size are known.
