@@ -5,6 +5,7 @@
 #include "drive/Arena.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
+#include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shop/ShopManager.h"
@@ -153,8 +154,8 @@ TEST_F(Result, ATowerWithoutRevivesEndsTheRunWithoutAskingAgain) {
     EXPECT_EQ(player->getHealth(), player->getMaxHealth());
 }
 
-/// A zone lists its coins, treasure and items in the wide hollow; a floor stakes only its points, on a plate that fits
-/// them.
+/// A zone lists its coins, treasure and items in the wide hollow; a floor stakes only its points, and a zone with
+/// nothing found but its coins only those, on a plate that fits them, with the panel closed up under it.
 TEST_F(Result, TheForfeitStakesSitInTheOneHollowShown) {
     const auto worldBox = [](const Node* node) {
         const Rect box = node->getBoundingBox();
@@ -162,17 +163,24 @@ TEST_F(Result, TheForfeitStakesSitInTheOneHollowShown) {
         const Vec2 high = node->getParent()->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
         return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
     };
-    std::map<Battle::Type, float> shownWidth;
-    for (const Battle::Type type : {Battle::Type::Zone, Battle::Type::Tower}) {
-        settings = {type, BattleSettings::MechanicsType::None, BattleSettings::MechanicsBehavior::Down, 0, ""};
+    struct Case {
+        Battle::Type type;
+        int treasure;
+        bool wide;
+    };
+    std::map<bool, float> shownWidth;
+    for (const Case& stake :
+         {Case{Battle::Type::Zone, 2, true}, Case{Battle::Type::Zone, 0, false}, Case{Battle::Type::Tower, 0, false}}) {
+        const std::string name = stake.type == Battle::Type::Tower ? "in a tower" : "in a zone";
+        settings = {stake.type, BattleSettings::MechanicsType::None, BattleSettings::MechanicsBehavior::Down, 0, ""};
+        player->getZoneSessionData()->bronzeTreasureCount = stake.treasure;
         BattleResult* result = open();
         result->showBattleForfeit();
         game.wait(1);
-        const bool tower = type == Battle::Type::Tower;
         // Only what is on screen can be found.
-        const Node* shown = game.find(tower ? "pointsWell" : "stakesWell");
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(game.find(tower ? "stakesWell" : "pointsWell"), nullptr);
+        const Node* shown = game.find(stake.wide ? "stakesWell" : "pointsWell");
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(game.find(stake.wide ? "pointsWell" : "stakesWell"), nullptr) << name;
         const Rect hollow = worldBox(shown);
         // The total: its icon's holder and its number.
         const Node* total = game.find("m_v0CoinLabelBM")->getParent();
@@ -180,13 +188,18 @@ TEST_F(Result, TheForfeitStakesSitInTheOneHollowShown) {
         for (const Node* part : total->getChildren()) {
             const Rect box = worldBox(part);
             EXPECT_TRUE(hollow.containsPoint(box.origin) && hollow.containsPoint({box.getMaxX(), box.getMaxY()}))
-                << (tower ? "in a tower: " : "in a zone: ") << box.origin.x << ", " << box.origin.y;
+                << name << ": " << box.origin.x << ", " << box.origin.y;
         }
-        shownWidth[type] = hollow.size.width;
+        if (!stake.wide) {
+            constexpr float MOST_ROOM = 50;
+            const float below = hollow.getMinY() - worldBox(game.find("m_cancelButton")).getMaxY();
+            EXPECT_LT(below, MOST_ROOM) << name << ": the room under the plate";
+        }
+        shownWidth[stake.wide] = hollow.size.width;
         result->removeFromParent();
         game.wait(0.5);
     }
-    EXPECT_LT(shownWidth[Battle::Type::Tower], shownWidth[Battle::Type::Zone] * 0.75F);
+    EXPECT_LT(shownWidth[false], shownWidth[true] * 0.75F);
 }
 
 } // namespace

@@ -110,8 +110,6 @@ void ForfeitConfirmation::showTower(const ZoneSessionData& session) {
     m_coinLabel->setString(Utils::formatNumber(battleScore(session)));
     ResultPanels::showTowerPoint(m_icon, m_icon->getParent()->getContentSize());
     m_wholeArea->setPosition(Vec2::ZERO);
-    m_stakesWell->setVisible(false);
-    m_pointsWell->setVisible(true);
 }
 
 void ForfeitConfirmation::showZone(const ZoneSessionData& session) {
@@ -186,5 +184,26 @@ void ForfeitConfirmation::arrange(const Stakes& stakes) {
         const float iconWidth = m_icon->getBoundingBox().size.width;
         m_totalNode->setPositionX(iconWidth - (iconWidth + m_coinLabel->getPositionX() + totalWidth) / 2);
         Utils::attachChildToParent(m_totalNode, m_wholeArea);
+        showTotalAlone();
     }
+}
+
+void ForfeitConfirmation::showTotalAlone() {
+    // As far below the plate as the warning stands above it.
+    constexpr float GAP = 40;
+    m_stakesWell->setVisible(false);
+    m_pointsWell->setVisible(true);
+    if (!m_panel || !m_buttonRow) {
+        return;
+    }
+    const float plateFoot = m_pointsWell->getBoundingBox().getMinY();
+    const float buttonsTop = m_buttonRow->getPositionY() + m_cancelButton->getBoundingBox().getMaxY();
+    const float spare = plateFoot - GAP - buttonsTop;
+    if (spare <= 0) {
+        return;
+    }
+    // The paper keeps its top, under the ribbon.
+    m_buttonRow->setPositionY(m_buttonRow->getPositionY() + spare);
+    m_panel->setContentSize(m_panel->getContentSize() - Size(0, spare));
+    m_panel->setPositionY(m_panel->getPositionY() + spare / 2);
 }

@@ -49,6 +49,8 @@ private:
     void showZone(const ZoneSessionData& session);
     void showItems(const Stakes& stakes);
     void arrange(const Stakes& stakes);
+    /// With the total staked alone, it sits on the small plate and the panel closes up under that.
+    void showTotalAlone();
 
     GenericCCBData<ZVControlButton> m_cancelButton{this, "m_cancelButton"};
     GenericCCBData<ZVControlButton> m_exitButton{this, "m_exitButton"};
@@ -75,6 +77,8 @@ private:
     /// The wide hollow for a zone's coins, treasure and items, and the small one for a floor's points.
     GenericCCBData<engine::Node> m_stakesWell{this, "stakesWell"};
     GenericCCBData<engine::Node> m_pointsWell{this, "pointsWell"};
+    GenericCCBData<engine::Node> m_panel{this, "m_panel", OPTIONAL_MEMBER};
+    GenericCCBData<engine::Node> m_buttonRow{this, "buttonRow", OPTIONAL_MEMBER};
 
     std::function<void(const bool&)> m_callback;
 };
