@@ -29,6 +29,29 @@ TEST_F(TableInput, TheSecondCardMustCloseTheLineWithAHand) {
     EXPECT_EQ(table->getCurrentMode(), Source::None);
 }
 
+/// The card rides above the finger, so that it shows: where it covers a cell it lands there, and where it covers none,
+/// as over the top row, the cell under the finger takes it.
+TEST_F(TableInput, ACardLetGoWithTheFingerOnATopRowCellLandsThere) {
+    const auto letGoWithFingerAt = [this](Vec2 from, Vec2 finger) {
+        const engine::Handle<engine::Touch> touch = engine::autoreleased<engine::Touch>(0, from);
+        table->onTouchBegan(touch);
+        game.wait(0.3);
+        touch->moveTo(finger);
+        table->onTouchMoved(touch);
+        game.wait(0.3);
+        table->onTouchEnded(touch);
+        game.wait(1.2);
+    };
+    Card* first = card(PLAYER, 0);
+    letGoWithFingerAt(at(PLAYER, 0), at(BOARD, 2));
+    EXPECT_EQ(card(BOARD, 2), first);
+    EXPECT_EQ(codes.back(), 2);
+
+    Card* second = card(PLAYER, 1);
+    letGoWithFingerAt(at(PLAYER, 1), at(BOARD, 22) - Vec2(0, 78));
+    EXPECT_EQ(card(BOARD, 22), second) << "the card covers the cell above the finger";
+}
+
 TEST_F(TableInput, TheFirstCardCanBeMovedAndTakenBack) {
     Card* first = card(PLAYER, 2);
     drag(at(PLAYER, 2), at(BOARD, 0));
@@ -55,6 +78,12 @@ TEST_F(TableInput, TapsSelectAndPlace) {
     tap(at(PLAYER, 1));
     tap(at(BOARD, 14));
     EXPECT_EQ(codes.back(), CardManager::CARD_INDEX_INVALID);
+    handsAreValid = false;
+    tap(at(PLAYER, 1));
+    tap(at(BOARD, 9));
+    EXPECT_EQ(codes.back(), CardManager::CARD_INDEX_INVALID) << "the open cell, where it would make no hand";
+    EXPECT_EQ(card(BOARD, 9), nullptr);
+    handsAreValid = true;
     tap(at(PLAYER, 1));
     tap(at(BOARD, 9));
     EXPECT_EQ(hands.back().first, cardsIn({5, 6, 7, 8, 9}));

@@ -363,6 +363,8 @@ protected:
     void dropDetectionCheck(const engine::Vec2& point, Source source);
     void findDropSlot(Source side, const engine::Rect& cardRect);
     void findDropCell(const engine::Rect& cardRect);
+    /// Whether some cell accepts the card there.
+    bool takesDrop(const engine::Rect& cardRect, bool swapping);
     virtual bool validateDropDetectionForNormalAccess(Source source, int cell, const engine::Rect& cardRect);
     virtual bool validateDropDetectionForUnrestrictedAccess(Source source, int cell);
     void constrainDropTarget();

@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "system/Clock.h"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 using namespace engine;
@@ -231,24 +233,40 @@ void CardManager::findDropSlot(Source side, const Rect& cardRect) {
 void CardManager::findDropCell(const Rect& cardRect) {
     m_cardOverBoard = m_boardCenterBounds.intersectsRect(cardRect);
     m_isOverBoard = m_cardOverBoard;
+    const bool swapping = hasEffectsModeEnabled(EffectsMode::Swap);
+    if (m_cardOverBoard && takesDrop(cardRect, swapping)) {
+        return;
+    }
+    // The card rides above the finger so that it shows. Where it covers no cell at all, as above the top row, the cell
+    // under the finger takes it, as a tray's slot does, rather than let a drop aimed at that cell come to nothing.
+    const Rect underFinger(cardRect.origin - m_dragOffset, cardRect.size);
+    const auto covers = [&cardRect, this](int cell) {
+        return cardRect.intersectsRect(dropProbe(getBoardPositionAt(cell)));
+    };
+    const bool overNoCell = std::ranges::none_of(std::views::iota(0, static_cast<int>(std::ssize(m_board))), covers);
+    if (!swapping && overNoCell && m_boardCenterBounds.intersectsRect(underFinger) && takesDrop(underFinger, false)) {
+        return;
+    }
     if (!m_cardOverBoard) {
         unlightCell(true, false);
         sendSwapTargetBack();
         return;
     }
-
-    const bool swapping = hasEffectsModeEnabled(EffectsMode::Swap);
-    for (int cell = 0; cell < std::ssize(m_board); ++cell) {
-        const bool open = !m_board[cell] || m_board[cell] == m_draggedCard;
-        if (swapping ? validateDropDetectionForUnrestrictedAccess(Source::Board, cell)
-                     : open && validateDropDetectionForNormalAccess(Source::Board, cell, cardRect)) {
-            return;
-        }
-    }
     if (swapping) {
         sendSwapTargetBack();
     }
     unlightCell(!swapping, true);
+}
+
+bool CardManager::takesDrop(const Rect& cardRect, bool swapping) {
+    for (int cell = 0; cell < std::ssize(m_board); ++cell) {
+        const bool open = !m_board[cell] || m_board[cell] == m_draggedCard;
+        if (swapping ? validateDropDetectionForUnrestrictedAccess(Source::Board, cell)
+                     : open && validateDropDetectionForNormalAccess(Source::Board, cell, cardRect)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CardManager::validateDropDetectionForNormalAccess(Source source, int cell, const Rect& cardRect) {
