@@ -117,7 +117,7 @@ void showRichForfeit(Session& game) {
     session->goldTreasureCount = 1;
     session->bronzeTreasureCount = 12;
     session->itemUnlocks = {"Weapon3"};
-    session->magicUnlocks = {{"", "icon_health.png"}};
+    session->magicUnlocks = {{"Heal", "Heal.png"}};
     result->showBattleForfeit();
 }
 
