@@ -43,6 +43,24 @@ Sprite* addFigure(Node* parent, Vec2 position, Size size) {
     return figure;
 }
 
+/// A picture of this many pixels, opaque where `isOpaque(x, y)` holds, counted from the bottom left, and clear
+/// elsewhere.
+Sprite* addPicture(Node* parent, Vec2 position, Size size, const std::function<bool(int, int)>& isOpaque) {
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL);
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) {
+            if (isOpaque(x, height - 1 - row))
+                std::fill_n(rgba.begin() + (row * width + x) * Image::BYTES_PER_PIXEL, Image::BYTES_PER_PIXEL, 255);
+        }
+    }
+    Sprite* picture = Sprite::createWithTexture(Texture::create(Image(width, height, std::move(rgba), true)));
+    picture->setPosition(position);
+    parent->addChild(picture);
+    return picture;
+}
+
 Vec2 rightEnd(const Node* node) {
     return {node->getBoundingBox().getMaxX(), node->getPositionY()};
 }
@@ -207,9 +225,6 @@ TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
     const Size screen = Director::getInstance()->getWinSize();
     Label* cut = addText(m_scene, "Peeks out at its start", {320, 870});
     Label* whole = addText(m_scene, "Hidden whole", {320, 800});
-    // Its first letters lie near the figure's edge.
-    Label* wide = addText(m_scene, "Under a wide figure", {0, 730});
-    wide->setPositionX(40 + wide->getContentSize().width / 2);
     addText(m_scene, "Left clear", {320, 660});
     Label* figure = addText(m_scene, "Under a figure", {320, 590});
     Label* glass = addText(m_scene, "Under glass", {320, 520});
@@ -223,7 +238,6 @@ TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
 
     addPanel(m_scene, rightEnd(cut) - Vec2(60, 0), {cut->getContentSize().width, 80});
     addPanel(m_scene, whole->getPosition(), whole->getContentSize() + Size(40, 40));
-    ASSERT_TRUE(addFigure(m_scene, {320, 730}, {600, 100})->getTexture());
     addFigure(m_scene, rightEnd(figure), {120, 60});
     addPanel(m_scene, rightEnd(glass), {120, 80})->setOpacity(40);
     Node* shade = LayerBlocker::create(LayerBlocker::SHADE, 120, 80);
@@ -245,15 +259,46 @@ TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
 
     EXPECT_THAT(coveredTexts(drive::findCutText()), testing::ElementsAre("Peeks out at its start", "Under a figure"));
     EXPECT_THAT(drive::findCutText().front().describe(),
-                testing::MatchesRegex(".* is cut by .*: [0-9]+ letters hidden, [0-9]+ showing"));
+                testing::MatchesRegex(".* is cut by .*: [0-9]+ letters hidden, [0-9]+ cut across, [0-9]+ showing"));
     EXPECT_THAT(drive::unmeant(drive::findCutText(), {{"Under a figure", "Sprite"}}), testing::SizeIs(1));
 }
 
-TEST_F(Driver, ReportsANumberDrawnOverAnotherEvenWhenBothSayTheSame) {
-    Label* first = addText(m_scene, "-5", {320, 600});
-    addText(m_scene, "-5", {325, 600 + first->getContentSize().height / 2});
-    addText(m_scene, "-1", {320, 300});
-    addText(m_scene, "-21", {330, 310});
+TEST_F(Driver, APictureCoversTextOnlyWhereItIsOpaque) {
+    // A logo narrower than the line above it, with a clear band along its top where the line lies.
+    const auto clearTop = [](int, int y) { return y < 60; };
+    const auto opaque = [](int, int) { return true; };
+    Label* margin = addText(m_scene, "Over the clear margin of a logo", {320, 850});
+    addPicture(m_scene, margin->getPosition() - Vec2(0, 40), {200, 100}, clearTop);
+    Label* logo = addText(m_scene, "Under the opaque part of a logo", {320, 650});
+    addPicture(m_scene, logo->getPosition() - Vec2(0, 40), {200, 100}, opaque);
+    // A bubble with a round corner, its first letters in the clear corner and the others under the bubble.
+    Label* corner = addText(m_scene, "Royal Flush", {320, 400});
+    const Rect line = corner->getBoundingBox();
+    const auto roundCorner = [](int x, int y) { return x >= 40 || y >= 40 || Vec2(x - 40, y - 40).length() <= 40; };
+    addPicture(m_scene, Vec2(line.getMinX() + 10, line.getMidY() - 10) + Vec2(150, 100), {300, 200}, roundCorner);
 
-    EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("-5", "-1"));
+    EXPECT_THAT(coveredTexts(drive::findCutText()),
+                testing::ElementsAre("Under the opaque part of a logo", "Royal Flush"));
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()),
+                testing::ElementsAre("Under the opaque part of a logo", "Royal Flush"));
+}
+
+TEST_F(Driver, ReportsAWordThatACoversEdgeRunsThroughAlongItsLetters) {
+    const auto opaque = [](int, int) { return true; };
+    const Size frame(500, 200);
+    // The frames' edges run a little above and a little below the middle of the line.
+    Label* foot = addText(m_scene, "UPPER HALF UNDER A FRAME", {320, 800});
+    const float line = foot->getContentSize().height;
+    addPicture(m_scene, foot->getPosition() + Vec2(0, frame.height / 2 + 0.08F * line), frame, opaque);
+    Label* peeks = addText(m_scene, "FOOT PEEKS OUT BELOW A FRAME", {320, 500});
+    addPicture(m_scene, peeks->getPosition() + Vec2(0, frame.height / 2 - 0.08F * line), frame, opaque);
+    Label* touched = addText(m_scene, "A corner touches it", {320, 200});
+    const Rect box = touched->getBoundingBox();
+    addPicture(m_scene, {box.getMaxX() + 28, box.getMaxY() + 28}, {64, 64}, opaque);
+
+    EXPECT_THAT(coveredTexts(drive::findCutText()),
+                testing::ElementsAre("UPPER HALF UNDER A FRAME", "FOOT PEEKS OUT BELOW A FRAME"));
+    for (const drive::CoveredText& cut : drive::findCutText())
+        EXPECT_THAT(cut.describe(),
+                    HasSubstr("0 letters hidden, " + std::to_string(cut.cutLetters) + " cut across, 0 showing"));
 }

@@ -1,5 +1,6 @@
 #include "drive/TextCover.h"
 
+#include "drive/OpaquePart.h"
 #include "drive/TextFit.h"
 #include "engine/Engine.h"
 #include "engine/text/Utf8.h"
@@ -9,7 +10,9 @@
 #include "shell/widgets/ZVSpriteHole.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 using namespace engine;
@@ -32,16 +35,16 @@ constexpr float LEAST_SHARE = 0.1F;
 /// A copy of the same words this near, or nearer by a share of its line, is its shadow or outline.
 constexpr float SHADOW_REACH = 6;
 constexpr float SHADOW_SHARE = 0.25F;
-/// What must show of a letter for it to be read: its middle, less a fifth of its advance at each side and the air above
-/// and below the letters of its line.
+/// What must show of a letter for it to be read: its picture above the line's baseline, less a fifth of it at each
+/// side and a tenth at the top and the foot, where a glyph's picture has some air. A descender's tip may touch a line
+/// drawn under the text.
 constexpr float LETTER_INSET_ACROSS = 0.2F;
-constexpr float LETTER_INSET_UP = 0.3F;
-/// Points looked at across and up each letter's middle; it is hidden when most of them lie under covers.
-constexpr int LETTER_SAMPLES = 3;
-/// Where a letter meets a figure, what counts is the figure's outline: its picture reaches nearly to its edges, with
-/// round corners, or is round when it is small.
-constexpr float FIGURE_EDGE = 4;
-constexpr float FIGURE_CORNER = 24;
+constexpr float LETTER_INSET_UP = 0.1F;
+/// Points looked at across and up each letter's middle; it is hidden when most of them lie under covers. Rows lie
+/// closer than columns, so that the tops of capitals peeking over an edge are seen.
+constexpr int LETTER_SAMPLES_ACROSS = 3;
+constexpr int LETTER_SAMPLES_UP = 5;
+constexpr int LETTER_SAMPLES = LETTER_SAMPLES_ACROSS * LETTER_SAMPLES_UP;
 /// A node squeezed flatter than this draws nothing to speak of.
 constexpr float MOST_SQUEEZED = 0.001F;
 
@@ -206,7 +209,8 @@ bool isCoverOf(const SeenNode& cover, const Rect& coverShown, const SeenNode& te
 
 /// The middle of each letter that a label draws, in the world, laid out as the label lays out its own.
 std::vector<Rect> letterMiddles(const Label& label, const std::string& text) {
-    const Font* font = label.getFont();
+    // Glyphs are made as they are first asked for; those of a text on screen are made already.
+    auto* font = const_cast<Font*>(label.getFont());
     if (!font || label.getKind() == Label::Kind::System)
         return {};
     const float scale = label.getFitScale();
@@ -222,44 +226,48 @@ std::vector<Rect> letterMiddles(const Label& label, const std::string& text) {
     const float line = label.getLineHeight() * scale;
     const AffineTransform toWorld = label.getNodeToWorldTransform();
 
+    // A capital stands on the baseline.
+    const Glyph capital = font->getGlyph(U'H');
+    const float baseline = capital.texture ? capital.offset.y + capital.size.height : font->getLineHeight();
+
     std::vector<Rect> middles;
     float top = box.height - (box.height - used.height) * up;
     for (const TextLayout::Line& row : layout.lines) {
         const float left = (box.width - row.width * scale) * across;
         for (const auto& [code, x] : row.characters) {
-            const float advance = font->getAdvance(code) * scale;
-            if (advance <= 0 || code == U' ' || code == U'\u00a0' || code == U'\t')
+            if (code == U' ' || code == U'\u00a0' || code == U'\t')
                 continue;
-            const Rect letter(left + x * scale, top - line, advance, line);
-            middles.push_back(toWorld.apply(inset(letter, advance * LETTER_INSET_ACROSS, line * LETTER_INSET_UP)));
+            const Glyph glyph = font->getGlyph(code);
+            if (!glyph.texture || glyph.size.width <= 0 || glyph.size.height <= 0)
+                continue;
+            // The glyph's offset runs down from the top of the line.
+            const float foot = std::min(glyph.offset.y + glyph.size.height, baseline);
+            if (foot <= glyph.offset.y)
+                continue;
+            const Rect letter(left + (x + glyph.offset.x) * scale, top - foot * scale, glyph.size.width * scale,
+                              (foot - glyph.offset.y) * scale);
+            middles.push_back(toWorld.apply(
+                inset(letter, letter.size.width * LETTER_INSET_ACROSS, letter.size.height * LETTER_INSET_UP)));
         }
         top -= line;
     }
     return middles;
 }
 
-/// What a node hides of the letters under it, in its own space, so that a turned figure hides no more than its
-/// picture: a figure is taken for a rounded rectangle, anything else for its rectangle. Its window cuts it.
+/// What a node hides of the letters under it: a picture where it is drawn opaque, anything else its rectangle in its
+/// own space, so that a turned node hides no more than it draws. Its window cuts it.
 struct Outline {
     /// Bounds in the world, for a quick test.
     Rect bounds;
     Rect window;
     AffineTransform fromWorld;
     Rect own;
-    /// How many world units to one of its own, across and up.
-    Vec2 scale{1, 1};
-    /// In world units.
-    float corner = 0;
+    std::shared_ptr<const OpaquePart> picture;
 
     bool contains(Vec2 point) const {
         if (!bounds.containsPoint(point) || !window.containsPoint(point))
             return false;
-        const Vec2 local = fromWorld.apply(point);
-        if (!own.containsPoint(local))
-            return false;
-        const float x = std::clamp(local.x, own.getMinX() + corner / scale.x, own.getMaxX() - corner / scale.x);
-        const float y = std::clamp(local.y, own.getMinY() + corner / scale.y, own.getMaxY() - corner / scale.y);
-        return Vec2((local.x - x) * scale.x, (local.y - y) * scale.y).length() <= corner;
+        return picture ? picture->contains(point) : own.containsPoint(fromWorld.apply(point));
     }
 };
 
@@ -268,16 +276,11 @@ std::optional<Outline> outlineOf(const SeenNode& seen, const std::optional<Rect>
         return std::nullopt;
     const Node& node = *seen.node;
     const AffineTransform toWorld = node.getNodeToWorldTransform();
-    const Rect content(Vec2::ZERO, node.getContentSize());
-    const Vec2 scale(std::max(Vec2(toWorld.a, toWorld.b).length(), MOST_SQUEEZED),
-                     std::max(Vec2(toWorld.c, toWorld.d).length(), MOST_SQUEEZED));
-    Outline outline{*shown, seen.window, toWorld.inverted(), content, scale};
+    Outline outline{*shown, seen.window, toWorld.inverted(), Rect(Vec2::ZERO, node.getContentSize())};
     if (const Label* label = textOf(seen)) {
+        const Vec2 scale(std::max(Vec2(toWorld.a, toWorld.b).length(), MOST_SQUEEZED),
+                         std::max(Vec2(toWorld.c, toWorld.d).length(), MOST_SQUEEZED));
         outline.own = inset(inkedLines(*label, seen.text), TEXT_INSET_ACROSS / scale.x, TEXT_INSET_UP / scale.y);
-    } else if (dynamic_cast<const Sprite*>(&node) && !dynamic_cast<const Scale9Sprite*>(&node)) {
-        outline.own = inset(content, FIGURE_EDGE / scale.x, FIGURE_EDGE / scale.y);
-        outline.corner =
-            std::min({FIGURE_CORNER, outline.own.size.width * scale.x / 2, outline.own.size.height * scale.y / 2});
     }
     outline.bounds = toWorld.apply(outline.own).intersection(seen.window);
     if (area(outline.bounds) <= 0)
@@ -285,48 +288,101 @@ std::optional<Outline> outlineOf(const SeenNode& seen, const std::optional<Rect>
     return outline;
 }
 
-/// How many letters the covers hide and how many show, and which cover is drawn last over the most hidden ones.
+/// A sprite or a nine-slice hides only where its picture is opaque; this reads where that is, once for each node.
+class Pictures {
+public:
+    explicit Pictures(const std::vector<SeenNode>& nodes) : m_nodes(nodes), m_parts(nodes.size()) {}
+
+    /// Null for a node that is no picture, or when there is nothing to draw it with.
+    std::shared_ptr<const OpaquePart> of(std::size_t index, const Rect& bounds) {
+        const Node* node = m_nodes[index].node.get();
+        if (textOf(m_nodes[index]) || (!dynamic_cast<const Sprite*>(node) && !dynamic_cast<const Scale9Sprite*>(node)))
+            return nullptr;
+        if (!m_parts[index]) {
+            std::optional<OpaquePart> part = OpaquePart::of(*node, bounds);
+            m_parts[index] = part ? std::make_shared<const OpaquePart>(std::move(*part)) : nullptr;
+        }
+        return *m_parts[index];
+    }
+
+private:
+    const std::vector<SeenNode>& m_nodes;
+    std::vector<std::optional<std::shared_ptr<const OpaquePart>>> m_parts;
+};
+
+/// How many letters the covers hide, cut across and leave showing, whole or for the most part, and which cover is
+/// drawn last over the most letters hidden or cut.
 struct Letters {
     int hidden = 0;
+    int cut = 0;
     int shown = 0;
     const SeenNode* cover = nullptr;
 };
 
+/// A cover's edge runs through a letter when some rows or columns of its points lie wholly under covers and others
+/// wholly show: its upper half under a frame's foot, the tops of its capitals peeking over a panel, its left side under
+/// a badge. One point alone is a touch of corners.
+bool isCutAcross(const std::array<bool, LETTER_SAMPLES>& under) {
+    const auto count = [&under](int first, int step, int points) {
+        int covered = 0;
+        for (int point = 0; point < points; ++point)
+            covered += under[first + point * step] ? 1 : 0;
+        return covered;
+    };
+    int rowsUnder = 0;
+    int rowsShown = 0;
+    for (int line = 0; line < LETTER_SAMPLES_UP; ++line) {
+        const int row = count(line * LETTER_SAMPLES_ACROSS, 1, LETTER_SAMPLES_ACROSS);
+        rowsUnder += row == LETTER_SAMPLES_ACROSS ? 1 : 0;
+        rowsShown += row == 0 ? 1 : 0;
+    }
+    int columnsUnder = 0;
+    int columnsShown = 0;
+    for (int line = 0; line < LETTER_SAMPLES_ACROSS; ++line) {
+        const int column = count(line, LETTER_SAMPLES_ACROSS, LETTER_SAMPLES_UP);
+        columnsUnder += column == LETTER_SAMPLES_UP ? 1 : 0;
+        columnsShown += column == 0 ? 1 : 0;
+    }
+    return (rowsUnder > 0 && rowsShown > 0) || (columnsUnder > 0 && columnsShown > 0);
+}
+
 Letters lettersUnder(const std::vector<Rect>& middles, const Rect& window, const std::vector<const SeenNode*>& covers,
                      const std::vector<Outline>& outlines) {
-    constexpr int samples = LETTER_SAMPLES * LETTER_SAMPLES;
     Letters letters;
     std::vector<int> topOf(covers.size(), 0);
     for (const Rect& middle : middles) {
-        int under = 0;
+        std::array<bool, LETTER_SAMPLES> under{};
+        int underCount = 0;
         bool clipped = false;
         std::optional<std::size_t> top;
-        for (int sample = 0; sample < samples; ++sample) {
-            const float across = (static_cast<float>(sample % LETTER_SAMPLES) + 0.5F) / LETTER_SAMPLES;
-            const float up = (static_cast<float>(sample / LETTER_SAMPLES) + 0.5F) / LETTER_SAMPLES;
+        for (int sample = 0; sample < LETTER_SAMPLES; ++sample) {
+            const float across = (static_cast<float>(sample % LETTER_SAMPLES_ACROSS) + 0.5F) / LETTER_SAMPLES_ACROSS;
+            const float up = (static_cast<float>(sample / LETTER_SAMPLES_ACROSS) + 0.5F) / LETTER_SAMPLES_UP;
             const Vec2 point(middle.getMinX() + across * middle.size.width, middle.getMinY() + up * middle.size.height);
             clipped |= !window.containsPoint(point);
-            bool isUnder = false;
             for (std::size_t cover = 0; cover < covers.size(); ++cover) {
                 if (outlines[cover].contains(point)) {
-                    isUnder = true;
+                    under[sample] = true;
                     if (!top || covers[cover]->drawn > covers[*top]->drawn)
                         top = cover;
                 }
             }
-            under += isUnder ? 1 : 0;
+            underCount += under[sample] ? 1 : 0;
         }
         // A letter that its scroll view or the screen cuts is for the fitting check to report.
         if (clipped)
             continue;
-        if (2 * under > samples) {
+        if (isCutAcross(under)) {
+            ++letters.cut;
+            ++topOf[*top];
+        } else if (2 * underCount > LETTER_SAMPLES) {
             ++letters.hidden;
             ++topOf[*top];
-        } else if (under == 0) {
+        } else {
             ++letters.shown;
         }
     }
-    if (letters.hidden > 0)
+    if (letters.hidden + letters.cut > 0)
         letters.cover = covers[std::ranges::max_element(topOf) - topOf.begin()];
     return letters;
 }
@@ -351,10 +407,11 @@ bool names(const SeenNode& seen, const std::string& wanted, bool byClass) {
 } // namespace
 
 std::string CoveredText::describe() const {
-    if (hiddenLetters == 0)
+    if (hiddenLetters + cutLetters == 0)
         return text.describe() + " is covered by " + cover.describe();
     return text.describe() + " is cut by " + cover.describe() + ": " + std::to_string(hiddenLetters) +
-           " letters hidden, " + std::to_string(shownLetters) + " showing";
+           " letters hidden, " + std::to_string(cutLetters) + " cut across, " + std::to_string(shownLetters) +
+           " showing";
 }
 
 bool MeantOverlap::matches(const CoveredText& found) const {
@@ -370,6 +427,15 @@ std::vector<CoveredText> findCoveredText() {
     for (const SeenNode& seen : nodes)
         shown.push_back(shownPart(seen));
 
+    Pictures pictures(nodes);
+    // A picture covers with its opaque part.
+    const auto coverPart = [&](std::size_t cover) -> std::optional<Rect> {
+        const Rect whole = nodes[cover].rectangle.intersection(nodes[cover].window);
+        if (const auto picture = pictures.of(cover, whole))
+            return picture->bounds();
+        return shown[cover];
+    };
+
     std::vector<CoveredText> found;
     for (std::size_t text = 0; text < nodes.size(); ++text) {
         if (!textOf(nodes[text]) || !shown[text] || curtain.hides(nodes[text], *shown[text]))
@@ -377,8 +443,11 @@ std::vector<CoveredText> findCoveredText() {
         // The last one drawn is the one that hides it most plainly.
         const SeenNode* top = nullptr;
         for (std::size_t cover = 0; cover < nodes.size(); ++cover) {
-            if (shown[cover] && isCoverOf(nodes[cover], *shown[cover], nodes[text], *shown[text]) &&
-                (!top || nodes[cover].drawn > top->drawn))
+            if (!shown[cover] || !nodes[cover].rectangle.intersectsRect(*shown[text]) ||
+                !canCover(nodes[cover], nodes[text]) || (top && nodes[cover].drawn <= top->drawn))
+                continue;
+            if (const std::optional<Rect> part = coverPart(cover);
+                part && isCoverOf(nodes[cover], *part, nodes[text], *shown[text]))
                 top = &nodes[cover];
         }
         if (top)
@@ -399,6 +468,7 @@ std::vector<CoveredText> findCutText() {
     outlines.reserve(nodes.size());
     for (std::size_t index = 0; index < nodes.size(); ++index)
         outlines.push_back(outlineOf(nodes[index], shown[index]));
+    Pictures pictures(nodes);
 
     std::vector<CoveredText> found;
     for (std::size_t text = 0; text < nodes.size(); ++text) {
@@ -414,13 +484,14 @@ std::vector<CoveredText> findCutText() {
                 canCover(nodes[cover], seen)) {
                 covers.push_back(&nodes[cover]);
                 coverOutlines.push_back(*outlines[cover]);
+                coverOutlines.back().picture = pictures.of(cover, outlines[cover]->bounds);
             }
         }
         if (covers.empty())
             continue;
         const Letters letters = lettersUnder(middles, seen.window, covers, coverOutlines);
-        if (letters.hidden > 0 && letters.shown > 0)
-            found.push_back({seen, *letters.cover, letters.hidden, letters.shown});
+        if ((letters.hidden > 0 && letters.shown > 0) || letters.cut > 0)
+            found.push_back({seen, *letters.cover, letters.hidden, letters.shown, letters.cut});
     }
     return found;
 }

@@ -11,9 +11,11 @@ namespace drive {
 struct CoveredText {
     SeenNode text;
     SeenNode cover;
-    /// For a cut text: how many of its letters lie under covers and how many show beside them.
+    /// For a cut text: how many of its letters lie under covers, how many show beside them, and how many a cover's
+    /// edge runs through.
     int hiddenLetters = 0;
     int shownLetters = 0;
+    int cutLetters = 0;
 
     std::string describe() const;
 };
@@ -32,9 +34,10 @@ struct MeantOverlap {
 /// texts only count when a part of the same map covers them.
 std::vector<CoveredText> findCoveredText();
 
-/// Every text of which later nodes hide some letters while others show beside them, which reads as a cut word. It
-/// looks under a shade too, since what lies there still shows through it; a text covered whole, or left clear, is fine.
-/// The cover named is the one on top of the most hidden letters.
+/// Every text of which later nodes hide some letters while others show beside them, or run an edge through a letter,
+/// which reads as a cut word. It looks under a shade too, since what lies there still shows through it; a text covered
+/// whole, or left clear, is fine. A picture covers only where it is opaque. The cover named is the one on top of the
+/// most letters hidden or cut.
 std::vector<CoveredText> findCutText();
 
 /// Those that none of the meant overlaps matches.

@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 
 /// Exhibits whose overlaps are still being mended: their overlaps are reported and do not yet fail the gallery. Take a
 /// name out once its screen is clean.
-const std::set<std::string> STILL_OVERLAPPING = {};
+const std::set<std::string> STILL_OVERLAPPING = {
+    // The list's Rank and Score headings lie under the panel that asks the player to connect.
+    "tower/leaderboard-friends",
+};
 
 /// Exhibits whose cut words are still being mended, at these heights (none: at every height), with what cuts them:
 /// they are reported and do not yet fail the gallery. Take a name out once its screen is clean.
@@ -27,8 +30,17 @@ struct KnownCut {
     std::set<int> heights;
     const char* reason;
 };
+constexpr const char* STORM_UNDER_HELP = "the foot of the map's Storm the Towers shows under the help popup's foot";
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
-    {"account/create", {{}, "the terms line peeks at both ends of the logo and ribbon"}},
+    {"help/advanced-combat", {{853}, STORM_UNDER_HELP}},
+    {"help/basic-combat", {{853}, STORM_UNDER_HELP}},
+    {"help/game-modes", {{853}, STORM_UNDER_HELP}},
+    {"help/hands", {{853}, STORM_UNDER_HELP}},
+    {"help/shop", {{853}, STORM_UNDER_HELP}},
+    {"help/world-map", {{853}, STORM_UNDER_HELP}},
+    {"help/zones", {{853}, STORM_UNDER_HELP}},
+    {"menus/magic-list", {{}, "the book's EFFECTS and HELP show half under the magic list's foot"}},
+    {"table/second-card", {{960}, "the dragged card covers half of the player's health count"}},
 };
 
 /// Null unless the exhibit's cut words at that size are known.
