@@ -30,7 +30,7 @@ const Stand STANDS[] = {
     {"settings/main", 853},
     {"liveops/daily-1", 853},
     {"menus/book-player", 853},
-    // The book's EFFECTS and HELP still show half under the magic list's foot: listed in the gallery as being mended.
+    {"menus/magic-list", 853},
     {"menus/book-player-unshielded", 853},
     {"menus/book-player-unshielded", 1136},
     {"shop/info-weapon", 960},

@@ -39,7 +39,6 @@ const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
     {"help/shop", {{853}, STORM_UNDER_HELP}},
     {"help/world-map", {{853}, STORM_UNDER_HELP}},
     {"help/zones", {{853}, STORM_UNDER_HELP}},
-    {"menus/magic-list", {{}, "the book's EFFECTS and HELP show half under the magic list's foot"}},
     {"table/second-card", {{960}, "the dragged card covers half of the player's health count"}},
 };
 
