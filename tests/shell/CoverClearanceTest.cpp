@@ -78,6 +78,17 @@ TEST(CoverClearance, HidesACutCaptionOnlyWhileItIsCut) {
     EXPECT_TRUE(game.sees(SHOP_CAPTION));
 }
 
+/// A help page's text runs on below the popup's window, clipped there: what lies beyond the window hides nothing, so
+/// the popup's foot still cuts the map's "Storm the Towers" at 853 and the caption must make way.
+TEST(CoverClearance, ALongListClippedByItsWindowHidesNothingBeyondIt) {
+    const drive::Exhibit help = drive::exhibitsMatching("help/zones").front();
+    Session game(optionsFor(help, 853));
+    show(game, help);
+    for (const drive::CoveredText& cut : drive::findCutText()) {
+        EXPECT_EQ(cut.describe().find("Storm the Towers"), std::string::npos) << cut.describe();
+    }
+}
+
 /// At 960 the help popup hides the caption whole, and nothing need make way.
 TEST(CoverClearance, LeavesACaptionThatThePopupHidesWholeAlone) {
     const drive::Exhibit help = drive::exhibitsMatching("help/topics").front();

@@ -93,7 +93,7 @@ public:
         }
     }
 
-    void visit(Node* node, Cover* within = nullptr, bool dimming = false) {
+    void visit(Node* node, Cover* within = nullptr, bool dimming = false, std::optional<Rect> clip = {}) {
         if (!node->isVisible() && !m_clearance.isHiding(node))
             return;
         Cover* cover = within ? within : coverAt(node);
@@ -101,13 +101,16 @@ public:
         if (opened)
             cover->first = m_drawn;
         dimming = dimming || onlyDims(node);
+        // A list draws only inside its view: what runs on beyond it neither shows nor hides anything.
+        if (const auto* list = dynamic_cast<const ScrollArea*>(node); list && list->isClippingToBounds())
+            clip = clip ? clip->intersection(list->getViewRect()) : list->getViewRect();
         const std::vector<Node*> children = node->getChildren();
         auto child = children.begin();
         for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
-            visit(*child, cover, dimming);
-        look(node, cover, dimming);
+            visit(*child, cover, dimming, clip);
+        look(node, cover, dimming, clip);
         for (; child != children.end(); ++child)
-            visit(*child, cover, dimming);
+            visit(*child, cover, dimming, clip);
         if (opened)
             cover->last = m_drawn;
     }
@@ -130,7 +133,7 @@ private:
         return found == m_covers.end() ? nullptr : &*found;
     }
 
-    void look(Node* node, Cover* cover, bool dimming) {
+    void look(Node* node, Cover* cover, bool dimming, const std::optional<Rect>& clip) {
         const int drawn = m_drawn++;
         if (node->getDisplayedOpacity() == 0)
             return;
@@ -145,8 +148,8 @@ private:
         const float coverOpacity = std::max<float>(1, cover->root->getDisplayedOpacity());
         if (dimming || !paints(node) || opacity < FAINTEST_PART * coverOpacity)
             return;
-        const Rect box = worldBox(node);
-        if (!fillsScreen(box))
+        const Rect box = clip ? worldBox(node).intersection(*clip) : worldBox(node);
+        if (box.size.width > 0 && box.size.height > 0 && !fillsScreen(box))
             cover->parts.push_back(box);
     }
 

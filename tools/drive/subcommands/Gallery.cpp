@@ -30,15 +30,7 @@ struct KnownCut {
     std::set<int> heights;
     const char* reason;
 };
-constexpr const char* STORM_UNDER_HELP = "the foot of the map's Storm the Towers shows under the help popup's foot";
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
-    {"help/advanced-combat", {{853}, STORM_UNDER_HELP}},
-    {"help/basic-combat", {{853}, STORM_UNDER_HELP}},
-    {"help/game-modes", {{853}, STORM_UNDER_HELP}},
-    {"help/hands", {{853}, STORM_UNDER_HELP}},
-    {"help/shop", {{853}, STORM_UNDER_HELP}},
-    {"help/world-map", {{853}, STORM_UNDER_HELP}},
-    {"help/zones", {{853}, STORM_UNDER_HELP}},
     {"table/second-card", {{960}, "the dragged card covers half of the player's health count"}},
 };
 
