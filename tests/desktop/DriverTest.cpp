@@ -263,6 +263,15 @@ TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
     EXPECT_THAT(drive::unmeant(drive::findCutText(), {{"Under a figure", "Sprite"}}), testing::SizeIs(1));
 }
 
+TEST_F(Driver, ReportsANumberDrawnOverAnotherEvenWhenBothSayTheSame) {
+    Label* first = addText(m_scene, "-5", {320, 600});
+    addText(m_scene, "-5", {325, 600 + first->getContentSize().height / 2});
+    addText(m_scene, "-1", {320, 300});
+    addText(m_scene, "-21", {330, 310});
+
+    EXPECT_THAT(coveredTexts(drive::findCoveredText()), testing::ElementsAre("-5", "-1"));
+}
+
 TEST_F(Driver, APictureCoversTextOnlyWhereItIsOpaque) {
     // A logo narrower than the line above it, with a clear band along its top where the line lies.
     const auto clearTop = [](int, int y) { return y < 60; };
