@@ -21,7 +21,11 @@ void EventTimer::setEvent(const std::string& name) {
     stopAllActions();
     m_titleLabel->setString(name.empty() ? STANDING_TITLE
                                          : EventManager::getInstance()->getEventData(name).displayName);
-    m_titleLabel->setPositionY(m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height / 2);
+    // The map gives the timer its event again each time it comes back: the title is lowered once, not once a visit.
+    if (!m_titleHomeY) {
+        m_titleHomeY = m_titleLabel->getPositionY();
+    }
+    m_titleLabel->setPositionY(*m_titleHomeY - m_titleLabel->getContentSize().height / 2);
     m_timerLabel->setVisible(false);
     setVisible(true);
 }

@@ -4,6 +4,8 @@
 #include "shell/popups/SharedUI.h"
 #include "shell/scenes/GenericCCB.h"
 
+#include <optional>
+
 /// The HUD's banner that leads from the world map to the towers.
 class EventTimer : public engine::Node, public GenericCCB, public SharedUI {
 public:
@@ -23,6 +25,8 @@ protected:
 
 private:
     std::string m_eventName;
+    /// Where the scene puts the title; each event lowers it from there, not from where the last one left it.
+    std::optional<float> m_titleHomeY;
     std::function<void()> m_touchCallback;
 
     GenericCCBData<engine::Label> m_titleLabel{this, "event_name"};

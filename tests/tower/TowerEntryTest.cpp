@@ -4,6 +4,7 @@
 #include "drive/Gallery.h"
 #include "drive/Social.h"
 #include "drive/TowerVisit.h"
+#include "map/hud/HUDLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/util/Utils.h"
 #include "tests/shop/Shopper.h"
@@ -137,6 +138,19 @@ TEST_F(TowerEntry, TheLockedNoticeClosesAtATapOnItsCloseMarkOnceItHasSettled) {
     EXPECT_EQ(results, std::vector<int>{Popup::NO_CHOICE});
     m_game.wait(2);
     EXPECT_EQ(results.size(), 1U) << "the timer reports nothing after the tap";
+}
+
+// The world map gives the HUD's event button its event again on every visit; its title stays on the button.
+TEST(TowerEntryEarly, TheEventButtonsTitleStaysInPlaceVisitAfterVisit) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    game.until("Storm the Towers");
+    const auto titleY = [&game] { return game.find("event_name")->convertToWorldSpaceAR({}).y; };
+    const float first = titleY();
+    HUDLayer* hud = ZVApp::layerManager()->getHUD();
+    for (int visit = 0; visit < 3; ++visit)
+        ASSERT_TRUE(hud->initEventTimer());
+    EXPECT_FLOAT_EQ(titleY(), first);
 }
 
 TEST(TowerEntryEarly, TheEventButtonNamesTheFirstTowerWhereverTheMapWasScrolled) {
