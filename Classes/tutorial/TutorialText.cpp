@@ -1,6 +1,5 @@
 #include "tutorial/TutorialText.h"
 
-#include "battle/table/Card.h"
 #include "engine/Engine.h"
 #include "rurered/RUReredManager.h"
 #include "shell/util/Utils.h"
@@ -215,24 +214,16 @@ void TutorialText::buttonPressed(Ref* sender, ControlEvent) {
 
 namespace {
 
-bool isCutBy(const Node* node, const Rect& picture) {
-    const Rect box = node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
-    const Rect covered = box.intersection(picture);
-    return covered.size.width > 0 && covered.size.height > 0 && covered != box;
-}
-
-/// The shown texts and cards of a branch whose box the rectangle cuts across, each with the picture's edge through
-/// it. A card goes whole, for half a card shows as half of its rank.
+/// The shown texts of a branch whose box the rectangle cuts across, each with the picture's edge through it.
 void collectCutTexts(Node* node, const Rect& picture, std::vector<Handle<Node>>& found) {
     if (!node->isVisible() || node->getDisplayedOpacity() == 0)
         return;
-    if (dynamic_cast<const Card*>(node)) {
-        if (isCutBy(node, picture))
+    if (dynamic_cast<const HasText*>(node)) {
+        const Rect box = node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+        const Rect covered = box.intersection(picture);
+        if (covered.size.width > 0 && covered.size.height > 0 && covered != box)
             found.emplace_back(node);
-        return;
     }
-    if (dynamic_cast<const HasText*>(node) && isCutBy(node, picture))
-        found.emplace_back(node);
     for (Node* child : node->getChildren())
         collectCutTexts(child, picture, found);
 }

@@ -51,8 +51,7 @@ public:
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event);
     void unlockButton();
 
-    /// Hides the texts and cards under `root` that the picture's edge would cut, so that no half word or card shows
-    /// beside the bubble.
+    /// Hides the texts under `root` that the picture's edge would cut, so that no half word shows beside the bubble.
     /// They come back when the bubble leaves the screen. Call it again when the bubble moves.
     void hideTextsItCuts(engine::Node* root);
     void onExit() override;

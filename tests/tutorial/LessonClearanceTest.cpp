@@ -1,7 +1,6 @@
 // The scripted battles' lessons lay their bubbles and arrows over the battle where their steps place them; what they
 // would cut or cover there makes way.
 
-#include "battle/table/Card.h"
 #include "battleui/BattleLayer.h"
 #include "drive/Gallery.h"
 #include "drive/Newcomer.h"
@@ -28,20 +27,19 @@ bool isInBattle(const Node* node) {
 }
 
 /// What the shown texts of the battle that the rectangle covers say: those it covers in part, or with `wholeToo` all,
-/// but for those that lie wholly under one of the bubbles. Without `wholeToo`, a card that it cuts counts as "a card".
+/// but for those that lie wholly under one of the bubbles.
 std::vector<std::string> battleTextsUnder(const Rect& cover, bool wholeToo, const std::vector<Rect>& bubbles) {
     std::vector<std::string> found;
     const drive::Sight sight;
     for (const drive::SeenNode& seen : sight.nodes()) {
-        const bool card = !wholeToo && dynamic_cast<const Card*>(seen.node.get());
-        if ((seen.text.empty() && !card) || !seen.isOnScreen() || !isInBattle(seen.node))
+        if (seen.text.empty() || !seen.isOnScreen() || !isInBattle(seen.node))
             continue;
         const auto hides = [&](const Rect& bubble) { return bubble.intersection(seen.rectangle) == seen.rectangle; };
         if (std::ranges::any_of(bubbles, hides))
             continue;
         const Rect covered = seen.rectangle.intersection(cover);
         if (covered.size.width > 0 && covered.size.height > 0 && (wholeToo || covered != seen.rectangle))
-            found.push_back(card ? "a card" : seen.text);
+            found.push_back(seen.text);
     }
     return found;
 }
