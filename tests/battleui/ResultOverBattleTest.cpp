@@ -13,29 +13,21 @@
 #include "drive/TextCover.h"
 #include "engine/Engine.h"
 #include "shell/ZVApp.h"
+#include "tests/support/Ancestry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 using namespace engine;
 
 namespace {
 
-bool isWithin(const Node* node, const std::function<bool(const Node*)>& kind) {
-    for (; node; node = node->getParent())
-        if (kind(node))
-            return true;
-    return false;
-}
-
 bool isOfBattle(const Node* node) {
     const auto overlay = [](const Node* above) {
         return dynamic_cast<const BattleResult*>(above) || dynamic_cast<const BossIntro*>(above);
     };
-    const auto battle = [](const Node* above) { return dynamic_cast<const BattleLayer*>(above); };
-    return isWithin(node, battle) && !isWithin(node, overlay);
+    return isWithin<BattleLayer>(node) && !isWithin(node, overlay);
 }
 
 /// The battle's words that some letters of show beside a cover while others lie under it, and its cards that a panel
@@ -50,7 +42,7 @@ std::vector<std::string> cutWordsOfTheBattle() {
     std::vector<Rect> frames;
     for (const drive::SeenNode& seen : sight.nodes()) {
         if (dynamic_cast<const Scale9Sprite*>(seen.node.get()) && !isOfBattle(seen.node) &&
-            isWithin(seen.node, [](const Node* above) { return dynamic_cast<const BattleResult*>(above); }))
+            isWithin<BattleResult>(seen.node))
             frames.push_back(seen.rectangle);
     }
     for (const drive::SeenNode& seen : sight.nodes()) {

@@ -3,6 +3,7 @@
 
 #include "drive/Gallery.h"
 #include "drive/TextCover.h"
+#include "tests/support/Ancestry.h"
 #include "tower/TowerMain.h"
 
 #include <gmock/gmock.h>
@@ -14,17 +15,10 @@ using namespace engine;
 
 namespace {
 
-bool isOnTowerPage(const Node* node) {
-    for (; node; node = node->getParent())
-        if (dynamic_cast<const TowerMain*>(node))
-            return true;
-    return false;
-}
-
 std::vector<std::string> cutWordsOfThePage() {
     std::vector<std::string> cut;
     for (const drive::CoveredText& found : drive::findCutText())
-        if (isOnTowerPage(found.text.node.get()))
+        if (isWithin<TowerMain>(found.text.node.get()))
             cut.push_back(found.describe());
     return cut;
 }

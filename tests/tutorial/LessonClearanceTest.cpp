@@ -7,6 +7,7 @@
 #include "drive/Sight.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "tests/support/Ancestry.h"
 #include "tutorial/LessonOverlay.h"
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
@@ -19,20 +20,13 @@ using namespace engine;
 
 namespace {
 
-bool isInBattle(const Node* node) {
-    for (; node; node = node->getParent())
-        if (dynamic_cast<const BattleLayer*>(node))
-            return true;
-    return false;
-}
-
 /// What the shown texts of the battle that the rectangle covers say: those it covers in part, or with `wholeToo` all,
 /// but for those that lie wholly under one of the bubbles.
 std::vector<std::string> battleTextsUnder(const Rect& cover, bool wholeToo, const std::vector<Rect>& bubbles) {
     std::vector<std::string> found;
     const drive::Sight sight;
     for (const drive::SeenNode& seen : sight.nodes()) {
-        if (seen.text.empty() || !seen.isOnScreen() || !isInBattle(seen.node))
+        if (seen.text.empty() || !seen.isOnScreen() || !isWithin<BattleLayer>(seen.node))
             continue;
         const auto hides = [&](const Rect& bubble) { return bubble.intersection(seen.rectangle) == seen.rectangle; };
         if (std::ranges::any_of(bubbles, hides))
