@@ -10,6 +10,8 @@
 #include "shell/Settings.h"
 #include "shell/ZVApp.h"
 #include "tutorial/LessonOverlay.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
 
 #include <gmock/gmock.h>
 
@@ -311,19 +313,42 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     const auto headOverSlots = [&] {
         return worldRectOf(game.find("m_panel")).getMaxY() - worldRectOf(game.find("m_spellSelectorArea")).getMaxY();
     };
-    for (const char* text : {"Players can equip", "must be unlocked", "one FREE magic", "with COINS"}) {
+    // Each step's bubble lies on the panel where the step sets it: what it would lie on makes way, and the rest of the
+    // panel stands whole around the slots, so that the lesson reads as one on the panel it teaches.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> steps{
+        {"Players can equip", {"m_notificationLabel", "m_startButton"}},
+        {"must be unlocked", {"m_npcImageNode", "m_name", "m_notificationLabel"}},
+        {"one FREE magic", {"m_notificationLabel", "m_startButton", "m_closeButton"}},
+        {"with COINS", {"m_npcImageNode", "m_name", "m_closeButton"}},
+        {"with GEMS", {"m_startButton"}},
+    };
+    for (const auto& [text, standing] : steps) {
         game.until(text);
-        // The lesson's bubbles lie where the portrait, the name, the tip and the start button were, which make way
-        // for them, and the panel then closes around the slots.
-        EXPECT_FALSE(game.sees("m_npcImageNode") || game.sees("m_name") || game.sees("m_notificationLabel") ||
-                     game.sees("m_startButton"))
-            << text;
-        EXPECT_LT(footUnderSlots(), 40) << text;
-        EXPECT_LT(headOverSlots(), 40) << text;
         game.wait(1);
-        game.tap("Next");
+        for (const char* part : standing) {
+            EXPECT_TRUE(game.sees(part)) << part << " under \"" << text << '"';
+        }
+        const engine::Node* bubble = game.find(text);
+        while (bubble && !dynamic_cast<const TutorialText*>(bubble)) {
+            bubble = bubble->getParent();
+        }
+        ASSERT_TRUE(bubble) << text;
+        std::vector<engine::Rect> covers{worldRectOf(static_cast<const TutorialText*>(bubble)->getImage())};
+        if (const engine::Node* arrow = LessonOverlay::layer()->getUpArrow(false); arrow->isVisible()) {
+            covers.push_back(worldRectOf(arrow));
+        }
+        for (const char* part : {"m_npcImageNode", "m_name", "m_notificationLabel", "m_startButton", "m_closeButton"}) {
+            const engine::Node* shown = game.find(part);
+            for (const engine::Rect& cover : covers) {
+                EXPECT_FALSE(shown && worldRectOf(shown).intersectsRect(cover)) << part << " under \"" << text << '"';
+            }
+        }
+        EXPECT_GT(footUnderSlots(), 200) << text;
+        EXPECT_GT(headOverSlots(), 100) << text;
+        if (std::string(text) != "with GEMS") {
+            game.tap("Next");
+        }
     }
-    game.until("with GEMS");
     game.tap("m_spellSlotButton2");
     // With the picker open the panel stands at its own top again and holds the picker down to its buttons.
     const auto holdsPicker = [&](const char* text) {
@@ -379,10 +404,9 @@ TEST_F(PreBattle, TheBookLessonsPageLeavesNothingPeekingBesideItOrCutUnderItsFoo
     zone->createPreBattle(drive::characterNamed("mob_wolf_forest"));
     game.until("size up your opponent");
     ASSERT_TRUE(ZVApp::layerManager()->getHUD()->getZoneHealth());
-    const ZVControlButton* closeMark = game.find<PreBattleNode>()->getCloseButton();
     drive::openStatusBook(game);
     // The close mark would peek out between the book's tabs, and the health gauge's count lies half under its foot.
-    EXPECT_FALSE(closeMark->isVisible() && closeMark->getParent()->isVisible());
+    EXPECT_FALSE(game.sees("m_closeButton"));
     // The page is the largest thing that the book holds.
     engine::Rect page;
     for (const engine::Node* child : ZVApp::layerManager()->getHUD()->getStatusBook()->getChildren()) {
@@ -401,7 +425,7 @@ TEST_F(PreBattle, TheBookLessonsPageLeavesNothingPeekingBesideItOrCutUnderItsFoo
     game.wait(1);
     game.tap("m_opponentStatsButton");
     game.wait(1);
-    EXPECT_TRUE(closeMark->isVisible() && closeMark->getParent()->isVisible());
+    EXPECT_TRUE(game.sees("m_closeButton"));
     EXPECT_TRUE(game.sees("m_healthCurrentLabelBM"));
 }
 

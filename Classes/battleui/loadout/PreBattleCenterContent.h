@@ -62,6 +62,8 @@ public:
 
     void processTutorial();
     void tutorialButtonPressed(TutorialText* /*bubble*/) { processTutorial(); }
+    /// Where the collapsed panel's tip stands on the screen: its words with the label over them.
+    engine::Rect tipArea() const;
     /// Floats the amount from the gem counter, and changes no currency.
     void runFakedHardCurrencyModifier(int amount);
 

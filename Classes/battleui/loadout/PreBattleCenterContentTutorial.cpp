@@ -138,3 +138,11 @@ void PreBattleCenterContent::fakeLessonPayment() {
     runFakedHardCurrencyModifier(-LESSON_GEMS);
     trackTutorialStep("55");
 }
+
+Rect PreBattleCenterContent::tipArea() const {
+    Rect area = worldRectOf(m_notificationLabel);
+    if (m_attributeIcon->isVisible()) {
+        area = area.unionWithRect(worldRectOf(m_attributeIcon));
+    }
+    return area;
+}

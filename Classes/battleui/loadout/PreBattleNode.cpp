@@ -80,7 +80,6 @@ void PreBattleNode::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
         }
     }
     m_shortPanelHeight = m_panel->getContentSize().height;
-    m_panelTop = m_panel->getPositionY();
     loadCenterContent();
     for (auto& [mode, slot] : m_slots) {
         prepareSlot(slot);

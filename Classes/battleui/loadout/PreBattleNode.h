@@ -132,7 +132,7 @@ private:
     void clearTutorialTexts();
     void showStatusBookStep();
     void showMagicStep();
-    void clearSlotsForLesson();
+    void makeWayForLessonBubble(const TutorialText* bubble);
     void endLessonClearing();
     void showFreeSlotStep();
     void showCoinSlotStep();
@@ -163,6 +163,8 @@ private:
 
     GenericCCBData<ZVControlButton> m_startButton{this, "m_startButton"};
     GenericCCBData<ZVControlButton> m_closeButton{this, "m_closeButton"};
+    /// The close mark's holder, which a lesson's bubble may send away.
+    GenericCCBData<engine::Node> m_closeMark{this, "m_closeMark"};
     GenericCCBData<engine::Node> m_npcImageNode{this, "m_npcImageNode"};
     /// The portrait with its rays.
     GenericCCBData<engine::Node> m_portrait{this, "m_portrait"};
@@ -179,7 +181,5 @@ private:
     GenericCCBData<engine::Scale9Sprite> m_panel{this, "m_panel"};
     /// The panel's length in the scene, which keeps clear of the zone's HUD; the picker lengthens it meanwhile.
     float m_shortPanelHeight = 0;
-    /// Where the panel's top stands in the scene.
-    float m_panelTop = 0;
     GenericCCBData<engine::Sprite> m_energyIcon{this, "m_energyIcon"};
 };

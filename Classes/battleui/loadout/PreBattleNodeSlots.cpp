@@ -294,13 +294,11 @@ void PreBattleNode::contentTransitionedOut() {
 /// The panel's own length keeps it clear of the zone's HUD, which the picker sends away: while the picker shows, the
 /// panel, hung from its top, reaches down past the picker's foot.
 void PreBattleNode::fitPanel(bool picking) {
-    // A lesson may have lowered the top to close the panel around the slots: the picker hangs from the scene's top.
-    m_panel->setPositionY(m_panelTop);
     Size size = m_panel->getContentSize();
     size.height = m_shortPanelHeight;
     if (picking && m_centerContentCutout) {
         const float pickerFoot = m_centerContentCutout->getBoundingBox().getMinY();
-        size.height = std::max(size.height, m_panelTop - pickerFoot + PICKER_MARGIN);
+        size.height = std::max(size.height, m_panel->getPositionY() - pickerFoot + PICKER_MARGIN);
     }
     m_panel->setContentSize(size);
 }

@@ -15,6 +15,7 @@
 #include "tutorial/TutorialTracking.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace engine;
 using namespace LessonOverlay;
@@ -31,7 +32,6 @@ constexpr float TAB_SPOTLIGHT_SCALE = 1.2f;
 constexpr float ICON_INDENT_SHARE = 0.25f;
 /// Small enough that the part of it that the lesson sets left of the text and above it stays inside the bubble.
 constexpr float ICON_HEIGHT = 32;
-constexpr float LESSON_PANEL_MARGIN = 30;
 /// The bubble's brown, which its text is written in.
 constexpr Color3B BUBBLE_INK{0x3a, 0x24, 0x16};
 
@@ -193,7 +193,6 @@ void PreBattleNode::showMagicStep() {
     }
 
     blockAllButRegions(true);
-    clearSlotsForLesson();
     switch (std::exchange(m_tutorialStep, MagicStep{static_cast<int>(m_tutorialStep) + 1})) {
     case MagicStep::Slots:
         addBubble(bubbleWithNext(Variant::Character, "Players can equip powerful magic spells to use during combat."),
@@ -215,34 +214,66 @@ void PreBattleNode::showMagicStep() {
         showGemSlotStep();
         break;
     case MagicStep::Done:
-        break;
+        return;
     }
+    makeWayForLessonBubble(m_tutorialTexts.back());
 }
 
-/// The magic lesson's bubbles stand over the slots, on the portrait and the name and by the tip and the start button,
-/// which the lesson has no use for: these make way meanwhile.
-void PreBattleNode::clearSlotsForLesson() {
-    m_nameRibbon->setVisible(false);
-    m_portrait->setVisible(false);
+namespace {
+
+/// The box on the screen of what a branch shows.
+Rect shownReach(const Node* node) {
+    Rect reach;
+    if (!node->isVisible()) {
+        return reach;
+    }
+    if (node->getContentSize().width > 0 && node->getContentSize().height > 0) {
+        reach = worldRectOf(node);
+    }
+    for (const Node* child : node->getChildren()) {
+        const Rect below = shownReach(child);
+        if (below.size.width > 0) {
+            reach = reach.size.width > 0 ? reach.unionWithRect(below) : below;
+        }
+    }
+    return reach;
+}
+
+} // namespace
+
+/// The panel stays whole under the magic lesson, so that the lesson reads as one on this panel: of its portrait, name,
+/// tip, start button and close mark, only those that the step's bubble or arrow would lie on make way for them, and
+/// the others stand as they are.
+void PreBattleNode::makeWayForLessonBubble(const TutorialText* bubble) {
+    endLessonClearing();
+    std::vector<Rect> covers{worldRectOf(bubble->getImage())};
+    if (m_tutorialArrow) {
+        // Wherever its bounce takes it.
+        Rect arrow = worldRectOf(m_tutorialArrow);
+        arrow.origin -= Vec2(TutorialLayer::BOUNCE_DISTANCE, TutorialLayer::BOUNCE_DISTANCE);
+        arrow.size = arrow.size + Size(2 * TutorialLayer::BOUNCE_DISTANCE, 2 * TutorialLayer::BOUNCE_DISTANCE);
+        covers.push_back(arrow);
+    }
+    const auto clear = [&covers](Node* part, const Rect& box) {
+        part->setVisible(std::ranges::none_of(covers, [&box](const Rect& cover) { return box.intersectsRect(cover); }));
+    };
+    clear(m_portrait, shownReach(m_portrait));
+    clear(m_nameRibbon, shownReach(m_nameRibbon));
+    clear(m_closeMark, worldRectOf(m_closeButton));
     if (m_centerContent && !m_centerContent->isExpanded()) {
-        m_buttonGroup->setVisible(false);
-        m_centerContentCutout->setVisible(false);
-        // With all of them away, the panel closes around the slots instead of around empty bands above and below.
-        const Rect slots = m_spellSelectorArea->getBoundingBox();
-        m_panel->setPositionY(slots.getMaxY() + LESSON_PANEL_MARGIN);
-        m_panel->setContentSize({m_panel->getContentSize().width, slots.size.height + 2 * LESSON_PANEL_MARGIN});
+        clear(m_centerContentCutout, m_centerContent->tipArea());
+        clear(m_startButton, worldRectOf(m_startButton));
     }
 }
 
-/// The start and close buttons come back with their group's fade-in when the picker closes.
+/// What a lesson's bubble sent away comes back; the start and close buttons with their group's fade-in when the
+/// picker closes.
 void PreBattleNode::endLessonClearing() {
-    m_nameRibbon->setVisible(true);
-    m_portrait->setVisible(true);
+    for (Node* part : std::initializer_list<Node*>{m_portrait, m_nameRibbon, m_closeMark, m_startButton}) {
+        part->setVisible(true);
+    }
     if (m_centerContentCutout) {
         m_centerContentCutout->setVisible(true);
-    }
-    if (m_centerContent && !m_centerContent->isExpanded()) {
-        fitPanel(false);
     }
 }
 
