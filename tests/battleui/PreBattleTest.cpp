@@ -384,9 +384,8 @@ TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
     game.until("size up your opponent");
     EXPECT_FALSE(game.sees("m_name") || game.sees("m_unlockSpellsLabel") || game.sees("m_spellSlotButton0"));
     drive::openStatusBook(game);
-    EXPECT_TRUE(game.sees("m_name"));
-    // The magic row and the tip are wider than the book, and would peek out cut between its tabs.
-    EXPECT_FALSE(game.sees("m_unlockSpellsLabel") || game.sees("m_notificationLabel"));
+    // The panel is wider than the book: its frame, magic row and tip would peek out cut between the book's tabs.
+    EXPECT_FALSE(game.sees("m_panel") || game.sees("m_unlockSpellsLabel") || game.sees("m_notificationLabel"));
     EXPECT_FALSE(game.sees("m_magicButton"));
     game.tap("m_opponentStatsButton");
     game.wait(1);
@@ -395,7 +394,8 @@ TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
     EXPECT_EQ(game.find("m_charNameLabel")->getDisplayedOpacity(), engine::OPAQUE);
     game.tap("m_opponentStatsButton");
     game.wait(1);
-    EXPECT_TRUE(game.sees("m_unlockSpellsLabel") && game.sees("m_notificationLabel"));
+    EXPECT_TRUE(game.sees("m_panel") && game.sees("m_name") && game.sees("m_unlockSpellsLabel") &&
+                game.sees("m_notificationLabel"));
 }
 
 TEST_F(PreBattle, TheBookLessonsPageLeavesNothingPeekingBesideItOrCutUnderItsFoot) {

@@ -2,11 +2,15 @@
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "map/hud/HUDLayer.h"
 #include "map/hud/LootPopup.h"
 #include "map/session/ZoneSessionData.h"
 #include "map/zone/ZoneMapLayer.h"
+#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
+#include "shell/widgets/ZVSpriteHole.h"
+#include "tutorial/LessonOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +166,24 @@ TEST(Shade, ThePreBattleLessonsLeaveTheMapUnderThePanelsOneShade) {
             game.wait(1);
         }
     }
+}
+
+TEST(Shade, TheBookLessonsSpotlightLightsTheMapAroundTheBookTab) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    ZoneMapLayer* zone = drive::enterZone(game, 6);
+    drive::rewindTutorialTo(ZVTutorial::Sequence::StatusBook);
+    zone->createPreBattle(drive::characterNamed("mob_wolf_forest"));
+    game.until("size up your opponent");
+    game.wait(SETTLING_SECONDS);
+    // The band of map in the hole above the tab, and as much of the map beside the hole, under the panel's shade.
+    const engine::Rect hole = LessonOverlay::spotlight()->getHole();
+    const engine::Rect tab = LessonOverlay::worldRectOf(ZVApp::layerManager()->getHUD()->getLaunchButton());
+    const engine::Rect band(hole.getMinX() + 2, tab.getMaxY() + 1, hole.size.width - 4,
+                            hole.getMaxY() - tab.getMaxY() - 3);
+    ASSERT_GT(band.size.height, 4);
+    const engine::Rect beside(hole.getMaxX() + 20, band.getMinY(), band.size.width, band.size.height);
+    EXPECT_GT(brightnessOf(game, band), brightnessOf(game, beside));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shade, StackedShade, testing::ValuesIn(STACKED),

@@ -160,13 +160,10 @@ void PreBattleNode::showStatusBookStep() {
 
 void PreBattleNode::statusBookEnabled() {
     m_nameRibbon->setVisible(true);
-    // The magic row, the tip and the close mark run wider than the book, and would show cut beside it, between its
-    // tabs: they stay away until it closes. The close mark goes with its group, which the book covers, for the zone
-    // shows the mark itself whenever no popup stands over the panel.
-    if (m_centerContentCutout) {
-        m_centerContentCutout->setVisible(false);
-    }
-    m_buttonGroup->setVisible(false);
+    // The panel runs wider than the book, and its frame, magic row, tip and close mark would show beside it, between
+    // its tabs: the panel stays away until the book closes. Its close mark goes with it, for the zone shows the mark
+    // itself whenever no popup stands over the panel.
+    m_content->setVisible(false);
     clearTutorialTexts();
     layer()->fadeOutArrow(layer()->getLeftArrow(false), false);
     spotlight()->setVisible(false);
@@ -177,10 +174,7 @@ void PreBattleNode::statusBookDisabled() {
     if (Node* row = std::exchange(m_rowUnderBookBubble, nullptr)) {
         row->setVisible(true);
     }
-    if (m_centerContentCutout) {
-        m_centerContentCutout->setVisible(true);
-    }
-    m_buttonGroup->setVisible(true);
+    m_content->setVisible(true);
     ZVApp::layerManager()->getHUD()->unregisterDelegate(this);
 }
 

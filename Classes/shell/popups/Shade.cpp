@@ -265,9 +265,9 @@ void Shade::drawGivingWay() {
         addPiece(area, givingWay(own, above.outside));
         return;
     }
-    // Under a dimming with a hole the shade keeps its part in the hole, and gives way around it.
+    // Under a dimming with a hole, a spotlight's, the shade gives way around the hole and in it too, so that what the
+    // spotlight lights is the lightest place on the screen and its soft rim the only shade at the hole's edge.
     const float around = givingWay(own, above.outside);
-    addPiece(hole, givingWay(own, above.inside));
     addPiece({area.getMinX(), hole.getMaxY(), area.size.width, area.getMaxY() - hole.getMaxY()}, around);
     addPiece({area.getMinX(), area.getMinY(), area.size.width, hole.getMinY() - area.getMinY()}, around);
     addPiece({area.getMinX(), hole.getMinY(), hole.getMinX() - area.getMinX(), hole.size.height}, around);

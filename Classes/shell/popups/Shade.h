@@ -17,8 +17,8 @@ public:
 
     /// For a black dimming that is no shade itself and leaves a hole, such as a lesson's spotlight: called as it is
     /// visited, with its darkness and its area and hole on the screen, it puts it in the drawing order, so that the
-    /// shades under it that it covers give way to it but for the hole, where they keep their own darkness. Nothing is
-    /// drawn for it: `command` only marks its turn.
+    /// shades under it that it covers give way to it, and leave its hole lit. Nothing is drawn for it: `command` only
+    /// marks its turn.
     static void queueHoledDimming(engine::Renderer& renderer, engine::CustomCommand& command, float globalZ,
                                   float darkness, const engine::Rect& area, const engine::Rect& hole);
 
