@@ -69,4 +69,20 @@ TEST(Help, AnOpenTopicShowsThatItRunsOnUntilItsEndIsInView) {
     EXPECT_FALSE(shown("m_edgeFade"));
 }
 
+TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
+    drive::Session game({.profile = drive::Profile::Early});
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showHelpPopup();
+    game.wait(1);
+    game.tap("Poker Hands Rules");
+    game.wait(1);
+    const engine::Node* pair = game.find("str_onepair");
+    ASSERT_NE(pair, nullptr);
+    for (const char* name : {"str_twopair", "str_threek", "str_straight", "str_flush"}) {
+        const engine::Node* hand = game.find(name);
+        ASSERT_NE(hand, nullptr) << name;
+        EXPECT_NEAR(hand->getBoundingBox().size.height, pair->getBoundingBox().size.height, 0.5f) << name;
+    }
+}
+
 } // namespace
