@@ -58,7 +58,7 @@ private:
         m_host.showDialog({.title = "MARKET DAY",
                            .body = pack.title + " for " + pack.priceText() + "\n\nNo money is charged in this store.",
                            .picture = "textures/host_store.png",
-                           .buttons = {{"NO THANKS", Dialog::Colour::Blue}, {"GET IT", Dialog::Colour::Green}},
+                           .buttons = {{"NO THANKS", Dialog::Colour::Red}, {"GET IT", Dialog::Colour::Green}},
                            .backButton = Decline,
                            .onButton =
                                [this, placement, id = pack.id](int button) {
