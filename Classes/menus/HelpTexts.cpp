@@ -151,14 +151,17 @@ const Topic TOPICS[] = {
          {"World Map", 500,
           "The world map shows how far your quest has\n"
           "come. It leads to new zones, to those you\n"
-          "have conquered, and to events.\n"
+          "have conquered, and to events, which open\n"
+          "for a limited time only.\n"
           "\n"
           "Drag to look around, and tap an unlocked\n"
-          "zone to go there.\n"
+          "zone to go there. Zones you have conquered\n"
+          "stay open for you to play them again.\n"
           "\n"
           "Gates stand between the worlds. Open one\n"
           "with coins or gems, or ask your friends to\n"
-          "send you keys."},
+          "send you keys: once a gate is open, the\n"
+          "zones beyond it are yours to play."},
      }},
     {"Shop",
      {
