@@ -41,6 +41,7 @@ TEST_F(BonusCards, AreListedLatestFirstAndSentBackOncePerFriend) {
     receive({{"stranger", 30}, {sender.id, 2 * DAY}, {sender.id, DAY + 7390}});
     open(Popup::Type::BonusCard);
     EXPECT_THAT(ofRows(&BonusCardEntry::getName), ElementsAre(sender.name, sender.name, "A friend"));
+    EXPECT_FALSE(m_game.sees("m_edgeFade")) << "three rows fit";
     m_game.until("01:02:03:04", 8);
 
     m_game.tap(ofRows(&BonusCardEntry::getSendButton).front());
@@ -55,16 +56,18 @@ TEST_F(BonusCards, AreListedLatestFirstAndSentBackOncePerFriend) {
     EXPECT_THAT(ofRows(&BonusCardEntry::isSendable), ElementsAre(false, false));
 }
 
-TEST_F(BonusCards, ALongListScrollsToItsLastSender) {
+TEST_F(BonusCards, ALongListFadesOutBelowAndScrollsToItsLastSender) {
     std::vector<std::pair<std::string, int>> cards;
     for (int sender = 1; sender <= 9; ++sender)
         cards.emplace_back(std::to_string(sender), DAY - sender);
     receive(cards);
     open(Popup::Type::BonusCard);
+    EXPECT_TRUE(m_game.sees("m_edgeFade"));
     const engine::Vec2 middle = ZVApp::screenCenter() - engine::Vec2(100, 0);
     for (int drags = 0; drags < 4; ++drags)
         m_game.drag(middle - engine::Vec2(0, 120), middle + engine::Vec2(0, 180));
     m_game.wait(1);
+    EXPECT_FALSE(m_game.sees("m_edgeFade")) << "with the last sender in view";
     m_game.tap(ofRows(&BonusCardEntry::getSendButton).back());
     std::vector<bool> sendable(cards.size(), true);
     sendable.back() = false;

@@ -39,6 +39,7 @@ private:
     void createScrollView(const engine::Size& viewSize);
     void refreshFriends();
     void updateDisplay();
+    void refreshEdgeFade();
     void updateTimers(float);
     void entryDraggedButton(BonusCardEntry* row, engine::ControlEvent event);
     void setOtherRowsIgnoring(const BonusCardEntry* row, bool ignoring);
@@ -65,6 +66,7 @@ private:
 
     GenericCCBData<engine::Label> m_header{this, "m_header"};
     GenericCCBData<engine::Node> m_contentFrame{this, "m_contentFrame"};
+    GenericCCBData<engine::Node> m_edgeFade{this, "m_edgeFade"};
     GenericCCBData<engine::Node> m_noBonusCardsNode{this, "m_noBonusCardsNode"};
     GenericCCBData<engine::Label> m_emptyMessage{this, "m_emptyMessage"};
     GenericCCBData<engine::Label> m_noCardMessage1{this, "m_noCardMessage1"};

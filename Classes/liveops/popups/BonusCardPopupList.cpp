@@ -40,6 +40,7 @@ void BonusCardPopup::loadData(bool) {
         layOutRows();
         createScrollView(viewSize);
         updateDisplay();
+        refreshEdgeFade();
     }
     if (std::exchange(m_refreshFriends, false))
         refreshFriends();
@@ -180,6 +181,14 @@ void BonusCardPopup::sendCardBack(const std::string& facebookId) {
 void BonusCardPopup::virtualScrollViewDidScroll(VirtualScrollView* /*view*/) {
     if (m_scrollBar)
         m_scrollBar->refresh();
+    refreshEdgeFade();
+}
+
+void BonusCardPopup::refreshEdgeFade() {
+    if (m_edgeFade && m_scrollView) {
+        // The list's foot stands below the window's while there is more to scroll to.
+        m_edgeFade->setVisible(m_scrollView->getContentOffset().y < -1);
+    }
 }
 
 void BonusCardPopup::virtualScrollViewDidStopScroll(VirtualScrollView* /*view*/) {

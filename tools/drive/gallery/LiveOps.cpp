@@ -101,7 +101,8 @@ const Registered<Exhibit> exhibits[] = {
     popup("video-none", Popup::Type::VideoAds, "NO_SUCH_OFFER"),
     Exhibit{"liveops/video-reward", showVideoReward},
     popup("bonus-cards-none", Popup::Type::BonusCard),
-    Exhibit{"liveops/bonus-cards", showBonusCards},
+    // The list runs on under its foot, which fades it out.
+    overlapping(Exhibit{"liveops/bonus-cards", showBonusCards}, {{"", "edge_fade"}}),
     popup("push-offer", Popup::Type::PushEnable),
     Exhibit{"liveops/push-rewarded", showPushRewarded},
     Exhibit{"liveops/push-disabled", showPushDisabled},
