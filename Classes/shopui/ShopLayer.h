@@ -122,6 +122,7 @@ private:
     TutorialText* createNextBubble(Variant variant, const std::string& text);
     void showAboveBagButton(TutorialText* bubble) const;
     void hideUnderBubble(const std::vector<engine::Label*>& cut);
+    void hideUnderBubble(const std::vector<engine::Node*>& cut);
     void showWhatTheBubbleHid();
     void pointDownAt(const engine::Vec2& target);
     void pointLeftAt(const engine::Vec2& target);
@@ -144,5 +145,5 @@ private:
     bool m_awaitingShieldPurchase = false;
     bool m_awaitingShieldEquip = false;
     engine::WeakHandle<engine::Sprite> m_tutorialArrow;
-    std::vector<engine::Handle<engine::Label>> m_hiddenUnderBubble;
+    std::vector<engine::Handle<engine::Node>> m_hiddenUnderBubble;
 };

@@ -89,6 +89,7 @@ void ShopLayer::tutorialButtonPressed(TutorialText* bubble) {
         finishFirstVisit();
         break;
     case Step::GiveGems:
+        fadeOut();
         doFreeGemAnim();
         nextStepAfter(AFTER_GEMS_SECONDS);
         break;

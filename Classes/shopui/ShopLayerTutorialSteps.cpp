@@ -50,6 +50,7 @@ constexpr float LEGEND_TEXT_X = -210;
 constexpr float FREE_WEAPON_BUBBLE_DROP = 120;
 constexpr float WEAPON_PANEL_GAP = 25;
 constexpr float ABILITY_BUBBLE_SHIFT = 30;
+constexpr float ABILITY_BUBBLE_WIDTH = 560;
 constexpr float BACK_ARROW_GAP = 25;
 constexpr float BACK_BUBBLE_DROP = 200;
 /// Negative: the tip reaches a little into the button, and the arrow keeps below the locked caption of the one above.
@@ -77,25 +78,50 @@ Rect acrossScreen(float bottom, float height) {
 
 /// A bubble over the page reaches across the screen, so that no word of the page or the list is cut at its sides.
 constexpr float SPAN_MARGIN = 6;
-
-/// The text and the button keep their shape while the picture is stretched: they leave it first.
-void freeFromPicture(TutorialText* bubble) {
-    Sprite* picture = bubble->getImage();
-    Node* holder = picture->getParent();
-    for (Node* part : {static_cast<Node*>(bubble->getTextContainer()), static_cast<Node*>(bubble->getButton())}) {
-        if (part && part->getParent() == picture) {
-            const Vec2 at = holder->convertToNodeSpace(picture->convertToWorldSpace(part->getPosition()));
-            part->removeFromParent(false);
-            part->setPosition(at);
-            holder->addChild(part);
-        }
-    }
-}
+/// From the stretched bubble's sides to its words.
+constexpr float SPAN_PADDING = 40;
 
 void spanScreen(TutorialText* bubble) {
     freeFromPicture(bubble);
     Sprite* picture = bubble->getImage();
     picture->setScaleX((ZVApp::screenSize().width - 2 * SPAN_MARGIN) / picture->getContentSize().width);
+    // Its words take the width of the stretched bubble, in its middle.
+    Label* label = bubble->getLabel();
+    if (!label || label->getString().empty()) {
+        return;
+    }
+    const Rect cream = creamOf(bubble);
+    Node* words = bubble->getTextContainer();
+    refitWords(bubble, {cream.size.width - 2 * SPAN_PADDING, words->getContentSize().height});
+    label->setAlignment(TextHAlignment::Center);
+    words->setPositionX(cream.getMidX());
+}
+
+/// Between the cream's sides, the words and the button of a bubble that has them side by side.
+constexpr float BESIDE_PADDING = 16;
+constexpr float BESIDE_ROOM = 10;
+
+/// A bubble only a button high, with its words beside its button.
+void layOutBeside(TutorialText* bubble, float width) {
+    ZVControlButton* button = bubble->getButton();
+    Label* label = bubble->getLabel();
+    if (!button || !label) {
+        return;
+    }
+    freeFromPicture(bubble);
+    Sprite* picture = bubble->getImage();
+    const Size buttonSize = button->getBoundingBox().size;
+    const float wordsWidth = width - buttonSize.width - 3 * BESIDE_PADDING;
+    refitWords(bubble, {wordsWidth, buttonSize.height});
+    label->setAlignment(TextHAlignment::Center);
+    const float creamHeight = std::max(label->getBoundingBox().size.height, buttonSize.height) + 2 * BESIDE_ROOM;
+    picture->setScaleX(width / picture->getContentSize().width);
+    picture->setScaleY(picture->getScaleY() * creamHeight / creamOf(bubble).size.height);
+    const Rect cream = creamOf(bubble);
+    bubble->getTextContainer()->setPosition(cream.getMinX() + BESIDE_PADDING + wordsWidth / 2, cream.getMidY());
+    const Rect box = button->getBoundingBox();
+    button->setPosition(button->getPosition() +
+                        Vec2(cream.getMaxX() - BESIDE_PADDING - box.getMaxX(), cream.getMidY() - box.getMidY()));
 }
 
 Rect onScreen(const Node* node) {
@@ -289,6 +315,35 @@ std::vector<Label*> coverWholeLines(TutorialText* bubble, Node* page, const Rect
     return labels;
 }
 
+void collectButtons(Node* node, std::vector<Node*>& buttons) {
+    if (!node->isVisible()) {
+        return;
+    }
+    if (dynamic_cast<ControlButton*>(node)) {
+        buttons.push_back(node);
+        return;
+    }
+    for (Node* child : node->getChildren()) {
+        collectButtons(child, buttons);
+    }
+}
+
+/// The page's buttons that the bubble covers in part: the edge of one peeking out from under it reads as something to
+/// press. They make way whole while it shows.
+std::vector<Node*> buttonsCutBy(const TutorialText* bubble, Node* page) {
+    std::vector<Node*> buttons;
+    collectButtons(page, buttons);
+    const Rect picture = onScreen(bubble->getImage());
+    const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
+                             picture.size.height / bubble->getImage()->getContentSize().height});
+    const Rect drawn = shape.drawnPart(picture);
+    std::erase_if(buttons, [&](const Node* button) {
+        const Rect box = onScreen(button);
+        return !overlaps(drawn, box) || contains(drawn, box);
+    });
+    return buttons;
+}
+
 /// The page's lines that the shade's edge above or below the spotlight runs through.
 std::vector<Label*> crossingEdges(Node* page, const Rect& spotlight) {
     std::vector<Label*> labels;
@@ -308,15 +363,19 @@ std::vector<Label*> crossingEdges(Node* page, const Rect& spotlight) {
 
 /// What the bubble or the shade would still cut at its edge makes way while it shows, as in the battle lessons.
 void ShopLayer::hideUnderBubble(const std::vector<Label*>& cut) {
-    for (Label* line : cut) {
-        line->setVisible(false);
-        m_hiddenUnderBubble.emplace_back(line);
+    hideUnderBubble(std::vector<Node*>(cut.begin(), cut.end()));
+}
+
+void ShopLayer::hideUnderBubble(const std::vector<Node*>& cut) {
+    for (Node* part : cut) {
+        part->setVisible(false);
+        m_hiddenUnderBubble.emplace_back(part);
     }
 }
 
 void ShopLayer::showWhatTheBubbleHid() {
-    for (const engine::Handle<Label>& line : m_hiddenUnderBubble) {
-        line->setVisible(true);
+    for (const engine::Handle<Node>& part : m_hiddenUnderBubble) {
+        part->setVisible(true);
     }
     m_hiddenUnderBubble.clear();
 }
@@ -431,6 +490,7 @@ void ShopLayer::showMarks() {
     hole()->setSpotlightMaskEnabled(false);
     showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
     hideUnderBubble(coverWholeLines(bubble, this, spot));
+    hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
     hideUnderBubble(crossingEdges(this, spot));
 }
 
@@ -449,6 +509,7 @@ void ShopLayer::showWeaponPanel(const Rect& spot, const std::string& text) {
     spanScreen(bubble);
     showBubble(bubble, {middleX(), spot.getMaxY() + WEAPON_PANEL_GAP + heightOf(bubble) / 2});
     hideUnderBubble(coverWholeLines(bubble, this, spot));
+    hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
 }
 
 void ShopLayer::showComparison() {
@@ -473,8 +534,14 @@ void ShopLayer::showAbilityHands() {
     const Rect cell(top + ABILITY_CELL.origin, ABILITY_CELL.size);
     glideHole(cell);
     TutorialText* bubble = createNextBubble(Variant::Medium, "Abilities trigger when you play the right hands.");
-    showBubble(bubble, {cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y});
+    const Vec2 at(cell.getMinX() - heightOf(bubble) / 4 - ABILITY_BUBBLE_SHIFT, top.y);
+    // It stands on the table's top edge: only a button high, it leaves the table's rows clear under it, the head alone
+    // under its middle.
+    const float room = std::min(at.x, ZVApp::screenSize().width - at.x) - SPAN_MARGIN;
+    layOutBeside(bubble, std::min(ABILITY_BUBBLE_WIDTH, 2 * room));
+    showBubble(bubble, at);
     hideUnderBubble(coverWholeLines(bubble, this, cell));
+    hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
     trackTutorialStep("44");
 }
 
@@ -511,6 +578,8 @@ void ShopLayer::showOpenBag() {
 }
 
 void ShopLayer::showHealth() {
+    // The bubble reaches across the side bar's bag button, whose badge would peek out over its edge.
+    m_sidebarNode->hideBagBadge();
     fadeIn();
     glideHole(around(m_mainNode->getBagNodeTutorialSectionPos(), m_mainNode->getBagNodeTutorialSectionSize()));
     const Rect chip = around(m_mainNode->getBagNodeHealthChipIconPos(), m_mainNode->getBagNodeHealthChipIconSize());
@@ -560,6 +629,14 @@ void ShopLayer::showShieldPanel(const Rect& spot, const std::string& text) {
     glideHole(spot);
     TutorialText* bubble = createNextBubble(Variant::Medium, text);
     showBubble(bubble, m_mainNode->getShieldNodeEffectPanelPos() + Vec2(0, heightOf(bubble) / 2 + SHIELD_PANEL_GAP));
+    // The shield page opens after the first of these steps is shown: what the bubble covers is known a frame later.
+    const engine::WeakHandle<TutorialText> shown(bubble);
+    runAction(CallFunc::create(guarded(this, [this, shown, spot] {
+        if (TutorialText* bubble = shown.get(); bubble && bubble->getParent()) {
+            hideUnderBubble(coverWholeLines(bubble, this, spot));
+            hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
+        }
+    })));
 }
 
 void ShopLayer::showStrength() {
@@ -583,12 +660,17 @@ void ShopLayer::showProtection() {
 }
 
 void ShopLayer::showGemGift() {
-    showBubble(createNextBubble(Variant::Wide, "I'll help you buy this first shield, here are 40 GEMS!"),
-               ZVApp::screenCenter());
+    TutorialText* bubble = createNextBubble(Variant::Wide, "I'll help you buy this first shield, here are 40 GEMS!");
+    showBubble(bubble, ZVApp::screenCenter());
     trackTutorialStep("67");
     const float barHeight = m_topNav->getBoundingBox().size.height;
-    glideHole(acrossScreen(ZVApp::screenSize().height - barHeight, barHeight));
+    const Rect bar = acrossScreen(ZVApp::screenSize().height - barHeight, barHeight);
+    // The shade comes back, as behind every other bubble, with the counter that the gems go to lit.
+    fadeIn();
+    glideHole(bar);
     block(Blocker::VALIDATE_TEXTURE);
+    hideUnderBubble(coverWholeLines(bubble, this, bar));
+    hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
 }
 
 void ShopLayer::showBuyShield() {

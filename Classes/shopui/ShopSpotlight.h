@@ -21,6 +21,17 @@ void fadeOut();
 void setHole(const engine::Rect& rect);
 void glideHole(const engine::Rect& rect);
 
+/// The text and the button keep their shape while the picture is stretched: they leave it first.
+void freeFromPicture(TutorialText* bubble);
+/// The bubble's cream, inside its ink edge, above the shadow along its foot and without its tail, in the space of the
+/// node that holds its picture.
+engine::Rect creamOf(const TutorialText* bubble);
+/// Fits the words again into a text area of this size.
+void refitWords(TutorialText* bubble, const engine::Size& area);
+/// The button stands inside the bubble's edge, and the words in the middle of the room above it: as drawn, the
+/// button would hang over the bubble's foot.
+void settleInside(TutorialText* bubble);
+/// Settles the bubble inside, places it and fades it in.
 void showBubble(TutorialText* bubble, const engine::Vec2& position);
 float heightOf(const TutorialText* bubble);
 

@@ -13,6 +13,7 @@
 #include "shell/widgets/ZVSpriteHole.h"
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLayer.h"
+#include "shopui/ShopMainNode.h"
 #include "shopui/pages/ShopBagNode.h"
 #include "shopui/pages/ShopSpecialItemNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
@@ -24,6 +25,7 @@
 #include "tests/support/AnalyticsFile.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +84,13 @@ ItemInfo firstForSale(const std::vector<ItemInfo>& rows, ItemLock currency) {
 
 void select(Session& game, const ItemInfo& row) {
     game.find<ShopSidebarNode>()->itemSelectedFromScrollContent(row.itemID, 0);
+}
+
+engine::Rect inWorld(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+    const Vec2 high = node.getParent()->convertToWorldSpace(box.origin + Vec2(box.size));
+    return {low, engine::Size(high - low)};
 }
 
 TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
@@ -239,6 +248,126 @@ TEST_P(WeaponLessonsOnAScreen, TheirBubblesCutNoWordOfThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WeaponLessonsOnAScreen, testing::Values(853, 960, 1136));
+
+/// Where a bubble's cream lies, without the shadow along its foot and the tail above it.
+engine::Rect bodyOf(const TutorialText& bubble) {
+    constexpr float SHADOW_DEPTH = 8;
+    constexpr float UP_TAIL = 47;
+    const engine::Node& picture = *bubble.getImage();
+    const engine::Rect box = inWorld(picture);
+    const float scale = box.size.height / picture.getContentSize().height;
+    const float tail = bubble.getVariant() == TutorialText::Variant::WideUpLeft ? UP_TAIL : 0;
+    return {box.origin + Vec2(0, SHADOW_DEPTH * scale), box.size - engine::Size(0, (SHADOW_DEPTH + tail) * scale)};
+}
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+void collectPageButtons(const engine::Node& node, std::vector<const engine::Node*>& buttons) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (dynamic_cast<const engine::ControlButton*>(&node)) {
+        buttons.push_back(&node);
+        return;
+    }
+    for (const engine::Node* child : node.getChildren()) {
+        collectPageButtons(*child, buttons);
+    }
+}
+
+/// What is wrong with the bubble now on screen: its button or words outside its edge, or a button of the page peeking
+/// out from under it.
+std::vector<std::string> bubbleFaults(Session& game) {
+    std::vector<std::string> faults;
+    const auto* bubble = game.find<TutorialText>();
+    if (!bubble) {
+        return {"no bubble"};
+    }
+    const engine::Rect body = bodyOf(*bubble);
+    const engine::Rect button = inWorld(*bubble->getButton());
+    const engine::Rect words = inWorld(*bubble->getLabel());
+    if (!holds(body, button)) {
+        faults.push_back("its button stands out over its edge");
+    }
+    const engine::Rect shared = words.intersection(button);
+    if (!holds(body, words) || (shared.size.width > 0 && shared.size.height > 0)) {
+        faults.push_back("its words leave its cream or run into its button");
+    }
+    std::vector<const engine::Node*> buttons;
+    collectPageButtons(*game.find<ShopMainNode>(), buttons);
+    for (const engine::Node* under : buttons) {
+        const engine::Rect box = inWorld(*under);
+        const engine::Rect shared = body.intersection(box);
+        if (shared.size.width > 2 && shared.size.height > 2 && !holds(body, box)) {
+            faults.push_back(under->getMemberName() + " peeks out from under it");
+        }
+    }
+    return faults;
+}
+
+class ShopLessonBubbles : public testing::TestWithParam<int> {
+protected:
+    Session game{{.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}}};
+
+    /// Checks the bubble with these words once it has come to rest, and presses its button.
+    void read(const std::string& words, const char* button = "Next") {
+        game.until(words);
+        game.wait(1);
+        EXPECT_THAT(bubbleFaults(game), testing::IsEmpty()) << words;
+        EXPECT_EQ(ZVApp::layerManager()->getTutorialLayer()->getBlocker()->getDisplayedOpacity(), 255)
+            << words << ": no shade behind the bubble";
+        game.tap(button);
+        game.untilGone(words);
+    }
+};
+
+// Each bubble holds its words and its button inside its edge, no button of the page peeks out from under it, and the
+// shade stands behind every bubble that waits for its button.
+TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonPeekingOut) {
+    game.boot();
+    rewindTo(Sequence::FirstShop);
+    items().setEquippedWeapon("Weapon0");
+    items().setEquippedBag("Bag0");
+    items().addNewWeaponItem("Weapon0", false);
+    openShop(game);
+    game.tap("weaponBtn");
+    game.until("This is the Weapon Shop.");
+    game.tap("Next");
+    game.until("free weapon");
+    game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
+    for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
+        read(words);
+    }
+    game.tap("buyBtn");
+    game.until("upgrade available");
+    game.tap("backBtn");
+    game.until([this] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the next step");
+    game.tap("bagBtn");
+    read("your current Health");
+    game.until("some coins");
+    game.tap("buyBtn");
+    read("stronger than ever", "OKAY");
+}
+
+TEST_P(ShopLessonBubbles, OfTheSecondVisitHoldTheirButtonsInsideAndLeaveNoButtonPeekingOut) {
+    game.boot();
+    rewindTo(Sequence::SecondShop);
+    player().setMaxZone(5);
+    player().unequipShield();
+    items().removeOwnedItem("Shield0");
+    openShop(game);
+    game.tap("shieldBtn");
+    for (const char* words : {"shield's strength", "even protect you", "40 GEMS"}) {
+        read(words);
+    }
+    game.until("price of the shield");
+    EXPECT_TRUE(game.sees("buyBtn")) << "what made way for a bubble stays away after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShopLessonBubbles, testing::Values(853, 960, 1136));
 
 TEST(ShopTutorial, SecondVisitGivesTheFirstShield) {
     Session game({.profile = drive::Profile::Early});
@@ -578,13 +707,6 @@ TEST_P(SpecialsOnAScreen, ShowThatTheyRunOnUntilTheLastIsInView) {
     game.wait(2);
     EXPECT_FALSE(game.sees("m_edgeFade")) << "the last offer is in view";
     EXPECT_TRUE(bar && bar->isVisible());
-}
-
-engine::Rect inWorld(const engine::Node& node) {
-    const engine::Rect box = node.getBoundingBox();
-    const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
-    const Vec2 high = node.getParent()->convertToWorldSpace(box.origin + Vec2(box.size));
-    return {low, engine::Size(high - low)};
 }
 
 const engine::Node* memberUnder(const engine::Node* node, const std::string& member) {

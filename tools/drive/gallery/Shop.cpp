@@ -70,6 +70,7 @@ const Registered<Exhibit> exhibits[] = {
     lesson("shields", OpenShields),
     lesson("strength", ExplainStrength),
     lesson("protection", ExplainProtection),
+    lesson("gems", GiveGems),
     page("menu", DisplayMode::Menu),
     page("weapon", DisplayMode::Weapon),
     page("weapon-locked", DisplayMode::Weapon, Profile::Early),
