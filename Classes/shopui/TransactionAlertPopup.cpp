@@ -20,12 +20,23 @@ const AlertRegistration registration(AlertKind::Store, [](AlertType type) {
     return alert;
 });
 
-/// Failures keep the red ribbon that warns; other news stands on a blue one.
+/// Failures keep the red ribbon that warns; other news, and the wait, stand on a blue one.
 enum class Tone { Plain, Failure };
 
 constexpr const char* PLAIN_RIBBON = "ribbon_blue.png";
 /// The spinner stands clear above the line that says what is waited for.
 constexpr float SPINNER_LIFT = 84;
+/// With no button, the panel closes up by the button's band.
+constexpr float BUTTON_BAND = 130;
+
+Node* childWithMember(Node* parent, const std::string& member) {
+    for (Node* child : parent->getChildren()) {
+        if (child->getMemberName() == member) {
+            return child;
+        }
+    }
+    return nullptr;
+}
 
 struct Wording {
     AlertType type;
@@ -64,6 +75,15 @@ void fill(Label* label, const char* key) {
     label->setWidth(width);
 }
 
+/// The title's ribbon, under the title.
+void showInTone(Label* title, Tone tone) {
+    auto* ribbon = dynamic_cast<Scale9Sprite*>(title->getParent());
+    SpriteFrame* plain = SpriteFrameCache::getInstance()->getSpriteFrameByName(PLAIN_RIBBON);
+    if (tone == Tone::Plain && ribbon && plain) {
+        ribbon->setSpriteFrame(plain);
+    }
+}
+
 } // namespace
 
 bool TransactionAlertPopup::init() {
@@ -83,16 +103,13 @@ bool TransactionAlertPopup::setupPopup() {
     if (m_alertType == AlertType::Processing) {
         fill(m_headerLabel, "purchase_processing");
         fill(m_accessingLabel, "purchase_contacting_google_play");
-        showSpinner();
+        showInTone(m_headerLabel, Tone::Plain);
+        closeUpForTheWait(showSpinner());
     } else if (wording != std::end(WORDINGS)) {
         fill(m_headerLabel, wording->header);
         fill(m_subHeaderLabel, wording->subHeader);
         fill(m_bodyLabel, wording->body);
-        auto* ribbon = dynamic_cast<Scale9Sprite*>(m_headerLabel->getParent());
-        SpriteFrame* plain = SpriteFrameCache::getInstance()->getSpriteFrameByName(PLAIN_RIBBON);
-        if (wording->tone == Tone::Plain && ribbon && plain) {
-            ribbon->setSpriteFrame(plain);
-        }
+        showInTone(m_headerLabel, wording->tone);
         m_btnNode->setVisible(true);
         m_buttonLabel->setString(ZVApp::stringForKey("btn_ok"));
     }
@@ -102,13 +119,39 @@ bool TransactionAlertPopup::setupPopup() {
     return true;
 }
 
+void TransactionAlertPopup::closeUpForTheWait(Node* spinner) {
+    Node* ribbon = m_headerLabel->getParent();
+    Node* box = ribbon->getParent();
+    auto* panel = dynamic_cast<Scale9Sprite*>(childWithMember(box, "alertPanel"));
+    if (!panel) {
+        return;
+    }
+    panel->setPreferredSize(panel->getContentSize() - Size(0, BUTTON_BAND));
+    ribbon->setPositionY(ribbon->getPositionY() - BUTTON_BAND / 2);
+    const float roomTop = ribbon->getBoundingBox().getMinY();
+    const float roomFoot = panel->getBoundingBox().getMinY();
+    float top = m_accessingLabel->getBoundingBox().getMaxY();
+    if (auto* turning = dynamic_cast<LoadingSpinner*>(spinner); turning && turning->getSprite()) {
+        const Rect drawn = turning->getSprite()->getBoundingBox();
+        top = std::max(top, spinner->getPositionY() + drawn.getMaxY() * spinner->getScaleY());
+    }
+    const float lift = (roomTop + roomFoot) / 2 - (top + m_accessingLabel->getBoundingBox().getMinY()) / 2;
+    for (Node* part : {static_cast<Node*>(m_accessingLabel), spinner}) {
+        if (part) {
+            part->setPositionY(part->getPositionY() + lift);
+        }
+    }
+}
+
 /// Without a button, a turning spinner shows that the store is being waited for.
-void TransactionAlertPopup::showSpinner() {
-    if (LoadingSpinner* spinner = LoadingSpinner::create()) {
+Node* TransactionAlertPopup::showSpinner() {
+    LoadingSpinner* spinner = LoadingSpinner::create();
+    if (spinner) {
         spinner->setPosition(m_accessingLabel->getPosition() + Vec2(0, SPINNER_LIFT));
         m_accessingLabel->getParent()->addChild(spinner);
         spinner->startAnimation();
     }
+    return spinner;
 }
 
 void TransactionAlertPopup::buttonPressed(Ref* /*sender*/, ControlEvent /*event*/) {

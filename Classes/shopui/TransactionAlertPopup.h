@@ -18,7 +18,10 @@ public:
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;
 
 private:
-    void showSpinner();
+    /// The panel closes up by the band that a button would stand in, with the spinner and its line in the middle.
+    void closeUpForTheWait(engine::Node* spinner);
+    /// Null when there is no spinner to show.
+    engine::Node* showSpinner();
 
     Popup::AlertType m_alertType = Popup::AlertType::None;
 

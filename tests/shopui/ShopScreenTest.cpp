@@ -8,6 +8,7 @@
 #include "java/Bridge.h"
 #include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
+#include "shell/LoadingSpinner.h"
 #include "shell/ZVApp.h"
 #include "shell/widgets/ScrollBar.h"
 #include "shell/widgets/ZVSpriteHole.h"
@@ -787,11 +788,47 @@ TEST(StoreAlerts, StandTheirWordsInTheMiddleUnderATitleAtFullSize) {
             }
         }
         EXPECT_NEAR((wordsTop + wordsFoot) / 2, (roomTop + roomFoot) / 2, 12) << "the words stand off the middle";
+        // The ribbon's tails stand in from the panel's round top corners, which would peek out above them.
+        constexpr float CORNER_CLEARANCE = 20;
+        const engine::Rect panel = inWorld(*game.find("alertPanel"));
+        const engine::Rect ribbon = inWorld(*title->getParent());
+        EXPECT_GE(ribbon.getMinX() - panel.getMinX(), CORNER_CLEARANCE);
+        EXPECT_GE(panel.getMaxX() - ribbon.getMaxX(), CORNER_CLEARANCE);
         const std::string shown = title->getString();
         game.back();
         game.untilGone(shown);
     }
 }
+
+class StoreWait : public testing::TestWithParam<int> {};
+
+// The wait for the store stands in a panel as wide as every other store alert's, closed up round the spinner and its
+// line, which stand in the middle under the ribbon.
+TEST_P(StoreWait, IsAsWideAsTheOtherAlertsAndClosedUpRoundItsSpinner) {
+    using Popup::AlertType;
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    drive::showAlert(game, AlertType::PurchaseCancelled);
+    const float width = inWorld(*game.find("alertPanel")).size.width;
+    game.back();
+    game.untilGone("alertPanel");
+
+    drive::showAlert(game, AlertType::Processing);
+    game.wait(1);
+    const engine::Rect panel = inWorld(*game.find("alertPanel"));
+    EXPECT_NEAR(panel.size.width, width, 1) << "the wait is not scaled as the other alerts are";
+    const engine::Rect ribbon = inWorld(*game.find("headerLabel")->getParent());
+    const engine::Rect line = inWorld(*game.find("accessingLabel"));
+    const engine::Rect spinner = inWorld(*game.find<LoadingSpinner>()->getSprite());
+    const float wordsTop = spinner.getMaxY();
+    const float wordsFoot = line.getMinY();
+    EXPECT_GT(spinner.getMinY(), line.getMaxY());
+    EXPECT_NEAR(ribbon.getMinY() - wordsTop, wordsFoot - panel.getMinY(), 12) << "not in the middle";
+    EXPECT_LE(wordsFoot - panel.getMinY(), 90 * ZVApp::designScalar()) << "a bare band under the line";
+    shop().closeAlertProcessingPopup(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, StoreWait, testing::Values(853, 960));
 
 class ShopPagesOnAScreen : public testing::TestWithParam<int> {};
 

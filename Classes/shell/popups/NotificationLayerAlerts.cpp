@@ -52,9 +52,11 @@ void NotificationLayer::showAlertNotification() {
     Utils::recursiveSetCascadeOpacity(alert, true);
 
     if (m_scaleInAlert) {
-        alert->setScale(SCALE_IN_START);
+        // From and to the size that the alert was loaded at: a short screen scales it down.
+        const float scale = alert->getScale();
+        alert->setScale(SCALE_IN_START * scale);
         alert->setOpacity(0);
-        alert->runAction(Spawn::create(ScaleTo::create(FADE_TIME, 1), FadeTo::create(FADE_TIME, OPAQUE)));
+        alert->runAction(Spawn::create(ScaleTo::create(FADE_TIME, scale), FadeTo::create(FADE_TIME, OPAQUE)));
     } else {
         auto* slide = EaseInOut::create(MoveTo::create(FADE_TIME, alert->getPosition()), EASE_RATE);
         alert->setOpacity(OPAQUE);
