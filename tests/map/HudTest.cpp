@@ -10,6 +10,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/PopupFactory.h"
+#include "tests/support/Ancestry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,21 +67,43 @@ TEST_F(Hud, EachMapScreenHasItsOwnPanels) {
     EXPECT_EQ(hud().getZoneHealth(), nullptr);
 }
 
+bool isIn(const Node* node, const Node* ancestor) {
+    return isWithin(node, [ancestor](const Node* above) { return above == ancestor; });
+}
+
 TEST_F(Hud, TheHealthGaugeShowsWholeInsideTheScreen) {
     showPanelsOf(ZVLayerType::ZoneMap);
-    const float width = ZVApp::screenSize().width;
+    const Size screen = ZVApp::screenSize();
     std::vector<std::string> outside;
     const drive::Sight sight;
     for (const drive::SeenNode& seen : sight.nodes()) {
-        bool inGauge = false;
-        for (const Node* node = seen.node.get(); node && !inGauge; node = node->getParent()) {
-            inGauge = node == hud().getZoneHealth();
-        }
-        if (inGauge && seen.isOnScreen() && (seen.rectangle.getMinX() < 0 || seen.rectangle.getMaxX() > width)) {
+        const Rect& box = seen.rectangle;
+        if (isIn(seen.node.get(), hud().getZoneHealth()) && seen.isOnScreen() &&
+            (box.getMinX() < 0 || box.getMaxX() > screen.width || box.getMinY() < 0 || box.getMaxY() > screen.height)) {
             outside.push_back(seen.describe());
         }
     }
     EXPECT_THAT(outside, testing::IsEmpty());
+}
+
+TEST_F(Hud, TheRefillChipStandsClearOfTheHealthPanel) {
+    showPanelsOf(ZVLayerType::ZoneMap);
+    const Node* chip = game.find("m_refillChipButton");
+    const Node* health = game.find("m_healthRootNode");
+    ASSERT_TRUE(chip && health);
+    const drive::Sight sight;
+    Rect ring;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (seen.node.get() == chip)
+            ring = seen.rectangle;
+    }
+    std::vector<std::string> under;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (dynamic_cast<const Scale9Sprite*>(seen.node.get()) && isIn(seen.node.get(), health) &&
+            seen.rectangle.intersectsRect(ring))
+            under.push_back(seen.describe());
+    }
+    EXPECT_THAT(under, testing::IsEmpty());
 }
 
 TEST_F(Hud, TheTopBarWorksAfterAScreenChangeDuringItsSlideIn) {
