@@ -95,7 +95,9 @@ void showWildCard(Session& game) {
 
 const Registered<Exhibit> exhibits[] = {
     Exhibit{"table/drag", showDrag},
-    Exhibit{"table/second-card", showSecondCard},
+    // The card picked by a tap stands 48 above its slot, over the health count, until the player taps its cell.
+    overlapping(Exhibit{"table/second-card", showSecondCard},
+                {{"m_healthCurrent", "Sprite"}, {"m_healthTotal", "Sprite"}}),
     Exhibit{"table/hand", showHand, Profile::Middle, 0.6},
     Exhibit{"table/swap", showSwap},
     Exhibit{"table/roulette", showRoulette},

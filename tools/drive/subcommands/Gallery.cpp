@@ -30,9 +30,7 @@ struct KnownCut {
     std::set<int> heights;
     const char* reason;
 };
-const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {
-    {"table/second-card", {{960}, "the dragged card covers half of the player's health count"}},
-};
+const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {};
 
 /// Null unless the exhibit's cut words at that size are known.
 const KnownCut* knownCut(const Exhibit& exhibit, desktop::PixelSize size) {

@@ -1,0 +1,96 @@
+// The player's tray holds its cards, its bonus slot and its portrait inside its frame on every screen height.
+
+#include "battle/BattleManager.h"
+#include "battle/table/Card.h"
+#include "battle/table/CardManager.h"
+#include "battleui/BattleLayer.h"
+#include "battleui/tray/CharacterTray.h"
+#include "battleui/tray/TrayUI.h"
+#include "drive/Arena.h"
+#include "drive/Sight.h"
+#include "engine/Engine.h"
+#include "shell/popups/NotificationBubble.h"
+#include "shell/widgets/ZVControlButton.h"
+#include "tests/support/Ancestry.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// The frame's lower edge (ink, gold and ink again) stands this high above the screen's foot; its sides are as wide.
+constexpr float FRAME_EDGE = 18;
+
+Rect onScreen(const Node* node) {
+    return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+}
+
+class TrayOnAScreen : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        game.boot();
+        drive::startBattle(game, {.monster = "mob_wolf_forest"});
+        game.untilScreenSettles();
+        battle = game.find<BattleLayer>();
+        game.until(
+            [this] {
+                return battle->getBattleManager()->getBattleState() == BattleManager::BattleState::WaitingForInput;
+            },
+            "the player's turn");
+        tray = battle->getPlayerTray()->getTrayUI();
+    }
+
+    /// What of the tray lies over its frame's edges or off the screen.
+    std::vector<std::string> overTheFrame(const std::vector<std::pair<std::string, const Node*>>& parts) const {
+        const float width = battle->getContentSize().width;
+        std::vector<std::string> over;
+        for (const auto& [name, node] : parts) {
+            const Rect box = onScreen(node);
+            if (box.getMinY() < FRAME_EDGE || box.getMinX() < FRAME_EDGE || box.getMaxX() > width - FRAME_EDGE)
+                over.push_back(name + " from (" + std::to_string(int(box.getMinX())) + ", " +
+                               std::to_string(int(box.getMinY())) + ") to x " + std::to_string(int(box.getMaxX())));
+        }
+        return over;
+    }
+
+    drive::Session game{{.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}}};
+    BattleLayer* battle = nullptr;
+    TrayUI* tray = nullptr;
+};
+
+TEST_P(TrayOnAScreen, HoldsItsCardsSlotsAndPortraitInsideItsFrame) {
+    std::vector<std::pair<std::string, const Node*>> parts;
+    for (const auto& [name, slot] : tray->getCardBackgroundSpriteData())
+        parts.emplace_back(name, slot.get());
+    parts.emplace_back("the bonus slot", tray->getBonusCardButtonData().get());
+    const Node* portrait = tray->getCharacterContainerNode()->getChildByTag(TrayUI::CHARACTER_SPRITE_TAG);
+    ASSERT_NE(portrait, nullptr);
+    parts.emplace_back("the portrait", portrait);
+    const CardManager::Cards hand = battle->getCardManager()->getHand(Source::Player1);
+    ASSERT_FALSE(hand.empty());
+    for (const Card* card : hand)
+        parts.emplace_back("a hand card", card);
+    EXPECT_EQ(overTheFrame(parts), std::vector<std::string>());
+}
+
+TEST_P(TrayOnAScreen, KeepsTheBonusCountOffThePlusOfItsSlot) {
+    const auto* button = static_cast<const ZVControlButton*>(tray->getBonusCardButtonData().get());
+    const Node* plus = button->getTitleLabelForState(ControlButton::State::Normal);
+    ASSERT_NE(plus, nullptr);
+    const Node* bubble = tray->getNotificationBubble();
+    ASSERT_NE(bubble, nullptr);
+    const drive::Sight sight;
+    int seen = 0;
+    for (const drive::SeenNode& part : sight.nodes()) {
+        if (!isWithin(part.node.get(), [bubble](const Node* above) { return above == bubble; }))
+            continue;
+        ++seen;
+        EXPECT_FALSE(part.rectangle.intersectsRect(onScreen(plus))) << part.describe();
+    }
+    EXPECT_GT(seen, 0) << "no count shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, TrayOnAScreen, testing::Values(853, 960, 1136));
+
+} // namespace
