@@ -49,28 +49,4 @@ TEST(Form, ReturnInThePasswordFieldSignsIn) {
                "connection.");
 }
 
-TEST(Form, LogoutIsARedButtonBesideTheGoldUpdate) {
-    Session game({.profile = drive::Profile::Early});
-    game.boot();
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
-    game.tap("detailsButton");
-    game.wait(1);
-    const engine::Image picture = game.picture();
-    const auto faceAt = [&](const std::string& title) {
-        // Just inside the face's left end, clear of the title.
-        const engine::Node* button = game.find(title)->getParent();
-        const engine::Vec2 point = button->convertToWorldSpace({12, button->getContentSize().height / 2});
-        const auto row = static_cast<std::size_t>(picture.getHeight() - 1 - static_cast<int>(point.y));
-        const auto column = static_cast<std::size_t>(point.x);
-        const std::size_t at = (row * picture.getWidth() + column) * engine::Image::BYTES_PER_PIXEL;
-        const auto pixels = picture.getPixels();
-        return engine::Color3B(pixels[at], pixels[at + 1], pixels[at + 2]);
-    };
-    const engine::Color3B logout = faceAt("Logout");
-    const engine::Color3B update = faceAt("Update");
-    EXPECT_GT(logout.r, logout.g + 80) << "a red face";
-    EXPECT_GT(update.g, update.b + 60) << "a gold face";
-}
-
 } // namespace

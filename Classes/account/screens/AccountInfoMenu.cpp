@@ -7,7 +7,6 @@
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
-#include "shell/widgets/LeavingButton.h"
 
 using namespace engine;
 
@@ -77,8 +76,6 @@ void AccountInfoMenu::addButtons(float y) {
     m_doneButton->setPosition(middle + m_doneButton->getContentSize().width * BUTTON_OFFSET_SHARE, y);
 
     ZVControlButton* logoutButton = createButton("account_btn_blank.png", "Logout");
-    // Logging out leaves the game: red beside the gold Update, so that it is not taken for the way on.
-    LeavingButton::apply(logoutButton);
     logoutButton->addHandler(this, &AccountInfoMenu::logout);
     logoutButton->setPosition(middle - logoutButton->getContentSize().width * BUTTON_OFFSET_SHARE, y);
     m_frame->addChild(logoutButton);
