@@ -89,7 +89,6 @@ void ShopLayer::tutorialButtonPressed(TutorialText* bubble) {
         finishFirstVisit();
         break;
     case Step::GiveGems:
-        fadeOut();
         doFreeGemAnim();
         nextStepAfter(AFTER_GEMS_SECONDS);
         break;

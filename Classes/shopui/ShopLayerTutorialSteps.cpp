@@ -665,8 +665,6 @@ void ShopLayer::showGemGift() {
     trackTutorialStep("67");
     const float barHeight = m_topNav->getBoundingBox().size.height;
     const Rect bar = acrossScreen(ZVApp::screenSize().height - barHeight, barHeight);
-    // The shade comes back, as behind every other bubble, with the counter that the gems go to lit.
-    fadeIn();
     glideHole(bar);
     block(Blocker::VALIDATE_TEXTURE);
     hideUnderBubble(coverWholeLines(bubble, this, bar));

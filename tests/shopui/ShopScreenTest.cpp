@@ -313,20 +313,23 @@ class ShopLessonBubbles : public testing::TestWithParam<int> {
 protected:
     Session game{{.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}}};
 
-    /// Checks the bubble with these words once it has come to rest, and presses its button.
-    void read(const std::string& words, const char* button = "Next") {
+    /// Checks the bubble with these words once it has come to rest, and presses its button. The gift of gems comes
+    /// with the shade faded out, the shop bright behind it.
+    void read(const std::string& words, const char* button = "Next", bool shaded = true) {
         game.until(words);
         game.wait(1);
         EXPECT_THAT(bubbleFaults(game), testing::IsEmpty()) << words;
-        EXPECT_EQ(ZVApp::layerManager()->getTutorialLayer()->getBlocker()->getDisplayedOpacity(), 255)
-            << words << ": no shade behind the bubble";
+        if (shaded) {
+            EXPECT_EQ(ZVApp::layerManager()->getTutorialLayer()->getBlocker()->getDisplayedOpacity(), 255)
+                << words << ": no shade behind the bubble";
+        }
         game.tap(button);
         game.untilGone(words);
     }
 };
 
 // Each bubble holds its words and its button inside its edge, no button of the page peeks out from under it, and the
-// shade stands behind every bubble that waits for its button.
+// shade stands behind the bubbles that wait for their button over a lit part of the page.
 TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonPeekingOut) {
     game.boot();
     rewindTo(Sequence::FirstShop);
@@ -361,9 +364,10 @@ TEST_P(ShopLessonBubbles, OfTheSecondVisitHoldTheirButtonsInsideAndLeaveNoButton
     items().removeOwnedItem("Shield0");
     openShop(game);
     game.tap("shieldBtn");
-    for (const char* words : {"shield's strength", "even protect you", "40 GEMS"}) {
+    for (const char* words : {"shield's strength", "even protect you"}) {
         read(words);
     }
+    read("40 GEMS", "Next", false);
     game.until("price of the shield");
     EXPECT_TRUE(game.sees("buyBtn")) << "what made way for a bubble stays away after it";
 }
