@@ -5,6 +5,8 @@
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
 
+#include <algorithm>
+
 namespace drive {
 namespace {
 
@@ -26,6 +28,16 @@ void showBubbles(Session& game, std::initializer_list<TutorialText::Variant> var
         y -= pitch;
     }
     game.wait(1);
+    // A picture whose tail points away from the screen's edge would leave it on a short screen: it comes back inside.
+    constexpr float MARGIN = 8;
+    for (TutorialText* bubble : bubbles) {
+        const engine::Sprite* picture = bubble->getImage();
+        const engine::Rect box =
+            picture->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, picture->getContentSize()));
+        const float over = std::max(box.getMaxY() - (screen.height - MARGIN), 0.0f);
+        const float under = std::max(MARGIN - box.getMinY(), 0.0f);
+        bubble->setPositionY(bubble->getPositionY() - over + under);
+    }
     // As a lesson's bubble does, each lets the words of the screen, which has come in meanwhile, that its edge would
     // cut make way.
     for (TutorialText* bubble : bubbles)
