@@ -82,6 +82,22 @@ protected:
         return result;
     }
 
+    /// Where the boss's banner stands once it has come to rest.
+    Rect bossBannerAtRest() {
+        constexpr double BANNER_AT_REST_SECONDS = 0.8;
+        drive::startBattle(game, {.monster = "boss_briar_forest"});
+        // Its holders come last and are shown when it plays; the banner's holder comes before the boss's.
+        const auto playing = [this] {
+            const BossIntro* intro = game.find<BossIntro>();
+            return intro && intro->getChildren().back()->isVisible();
+        };
+        game.until(playing, "the boss's banner");
+        game.wait(BANNER_AT_REST_SECONDS);
+        const std::vector<Node*> parts = game.find<BossIntro>()->getChildren();
+        const Node* banner = parts[parts.size() - 2]->getChildren().front();
+        return banner->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, banner->getContentSize()));
+    }
+
     drive::Session game{{.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}}};
     BattleLayer* battle = nullptr;
     BattleSettings settings;
@@ -121,18 +137,7 @@ TEST_P(ResultOverBattle, GivesTheBattleItsWordsBackWhenTheForfeitIsCancelled) {
 }
 
 TEST_P(ResultOverBattle, LetsThePassButtonMakeWayWhileTheBossBannerCutsIt) {
-    constexpr double BANNER_AT_REST_SECONDS = 0.8;
-    drive::startBattle(game, {.monster = "boss_briar_forest"});
-    // Its holders come last and are shown when it plays; the banner's holder comes before the boss's.
-    const auto playing = [this] {
-        const BossIntro* intro = game.find<BossIntro>();
-        return intro && intro->getChildren().back()->isVisible();
-    };
-    game.until(playing, "the boss's banner");
-    game.wait(BANNER_AT_REST_SECONDS);
-    const std::vector<Node*> parts = game.find<BossIntro>()->getChildren();
-    const Node* banner = parts[parts.size() - 2]->getChildren().front();
-    const Rect bannerBox = banner->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, banner->getContentSize()));
+    const Rect bannerBox = bossBannerAtRest();
     const Node* pass = game.find<BattleLayer>()->getPlayerTray()->getSidebarUI()->getPassButton();
     const Rect passBox = pass->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, pass->getContentSize()));
     const Rect under = passBox.intersection(bannerBox);
@@ -141,6 +146,21 @@ TEST_P(ResultOverBattle, LetsThePassButtonMakeWayWhileTheBossBannerCutsIt) {
 
     game.until([this] { return game.find<BossIntro>() == nullptr; }, "the end of the entrance");
     EXPECT_TRUE(pass->isVisible());
+}
+
+TEST_P(ResultOverBattle, TheBossBannerEndsShortOfTheSideBars) {
+    const Rect bannerBox = bossBannerAtRest();
+    std::vector<std::string> under;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        const Rect shared = seen.rectangle.intersection(bannerBox);
+        const Node* node = seen.node.get();
+        const bool drawn = dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node);
+        if (drawn && node->getDisplayedOpacity() > 0 && isWithin<SidebarUI>(node) && shared.size.width > 1 &&
+            shared.size.height > 1)
+            under.push_back(seen.describe());
+    }
+    EXPECT_EQ(under, std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ResultOverBattle, testing::Values(853, 960, 1136));
