@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct PopupCase {
@@ -157,6 +159,43 @@ TEST_F(Factories, TheErrorPopupTakesItsTextAloneOrWithARibbon) {
         drive::showPopup(game, Popup::Type::GeneralError, attribute);
         EXPECT_TRUE(game.sees("PROGRESS RESTORED"));
         EXPECT_TRUE(game.sees("Your progress was restored."));
+        game.tap("button");
+        game.until([] { return !ZVApp::layerManager()->isShowingPopup(); }, "the popup to close");
+    }
+}
+
+TEST_F(Factories, TheErrorPopupsMessageStandsAsABlockInTheMiddleUnderItsTitle) {
+    // Its lines keep to the left, so the ink of the message is what must stand in the middle.
+    const char* messages[] = {"Short.", "The server did not answer. Please check your connection and try again."};
+    for (const char* message : messages) {
+        drive::showPopup(game, Popup::Type::GeneralError, std::string("CONNECTION PROBLEM|") + message);
+        game.wait(1);
+        const engine::Node* body = game.find("bodyLabel");
+        ASSERT_NE(body, nullptr);
+        const engine::Vec2 low = body->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = body->convertToWorldSpace(engine::Vec2(body->getContentSize()));
+        const engine::Image picture = game.picture();
+        const auto pixels = picture.getPixels();
+        // Inside the popup's frame, which the box of a short message may reach past.
+        const int insideLeft = static_cast<int>(ZVApp::screenCenter().x) - 200;
+        const int insideRight = static_cast<int>(ZVApp::screenCenter().x) + 200;
+        int left = picture.getWidth();
+        int right = -1;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            const int row = picture.getHeight() - 1 - y;
+            for (int x = std::max(static_cast<int>(low.x), insideLeft);
+                 x < std::min(static_cast<int>(high.x), insideRight); ++x) {
+                const std::size_t at =
+                    (static_cast<std::size_t>(row) * picture.getWidth() + x) * engine::Image::BYTES_PER_PIXEL;
+                // The message's brown, not the ink of the frame and ribbon around it.
+                if (pixels[at] + pixels[at + 1] + pixels[at + 2] < 300 && pixels[at] > pixels[at + 2] + 15) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        ASSERT_GT(right, left) << message;
+        EXPECT_NEAR((left + right) / 2.0, ZVApp::screenCenter().x, 3) << message;
         game.tap("button");
         game.until([] { return !ZVApp::layerManager()->isShowingPopup(); }, "the popup to close");
     }

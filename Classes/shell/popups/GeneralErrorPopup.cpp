@@ -4,6 +4,8 @@
 #include "shell/popups/PopupFactory.h"
 #include "shell/util/Utils.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -16,6 +18,7 @@ constexpr float BODY_WIDTH = 330;
 } // namespace
 
 void GeneralErrorPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
+    m_bodyX = m_bodyLabel->getPositionX();
     m_button->enableExitOnBackButton();
     m_button->finalize();
 }
@@ -47,6 +50,10 @@ void GeneralErrorPopup::setText(const std::string& text) {
     m_bodyLabel->setString(message);
     m_bodyLabel->setAlignment(TextHAlignment::Left);
     m_bodyLabel->setWidth(BODY_WIDTH);
+    // The lines keep to the left of their box, which stands so that the block of them is in the middle under the
+    // title rather than against the box's left edge.
+    const float slack = std::max(0.0f, BODY_WIDTH - m_bodyLabel->getTextSize().width);
+    m_bodyLabel->setPositionX(m_bodyX + slack / 2);
 }
 
 void GeneralErrorPopup::buttonPressed(Ref* sender, ControlEvent /*event*/) {

@@ -26,4 +26,6 @@ private:
     GenericCCBData<engine::Label> m_buttonLabel{this, "buttonLabel"};
     GenericCCBData<ZVControlButton> m_button{this, "button"};
     GenericCCBData<engine::Scale9Sprite> m_ribbon{this, "ribbon"};
+    /// Where the scene puts the message.
+    float m_bodyX = 0;
 };
