@@ -26,6 +26,8 @@ constexpr float BANNER_FONT_SIZE = 30;
 constexpr float BANNER_PADDING = 100;
 // The frame's rounded ink and gold edge, which the banner keeps whole however small it is.
 constexpr float BANNER_EDGE = 32;
+/// How far the crest's centre stands above the frame's top edge: enough to keep it off the name's first line.
+constexpr float CREST_RISE = 12;
 constexpr float BANNER_FADE_IN = 0.5f;
 constexpr float BANNER_STAY = 0.7f;
 constexpr float BANNER_FADE_OUT = 0.3f;
@@ -52,6 +54,11 @@ Node* createBanner(const std::string& text) {
     banner->addChild(shade);
     banner->addChild(frame);
     banner->addChild(label);
+    // The hero's crest on the frame's top edge makes the card the game's own greeting rather than a bare plate.
+    if (Sprite* crest = Sprite::createWithSpriteFrameName("welcome_crest.png")) {
+        crest->setPosition(0, frame->getContentSize().height / 2 + CREST_RISE);
+        banner->addChild(crest);
+    }
     banner->setCascadeOpacityEnabled(true);
     return banner;
 }
