@@ -123,3 +123,48 @@ TEST_P(ButtonUnderCover, MakesWayWhileTheCoverCutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CoverClearance, ButtonUnderCover, testing::ValuesIn(CUT_BUTTONS));
+
+namespace {
+
+struct Captioned {
+    const char* exhibit;
+    int height;
+    const char* button;
+    const char* caption;
+};
+
+std::ostream& operator<<(std::ostream& out, const Captioned& stand) {
+    return out << stand.button << " in " << stand.exhibit << " at " << stand.height;
+}
+
+/// Where the last build left the map's shop bag standing with no "SHOP" under it, or the Storm the Towers bar empty:
+/// beside popups whose frame cuts the caption, and under a popup's light rays, which cut nothing.
+const Captioned CAPTIONED[] = {
+    {"packs/energy", 960, "m_shopButton", SHOP_CAPTION},
+    {"packs/not-enough-gems", 960, "m_shopButton", SHOP_CAPTION},
+    {"shop/info-weapon", 960, "m_shopButton", SHOP_CAPTION},
+    {"menus/magic-unlocked", 960, "m_shopButton", SHOP_CAPTION},
+    {"settings/main", 853, "m_shopButton", SHOP_CAPTION},
+    {"menus/magic-unlocked", 853, "main_button", "event_name"},
+    {"settings/achievements", 853, "main_button", "event_name"},
+};
+
+class CaptionedButton : public testing::TestWithParam<Captioned> {};
+
+} // namespace
+
+TEST_P(CaptionedButton, ShowsWithItsCaptionOrNotAtAll) {
+    const Captioned& stand = GetParam();
+    const drive::Exhibit exhibit = drive::exhibitsMatching(stand.exhibit).front();
+    Session game(optionsFor(exhibit, stand.height));
+    show(game, exhibit);
+    // Over several frames: what makes way must not come and go.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(game.sees(stand.button), game.sees(stand.caption))
+            << "frame " << frame << ": the button " << (game.sees(stand.button) ? "shows" : "is hidden")
+            << ", its caption " << (game.sees(stand.caption) ? "shows" : "is hidden");
+        game.wait(1.0 / 60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoverClearance, CaptionedButton, testing::ValuesIn(CAPTIONED));

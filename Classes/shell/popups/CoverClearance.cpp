@@ -47,6 +47,17 @@ bool onlyDims(const Node* node) {
            dynamic_cast<const SelectiveLayerBlocker*>(node) || dynamic_cast<const ZVSpriteHole*>(node);
 }
 
+/// The kit's lights: rays and a soft glow, mostly clear, which brighten what lies under them and hide none of it.
+constexpr const char* LIGHTS[] = {"light_rays.png", "soft_glow.png"};
+
+bool isLight(const Node* node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && std::ranges::any_of(LIGHTS, [sprite](const char* light) {
+               const SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(light);
+               return frame && sprite->isFrameDisplayed(frame);
+           });
+}
+
 /// Whether the node paints a picture or a colour over its box.
 bool paints(const Node* node) {
     if (const auto* slice = dynamic_cast<const Scale9Sprite*>(node))
@@ -66,6 +77,74 @@ struct Text {
     int drawn;
     Rect box;
 };
+
+/// How many parents up from a caption the button that it names may branch off.
+constexpr int CAPTION_REACH = 2;
+
+/// Whether the node is drawn, or would be but for making way.
+bool shows(const Node* node, const CoverClearance& clearance) {
+    return (node->isVisible() || clearance.isHiding(node)) && node->getDisplayedOpacity() > 0;
+}
+
+/// A shown button under `node`, itself included, that the point lies on.
+const ControlButton* buttonUnder(const Node* node, const Vec2& point, const CoverClearance& clearance) {
+    if (!shows(node, clearance))
+        return nullptr;
+    if (const auto* button = dynamic_cast<const ControlButton*>(node); button && worldBox(button).containsPoint(point))
+        return button;
+    for (const Node* child : node->getChildren()) {
+        if (const ControlButton* found = buttonUnder(child, point, clearance))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Where a node's drawing lies on the screen: its own box, or for a bare group the middle of what it holds.
+Vec2 middleOf(const Node* node, const CoverClearance& clearance) {
+    const Size size = node->getContentSize();
+    if (size.width > 0 && size.height > 0)
+        return worldBox(node).getCenter();
+    Rect drawn;
+    for (const Node* child : node->getChildren()) {
+        if (shows(child, clearance))
+            drawn = drawn.size.width > 0 ? drawn.unionWithRect(worldBox(child)) : worldBox(child);
+    }
+    return drawn.size.width > 0 ? drawn.getCenter() : node->convertToWorldSpace(Vec2::ZERO);
+}
+
+/// The nodes of `group` that are drawn on the button's face, such as its icon, a badge or a caption laid over it,
+/// and the one that holds `held`.
+std::vector<Node*> onTheFace(Node* group, const ControlButton* button, const Node* held,
+                             const CoverClearance& clearance) {
+    const Rect face = worldBox(button);
+    std::vector<Node*> members;
+    for (Node* member : group->getChildren()) {
+        if (member == held || (shows(member, clearance) && face.containsPoint(middleOf(member, clearance))))
+            members.push_back(member);
+    }
+    return members;
+}
+
+/// What makes way with a text that a cover cuts. A button's caption goes with its button, and the button with
+/// whatever else is drawn on it (its icon, a badge), so that no button stands there without its word: the caption may
+/// be the button's own title, or a label laid over it from beside it in the same small group. Any other text goes
+/// alone.
+std::vector<Node*> makingWayWith(Node* text, const Rect& box, const std::vector<const Node*>& covers,
+                                 const CoverClearance& clearance) {
+    const Vec2 middle = box.getCenter();
+    Node* reached = text;
+    for (int up = 0; up < CAPTION_REACH && reached->getParent() && reached->getParent()->getParent(); ++up) {
+        Node* group = reached->getParent();
+        if (std::ranges::find(covers, group) != covers.end())
+            break;
+        if (auto* button = dynamic_cast<ControlButton*>(group))
+            return onTheFace(button->getParent(), button, button, clearance);
+        if (const ControlButton* button = buttonUnder(group, middle, clearance))
+            return onTheFace(group, button, reached, clearance);
+        reached = group;
+    }
+    return {text};
+}
 
 /// One cover: the span of draw order its nodes take, and the boxes of its parts that hide what lies under them.
 struct Cover {
@@ -117,12 +196,19 @@ public:
 
     bool hasCovers() const { return !m_covers.empty(); }
 
-    /// The texts that some cover cuts.
+    /// What makes way for the texts that some cover cuts.
     std::vector<Node*> cut() const {
+        std::vector<const Node*> roots;
+        for (const Cover& cover : m_covers)
+            roots.push_back(cover.root);
         std::vector<Node*> found;
         for (const Text& text : m_texts) {
-            if (std::ranges::any_of(m_covers, [&text](const Cover& cover) { return cover.cuts(text); }))
-                found.push_back(text.node);
+            if (!std::ranges::any_of(m_covers, [&text](const Cover& cover) { return cover.cuts(text); }))
+                continue;
+            for (Node* node : makingWayWith(text.node, text.box, roots, m_clearance)) {
+                if (std::ranges::find(found, node) == found.end())
+                    found.push_back(node);
+            }
         }
         return found;
     }
@@ -146,7 +232,7 @@ private:
             return;
         const float opacity = node->getDisplayedOpacity();
         const float coverOpacity = std::max<float>(1, cover->root->getDisplayedOpacity());
-        if (dimming || !paints(node) || opacity < FAINTEST_PART * coverOpacity)
+        if (dimming || !paints(node) || isLight(node) || opacity < FAINTEST_PART * coverOpacity)
             return;
         const Rect box = clip ? worldBox(node).intersection(*clip) : worldBox(node);
         if (box.size.width > 0 && box.size.height > 0 && !fillsScreen(box))
