@@ -300,6 +300,8 @@ void TowerMain::summaryNextStep() {
     switch (m_summaryStep++) {
     case SummaryIn:
         hud()->displayTowerHUD(false);
+        // The gauge lies above the page's shade, bright beside the summary: it steps aside, as for the loot table.
+        hud()->hideZoneHealth();
         m_summary->setVisible(true);
         m_summary->animateIn(CallFunc::create(this, &TowerMain::summaryNextStep));
         break;
@@ -311,6 +313,7 @@ void TowerMain::summaryNextStep() {
         break;
     case SummaryDone:
         setBlockerShown(false);
+        hud()->openZoneHealth();
         std::exchange(m_summary, nullptr)->removeFromParent();
         m_state = TowerState::PrizeMovie;
         m_started = false;

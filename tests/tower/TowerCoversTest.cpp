@@ -3,6 +3,10 @@
 
 #include "drive/Gallery.h"
 #include "drive/TextCover.h"
+#include "map/hud/HUDLayer.h"
+#include "map/hud/ZoneHealth.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
 #include "tests/support/Ancestry.h"
 #include "tower/TowerMain.h"
 
@@ -62,6 +66,17 @@ TEST(TowerCovers, TheSummaryOfAClearedFloorLeavesNoEmptyFrameOfThePageBesideIt) 
     // The page's frame holds these two rows under the enemies or the boss.
     EXPECT_FALSE(game->sees("suggested_health_value_label"));
     EXPECT_FALSE(game->sees("revives_value_label"));
+}
+
+TEST(TowerCovers, TheHealthGaugeStepsAsideWhileTheFloorSummaryStandsAndComesBackAfter) {
+    const auto game = showing("tower/summary", 960);
+    EXPECT_FALSE(game->sees("m_healthCurrentLabelBM")) << "the gauge stands bright beside the summary's shade";
+    game->tap("m_button");
+    game->wait(2);
+    // The prize now shows over the whole screen; the gauge is back in its place behind it, for the page that follows.
+    const ZoneHealth* gauge = ZVApp::layerManager()->getHUD()->getZoneHealth();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(gauge->isOpen());
 }
 
 TEST(TowerCovers, TheLootTableStandsBelowThePagesHeaderOnAShortScreen) {
