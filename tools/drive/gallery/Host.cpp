@@ -54,15 +54,22 @@ Exhibit withoutGame(const string& name, const std::function<void(Session&)>& sho
     return {.name = "host/" + name, .show = show, .profile = Profile::None, .bootsGame = false};
 }
 
+/// Over the world map, where a player meets it, dimmed as the game's own popups dim it.
+Exhibit overTheMap(const string& name, const std::function<void(Session&)>& show) {
+    return staged({.name = "host/" + name, .show = show});
+}
+
 const Registered<Exhibit> exhibits[] = {
     withoutGame("sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }),
-    withoutGame("exit", [](Session&) { DeviceBackButtonListener::showExitConfirmation(); }),
-    withoutGame("update", showUpdateDialog),
-    withoutGame("message", showMessageBox),
-    withoutGame("list", showList),
-    withoutGame("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
+    overTheMap("exit", [](Session&) { DeviceBackButtonListener::showExitConfirmation(); }),
+    overTheMap("update", showUpdateDialog),
+    overTheMap("message", showMessageBox),
+    overTheMap("list", showList),
+    overTheMap("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
+    // The content of a placement is drawn into one of the game's popups, which brings the shade: liveops/news and
+    // liveops/sale show it so. Here it stands alone.
     withoutGame("news", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_appload_news")); }),
-    withoutGame("store", showStore),
+    overTheMap("store", showStore),
     withoutGame("offer", showOffer),
     // The question's card stands over the battle's own buttons.
     overlapping(staged(Exhibit{"host/close-in-battle", closeInBattle}), {{"PASS", "Scale9Sprite"}}),
