@@ -34,6 +34,16 @@ protected:
 
     static ZVAssetManager& assets() { return *ZVApp::getAssetManager(); }
     engine::Rect bar() { return static_cast<engine::Sprite*>(m_game.find("m_loadingFill"))->getTextureRect(); }
+    /// Just inside the main button's left end, clear of its title.
+    engine::Color3B mainButtonFace() {
+        const engine::Node* button = m_game.find("m_button");
+        const engine::Vec2 point = button->convertToWorldSpace({12, button->getContentSize().height / 2});
+        const engine::Image picture = m_game.picture();
+        const auto row = static_cast<std::size_t>(picture.getHeight() - 1 - static_cast<int>(point.y));
+        const std::size_t at =
+            (row * picture.getWidth() + static_cast<std::size_t>(point.x)) * engine::Image::BYTES_PER_PIXEL;
+        return {picture.getPixels()[at], picture.getPixels()[at + 1], picture.getPixels()[at + 2]};
+    }
 
     std::vector<int> m_results;
 };
@@ -48,11 +58,15 @@ TEST_F(DownloadPopup, InstallsBundlesAfterACancelAndAnOutage) {
 
     open({"fire", "chaos"});
     m_game.until("Downloading...");
+    const engine::Color3B cancel = mainButtonFace();
+    EXPECT_GT(cancel.r, cancel.g + 80) << "CANCEL leaves: red";
     // Between two batches of files: an outage that cuts a request short says instead that the download was
     // interrupted.
     ASSERT_TRUE(sys::Work::waitUntilIdle(std::chrono::seconds(30)));
     m_server.reset();
     m_game.until("The server cannot be reached");
+    const engine::Color3B retry = mainButtonFace();
+    EXPECT_GT(retry.g, retry.b + 60) << "RETRY goes on: gold";
     restartServer();
     m_game.tap("RETRY");
     m_game.tap("CLOSE");

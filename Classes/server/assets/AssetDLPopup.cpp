@@ -5,6 +5,7 @@
 #include "server/assets/ZVAssetManager.h"
 #include "shell/popups/PopupFactory.h"
 #include "shell/util/Utils.h"
+#include "shell/widgets/LeavingButton.h"
 
 using namespace engine;
 using ZVAsset::ErrorCode;
@@ -22,6 +23,10 @@ constexpr float INITIALIZATION_SHARE = 0.25f;
 constexpr int PERCENT = 100;
 constexpr std::uint8_t FULL_OPACITY = 255;
 constexpr std::uint8_t FAILED_OPACITY = 191;
+// The main button says CANCEL while the download runs, a leaving action like the give-up button's, and RETRY or CLOSE
+// otherwise: red with an outlined title for the one, the scene's gold face and title for the others.
+constexpr const char* GOING_ON_FACE = "btn_gold.png";
+constexpr const char* LEAVING_TITLE = "btn_cancel";
 
 void showFrame(Sprite* sprite, const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -274,6 +279,18 @@ void AssetDLPopup::setButton(bool enabled, bool visible) {
 }
 
 void AssetDLPopup::setButtonTitle(const char* key) {
+    if (!m_goingOnTitle) {
+        m_goingOnTitle = m_button->getTitleLabelForState(ControlButton::State::Normal);
+        m_goingOnTitleColor = m_button->getTitleColorForState(ControlButton::State::Normal);
+    }
+    if (std::string_view(key) == LEAVING_TITLE) {
+        LeavingButton::apply(m_button);
+    } else if (SpriteFrame* face = SpriteFrameCache::getInstance()->getSpriteFrameByName(GOING_ON_FACE)) {
+        m_button->setBackgroundSpriteFrameForState(face);
+        m_button->setTitleLabelForState(m_goingOnTitle.get());
+        m_button->setTitleColorForState(m_goingOnTitleColor);
+        m_button->finalize(ZVControlButton::ALL_BUT_NORMAL_STATE);
+    }
     m_button->setTitleForState(ZVApp::stringForKey(key));
 }
 

@@ -73,6 +73,9 @@ private:
     GenericCCBData<engine::Label> m_contentUpdateLabel{this, "m_contentUpdateLabel"};
     GenericCCBData<engine::Node> m_downloadNode{this, "m_downloadNode"};
     GenericCCBData<ZVControlButton> m_button{this, "m_button"};
+    /// The scene's title of the main button, for when it says RETRY or CLOSE again after CANCEL.
+    engine::Handle<engine::Node> m_goingOnTitle;
+    engine::Color3B m_goingOnTitleColor;
     GenericCCBData<ZVControlButton> m_cancelDontRetryButton{this, "m_cancelDontRetryButton"};
     GenericCCBData<engine::Sprite> m_background{this, "m_background"};
     GenericCCBData<engine::Sprite> m_loadingContainer{this, "m_loadingContainer"};
