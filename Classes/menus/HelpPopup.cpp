@@ -101,9 +101,17 @@ void HelpPopup::virtualScrollViewDidScroll(VirtualScrollView* view) {
 }
 
 void HelpPopup::refreshEdgeFade() {
-    if (m_edgeFade && m_scrollView) {
+    if (!m_scrollView) {
+        return;
+    }
+    const float offset = m_scrollView->getContentOffset().y;
+    if (m_edgeFade) {
         // The list's foot stands below the window's while there is more to scroll to.
-        m_edgeFade->setVisible(m_scrollView->getContentOffset().y < -1);
+        m_edgeFade->setVisible(offset < -1);
+    }
+    if (m_topFade) {
+        // And its top above the window's once it has been scrolled down.
+        m_topFade->setVisible(offset > m_viewSize.height - m_scrolledSize.height + 1);
     }
 }
 

@@ -28,11 +28,12 @@ private:
     };
 
     void createLines();
-    /// Shown while some of the list lies below the window.
+    /// Each shown while some of the list lies beyond that edge of the window.
     void refreshEdgeFade();
 
     std::vector<HelpItem> m_items;
     std::vector<Entry> m_entries;
     int m_openHeight = 0;
     GenericCCBData<engine::Node> m_edgeFade{this, "m_edgeFade"};
+    GenericCCBData<engine::Node> m_topFade{this, "m_topFade"};
 };

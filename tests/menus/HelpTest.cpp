@@ -45,7 +45,7 @@ TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
     }));
 }
 
-TEST(Help, AnOpenTopicShowsThatItRunsOnUntilItsEndIsInView) {
+TEST(Help, AnOpenTopicShowsThatItRunsOnBeyondEitherEdgeOfTheWindow) {
     drive::Session game({.profile = drive::Profile::Early});
     game.boot();
     ZVApp::layerManager()->getHUD()->showHelpPopup();
@@ -55,18 +55,22 @@ TEST(Help, AnOpenTopicShowsThatItRunsOnUntilItsEndIsInView) {
 
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade")) << "all the closed lines fit";
+    EXPECT_FALSE(shown("m_topFade"));
 
     help->activateTitle("Basic Combat");
     game.wait(3);
     EXPECT_TRUE(shown("m_edgeFade"));
+    EXPECT_TRUE(shown("m_topFade")) << "the opened line stands at the top, Poker Hands Rules above it";
     for (int drag = 0; drag < 8; ++drag)
         game.drag({320, 200}, {320, 700});
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade")) << "the foot of the list is in view";
+    EXPECT_TRUE(shown("m_topFade"));
 
     help->activateTitle("Basic Combat");
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade"));
+    EXPECT_FALSE(shown("m_topFade"));
 }
 
 TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {

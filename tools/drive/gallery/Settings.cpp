@@ -37,7 +37,7 @@ Exhibit help(const std::string& name, const std::string& topic, bool atTheFoot =
                                    if (atTheFoot)
                                        game.find<VirtualScrollView>()->setContentOffset(engine::Vec2::ZERO);
                                }},
-                       {{"", "m_edgeFade"}});
+                       {{"", "m_edgeFade"}, {"", "m_topFade"}});
 }
 
 const Registered<Exhibit> exhibits[] = {
