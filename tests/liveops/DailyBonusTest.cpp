@@ -199,6 +199,19 @@ TEST_F(DailyBonus, ASpellIdIsNeverAPath) {
     EXPECT_EQ(holdings(), expected);
 }
 
+TEST(DailyBonusWords, NameOneGemOrCoinInTheSingular) {
+    using Item = DailyBonusItemInfo;
+    const std::pair<Item, std::string> cases[] = {
+        {{DailyBonusItemType::HardCurrency, "Gems", 1}, "1 Gem"},
+        {{DailyBonusItemType::HardCurrency, "Gems", 2}, "2 Gems"},
+        {{DailyBonusItemType::SoftCurrency, "Coins", 1}, "1 coin"},
+        {{DailyBonusItemType::SoftCurrency, "Coins", 250}, "250 coins"},
+    };
+    for (const auto& [item, words] : cases) {
+        EXPECT_EQ(DailyBonusLook::wordsFor(item), words);
+    }
+}
+
 TEST(DailyBonusAtLaunch, IsPaidOnceAcrossARestart) {
     const TemporaryFolder folder;
     const drive::SessionOptions options{

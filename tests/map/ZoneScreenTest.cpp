@@ -326,6 +326,32 @@ TEST_F(ZoneScreen, ALoneSpellsPictureStandsAloneAtTheCentreOfItsCard) {
     EXPECT_FALSE(m_game.sees("Berserk"));
 }
 
+TEST_F(ZoneScreen, TheLuckyDrawNamesOneGemOrCoinInTheSingular) {
+    using Item = DailyBonusItemInfo;
+    const std::pair<std::vector<Item>, std::string> cases[] = {
+        {{Item{DailyBonusItemType::HardCurrency, "Gems", 1}}, "You received:\n1 Gem"},
+        {{Item{DailyBonusItemType::HardCurrency, "Gems", 25}, Item{DailyBonusItemType::SoftCurrency, "Coins", 1}},
+         "You received:\n25 Gems\n1 Coin"},
+    };
+    enter();
+    for (const auto& [won, words] : cases) {
+        PlayerData::PrizeGroups prizes(PostZonePrize::CARD_COUNT,
+                                       {Item{DailyBonusItemType::SoftCurrency, "Coins", 20}});
+        prizes[0] = won;
+        player().setPrizes(prizes);
+        player().setPrizeWon(0);
+        auto* draw = PostZonePrize::createCCB();
+        draw->setPosition(ZVApp::screenCenter());
+        screen()->addChild(draw, 3000);
+        draw->startAnimation([] {});
+        m_game.until("pickACard");
+        m_game.tap("cardBack");
+        m_game.until("resultLabel");
+        EXPECT_EQ(dynamic_cast<const engine::Label&>(*m_game.find("resultLabel")).getString(), words);
+        draw->removeFromParent();
+    }
+}
+
 TEST_F(ZoneScreen, AForfeitAsksBeforeGainsAreLost) {
     player().getZoneSessionData()->accrueMonsterDrop(40, ZoneSession::RewardSource::Battle);
     const int coins = player().getActualSoftCurrency();

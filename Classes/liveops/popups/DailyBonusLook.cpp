@@ -2,6 +2,7 @@
 
 #include "data/content/MagicSpellCache.h"
 #include "map/panels/RewardLook.h"
+#include "shell/util/Utils.h"
 
 #include <algorithm>
 
@@ -10,9 +11,9 @@ using namespace engine;
 std::string DailyBonusLook::wordsFor(const DailyBonusItemInfo& item) {
     switch (item.itemType) {
     case DailyBonusItemType::SoftCurrency:
-        return std::to_string(item.amount) + " coins";
+        return Utils::countOf(item.amount, "coin", "coins");
     case DailyBonusItemType::HardCurrency:
-        return std::to_string(item.amount) + " Gems";
+        return Utils::countOf(item.amount, "Gem", "Gems");
     case DailyBonusItemType::Magic:
         return MagicSpellCache::getInstance()->getMagicSpell(item.itemID).name + " Magic";
     case DailyBonusItemType::Weapon:

@@ -14,6 +14,7 @@
 #include "shell/effects/ZVInstantActions.h"
 #include "shell/effects/ZVParticleNode.h"
 #include "shell/popups/PopupFactory.h"
+#include "shell/util/Utils.h"
 #include "shell/util/ZVPrint.h"
 #include "social/SocialServices.h"
 #include "system/Clock.h"
@@ -63,7 +64,7 @@ std::string reminderOf(const std::string& prize) {
 std::string reminderOf(const DailyBonusItemInfo& item) {
     switch (item.itemType) {
     case DailyBonusItemType::SoftCurrency:
-        return reminderOf(std::to_string(item.amount) + " Coins");
+        return reminderOf(Utils::countOf(item.amount, "Coin", "Coins"));
     case DailyBonusItemType::HardCurrency:
         break;
     case DailyBonusItemType::Magic:
@@ -153,7 +154,7 @@ void DailyBonusPopup::resumeAfterCover() {
 
 std::string DailyBonusPopup::reminderText() const {
     if (isPickerDay())
-        return reminderOf(std::to_string(m_calendar.m_dayItems.front().amount) + " Coins");
+        return reminderOf(Utils::countOf(m_calendar.m_dayItems.front().amount, "Coin", "Coins"));
     if (isEveOfPickerDay())
         return "Special Prize Day! Play now for a chance to get free gems!";
     return reminderOf(m_calendar.m_dayItems[today() + 1]);

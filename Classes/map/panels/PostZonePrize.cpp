@@ -267,7 +267,7 @@ std::string PostZonePrize::addRewardPicture(const DailyBonusItemInfo& item, floa
     label->setPosition(edge - labelWidth / 2, y);
     m_prizeNode->addChild(picture);
     m_prizeNode->addChild(label);
-    return amount + (gems ? " Gems" : " Coins");
+    return gems ? Utils::countOf(item.amount, "Gem", "Gems") : Utils::countOf(item.amount, "Coin", "Coins");
 }
 
 void PostZonePrize::onPrizeFadeOutFinished() {

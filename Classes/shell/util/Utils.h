@@ -31,6 +31,8 @@ protected:
 
 std::string formatNumber(int number);
 std::string itos(int number);
+/// The amount and its unit, which is the singular one for an amount of 1: "1 Gem", "25 Gems".
+std::string countOf(int amount, const std::string& one, const std::string& many);
 /// 0 when the text does not start with a number.
 long long stoll(const std::string& text);
 /// "DD:HH:MM:SS".

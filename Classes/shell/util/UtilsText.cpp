@@ -21,6 +21,10 @@ std::string itos(int number) {
     return std::to_string(number);
 }
 
+std::string countOf(int amount, const std::string& one, const std::string& many) {
+    return std::to_string(amount) + " " + (amount == 1 ? one : many);
+}
+
 long long stoll(const std::string& text) {
     long long number = 0;
     std::istringstream(text) >> number;
