@@ -1,9 +1,11 @@
 #include "battleui/loadout/PreBattleNode.h"
+#include "data/PlayerItemInventory.h"
 #include "data/RewardRecordData.h"
 #include "data/content/MagicSpellCache.h"
 #include "data/content/ZoneData.h"
 #include "drive/Finding.h"
 #include "drive/Gallery.h"
+#include "drive/Sight.h"
 #include "liveops/popups/DailyBonusPickerCard.h"
 #include "map/panels/PostZonePrize.h"
 #include "map/panels/ZoneTotals.h"
@@ -20,6 +22,7 @@
 #include "tutorial/TutorialLayer.h"
 
 #include <fstream>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -394,6 +397,11 @@ TEST_F(ZoneScreen, TheTutorialLeadsOutOfTheVillage) {
         m_game.wait(1.5);
     }
     ZoneSessionData* session = player().getZoneSessionData();
+    // The weapon that the knight has carried from the start is not among the wares that the village's end opens in
+    // the shop.
+    const std::string ownWeapon = PlayerItemInventory::DEFAULT_EQUIPPED_WEAPON;
+    EXPECT_THAT(session->coinShopUnlocks, testing::Not(testing::Contains(ownWeapon)));
+    EXPECT_THAT(session->gemShopUnlocks, testing::Not(testing::Contains(ownWeapon)));
     session->coinShopUnlocks = {"Weapon1"};
     session->gemShopUnlocks = {"Weapon1"};
     m_game.tap("m_button");
@@ -404,6 +412,14 @@ TEST_F(ZoneScreen, TheTutorialLeadsOutOfTheVillage) {
     const engine::Node* name = m_game.find("m_itemName");
     const Vec2 middle = name->convertToWorldSpace(Vec2(name->getContentSize().width / 2, 0));
     EXPECT_NEAR(middle.x, ZVApp::screenCenter().x, 2);
+    // No tile has a check mark, so the line that explains it is hidden, and the button closes up under the tile as
+    // the tile stands under the sub-header.
+    EXPECT_FALSE(m_game.sees("m_footer"));
+    const drive::Sight sight;
+    const engine::Rect tile = sight.find("m_itemSpot0").front().rectangle;
+    const float above = sight.find("m_subHeader").front().rectangle.getMinY() - tile.getMaxY();
+    const float below = tile.getMinY() - sight.find("m_shopButton").front().rectangle.getMaxY();
+    EXPECT_LT(below, above + 20) << "above the tile " << above;
     m_game.tap("m_closeButton");
     untilWorldMap();
     EXPECT_TRUE(player().hasCompletedTutorialVillage1());

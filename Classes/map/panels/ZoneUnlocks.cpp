@@ -117,25 +117,41 @@ void ZoneUnlocks::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
 
 void ZoneUnlocks::doOpen() {
     // Every entry gets a tile, so the rows are known before the panel comes in.
-    const std::size_t entries = gatherEntries(*ZVApp::playerData()->getZoneSessionData()).size();
-    fitToRows(std::min(entries, m_spots.size()));
+    const std::vector<ItemInfoData> entries = gatherEntries(*ZVApp::playerData()->getZoneSessionData());
+    const std::size_t shown = std::min(entries.size(), m_spots.size());
+    fitToRows(shown, std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(shown),
+                                 [](const ItemInfoData& entry) { return entry.checkMark; }));
     ZonePanel::doOpen();
 }
 
-void ZoneUnlocks::fitToRows(std::size_t shown) {
+void ZoneUnlocks::fitToRows(std::size_t shown, bool checked) {
     const std::size_t perRow = m_spots.size() / 2;
-    if (std::exchange(m_fitted, true) || shown == 0 || shown > perRow || !m_panel) {
+    if (std::exchange(m_fitted, true) || shown == 0 || !m_panel) {
         return;
     }
-    const float drop = (m_spots[0]->getPositionY() - m_spots[perRow]->getPositionY()) / 2;
+    if (shown <= perRow) {
+        const float drop = (m_spots[0]->getPositionY() - m_spots[perRow]->getPositionY()) / 2;
+        closeUp(drop, drop, false);
+    }
+    if (!checked) {
+        const float band = (m_footer->getPositionY() - m_shopButton->getPositionY()) / 2;
+        closeUp(band / 2, band / 2, true);
+    }
+}
+
+void ZoneUnlocks::closeUp(float fromTop, float fromFoot, bool withTiles) {
     Size size = m_panel->getContentSize();
-    size.height -= 2 * drop;
+    size.height -= fromTop + fromFoot;
     m_panel->setContentSize(size);
-    for (Node* top : {m_header->getParent(), static_cast<Node*>(m_closeButton), static_cast<Node*>(m_subHeader)}) {
-        top->setPositionY(top->getPositionY() - drop);
+    std::vector<Node*> top = {m_header->getParent(), m_closeButton, m_subHeader};
+    if (withTiles) {
+        top.insert(top.end(), m_spots.begin(), m_spots.end());
+    }
+    for (Node* node : top) {
+        node->setPositionY(node->getPositionY() - fromTop);
     }
     for (Node* bottom : {static_cast<Node*>(m_footer), static_cast<Node*>(m_shopButton)}) {
-        bottom->setPositionY(bottom->getPositionY() + drop);
+        bottom->setPositionY(bottom->getPositionY() + fromFoot);
     }
 }
 

@@ -29,8 +29,11 @@ private:
     /// One row of tiles moves to the middle of the room for two.
     void centreSingleRow(std::size_t shown);
     /// With one row of tiles the panel loses the second row's room, so that no empty band parts the tiles from the
-    /// footer and the button.
-    void fitToRows(std::size_t shown);
+    /// footer and the button; with no tile checked it loses the footer's line as well, the footer being hidden.
+    void fitToRows(std::size_t shown, bool checked);
+    /// Shortens the panel by both amounts, bringing what stands above the tiles (and the tiles, if asked) down and
+    /// what stands below them up.
+    void closeUp(float fromTop, float fromFoot, bool withTiles);
     /// A row that is not full stands in the middle of its room, as a full one does.
     void centreRowsAcross(std::size_t shown);
     void guideToShop();

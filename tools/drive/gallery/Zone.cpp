@@ -142,6 +142,8 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"zone/complete-prize-picked", completion(Panel::PrizePicked), Profile::Early, 2.5},
     Exhibit{"zone/complete-prize-result", completion(Panel::PrizeResult), Profile::Early},
     Exhibit{"zone/complete-unlocks", completion(Panel::Unlocks), Profile::Early},
+    // Nothing was won, so no tile has a check mark and the line that explains it is away.
+    Exhibit{"zone/complete-unlocks-for-sale", completion(Panel::Unlocks, false), Profile::Early},
     // The first zone's lesson points at the close button, beside the title.
     Exhibit{"zone/complete-unlocks-lesson",
             [](Session& game) {
