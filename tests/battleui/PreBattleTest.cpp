@@ -368,6 +368,13 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     EXPECT_EQ(player->getSelectedMagicId(SpellMode::HardCurrency), "Miracle");
     EXPECT_EQ(player->getCurrentTutorialSequence(), ZVTutorial::Sequence::LaunchMagicBattle);
     game.wait(1);
+    // Magic is open now: the slots that the lesson showed locked take spells, and no padlock says otherwise.
+    const engine::SpriteFrame* padlock = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("locked.png");
+    for (const char* caption : {"m_spellSlotLabel0", "m_spellSlotLabel1"}) {
+        const auto* label = dynamic_cast<const engine::Sprite*>(game.find(caption));
+        ASSERT_TRUE(label) << caption;
+        EXPECT_FALSE(label->isFrameDisplayed(padlock)) << caption;
+    }
     EXPECT_TRUE(game.sees("m_npcImageNode") && game.sees("m_name") && game.sees("m_notificationLabel"));
     EXPECT_GT(footUnderSlots(), 200);
     EXPECT_GT(headOverSlots(), 100);

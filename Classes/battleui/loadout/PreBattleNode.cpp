@@ -218,6 +218,7 @@ void PreBattleNode::doOpen(const std::function<void()>& opened) {
     m_spellSelectorArea->setVisible(magicShown);
     m_unlockSpellsBanner->setVisible(!magicShown);
     endLessonClearing();
+    openSlotsLockedAtLoading();
 
     ButtonGroup{m_startButton, m_closeButton}.setIgnoringTouches(true);
     // The panel stays on the zone between battles; a spell learnt from a chest meanwhile must be offered now.

@@ -107,6 +107,8 @@ private:
         engine::Node* hint = nullptr;
         std::string iconFrameName;
         engine::Sprite* icon = nullptr;
+        /// The caption that a slot locked when the scene was loaded shows once magic is open; null for an open slot.
+        engine::Handle<engine::SpriteFrame> openCaption;
     };
 
     enum class MagicStep { Slots, Unlocking, FreeSlot, CoinSlot, GemSlot, Done };
@@ -114,6 +116,7 @@ private:
     void buildTipPool();
     void loadCenterContent();
     void prepareSlot(SpellButtonData& slot);
+    void openSlotsLockedAtLoading();
     void showTarget();
     void titleStartButton();
     void doOpenCompleted();

@@ -106,10 +106,27 @@ void PreBattleNode::prepareSlot(SpellButtonData& slot) {
 
     const bool magicOpen = ZVApp::playerData()->hasMagicEnabled();
     if (!magicOpen) {
+        slot.openCaption = slot.label->getSpriteFrame();
         slot.label->setSpriteFrame("locked.png");
     }
     slot.button->setEnabled(magicOpen);
     slot.button->finalize();
+}
+
+/// The panel stays on the zone from battle to battle, so its slots, locked when it was loaded, must open when magic
+/// does, once the magic lesson that shows them locked is over: a padlock on a slot that takes a spell says otherwise.
+void PreBattleNode::openSlotsLockedAtLoading() {
+    const PlayerData* player = ZVApp::playerData();
+    if (!player->hasMagicEnabled() || player->inTutorialSequence(ZVTutorial::Sequence::ChooseMagic, m_targetData)) {
+        return;
+    }
+    for (auto& [mode, slot] : m_slots) {
+        if (slot.openCaption) {
+            slot.label->setSpriteFrame(slot.openCaption);
+            slot.openCaption.reset();
+            slot.button->setEnabled(true);
+        }
+    }
 }
 
 void PreBattleNode::setSlotButtonsEnabled(bool enabled) {
@@ -278,6 +295,7 @@ void PreBattleNode::contentTransitionedIn() {
 void PreBattleNode::contentTransitionedOut() {
     fitPanel(false);
     endLessonClearing();
+    openSlotsLockedAtLoading();
     for (auto& [mode, slot] : m_slots) {
         LoadoutFade::run(slot.brackets, false, SLOT_FADE_SECONDS);
     }
