@@ -1,6 +1,10 @@
 #include "tutorial/BarelyTutorialBattleManager.h"
 
+#include "battle/BattlePlayer.h"
+#include "battle/table/Card.h"
+#include "battle/table/CardManager.h"
 #include "battleui/tray/CharacterTray.h"
+#include "battleui/tray/TrayUI.h"
 #include "data/PlayerData.h"
 #include "map/hud/HUDLayer.h"
 #include "shell/LayerManager.h"
@@ -35,8 +39,24 @@ TutorialText* BarelyTutorialBattleManager::showBubble(TutorialText* bubble, Vec2
     bubble->setAnchorPoint(anchor);
     LessonOverlay::showBubble(bubble, position);
     bubble->hideTextsItCuts(getParent());
+    bubble->hidePartsItCuts(opponentsTrayParts());
     m_bubbles.emplace_back(bubble);
     return bubble;
+}
+
+std::vector<Node*> BarelyTutorialBattleManager::opponentsTrayParts() const {
+    std::vector<Node*> parts;
+    if (const TrayUI* tray = getPlayer(Source::Player2)->getTrayUI()) {
+        if (Node* content = tray->getContentCutoutData()) {
+            for (Node* part : content->getChildren())
+                parts.push_back(part);
+        }
+    }
+    for (int index = 0; index < CardManager::HAND_SIZE; ++index) {
+        if (Card* card = m_cardManager->getCardAt(Source::Player2, index))
+            parts.push_back(card);
+    }
+    return parts;
 }
 
 void BarelyTutorialBattleManager::cleanupTutorialShennanigans() {

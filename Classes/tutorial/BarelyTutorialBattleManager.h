@@ -27,6 +27,9 @@ public:
     void cleanupTutorialShennanigans();
     void tutorialButtonPressedForLoss(TutorialText* bubble);
     void cleanupTutorialTutorialVillage1Battle2(TutorialText* bubble);
+    /// What the opponent's tray shows, part by part, with the cards in its hand: a lesson's bubble over the tray lets
+    /// those that it would cut make way.
+    std::vector<engine::Node*> opponentsTrayParts() const;
 
 protected:
     bool doCustomPreEndBattleCompleteSequence() override;

@@ -107,6 +107,7 @@ void TutorialCardManager::placeArrowAtCardIndex(Source source, int index) {
         m_bubble = TutorialText::create(TutorialText::Variant::Wide, DRAG_TEXT);
         LessonOverlay::showBubble(m_bubble, aboveBoard());
         m_bubble->hideTextsItCuts(getParent());
+        hideOpponentsPartsUnderBubble();
     }
     lowerHighlightedCard();
     Card* card = getCardAt(Source::Player1, index);
@@ -261,7 +262,13 @@ void TutorialCardManager::guideSecondCard() {
     m_bubble->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
     m_bubble->setPosition(ZVApp::screenCenter().x, ZVApp::screenSize().height - BUBBLE_MARGIN);
     m_bubble->hideTextsItCuts(getParent());
+    hideOpponentsPartsUnderBubble();
     m_bubble->doAutoFadeIn();
+}
+
+void TutorialCardManager::hideOpponentsPartsUnderBubble() {
+    if (m_tutorialBattleManager)
+        m_bubble->hidePartsItCuts(m_tutorialBattleManager->opponentsTrayParts());
 }
 
 void TutorialCardManager::endGuidance() {

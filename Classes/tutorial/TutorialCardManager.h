@@ -64,6 +64,7 @@ private:
     void followPlacement();
     void guideSecondCard();
     void endGuidance();
+    void hideOpponentsPartsUnderBubble();
 
     int m_currentRound = 0;
     int m_currentTurn = 0;

@@ -248,7 +248,72 @@ void TutorialText::hideTextsItCuts(Node* root) {
     }
 }
 
+namespace {
+
+/// The box on the screen of what a branch draws.
+Rect drawnReach(const Node* node) {
+    Rect reach;
+    if (!node->isVisible())
+        return reach;
+    if (dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node) ||
+        dynamic_cast<const HasText*>(node))
+        reach = node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+    for (const Node* child : node->getChildren()) {
+        const Rect below = drawnReach(child);
+        if (below.size.width > 0 && below.size.height > 0)
+            reach = reach.size.width > 0 ? reach.unionWithRect(below) : below;
+    }
+    return reach;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMaxX() >= inner.getMaxX() &&
+           outer.getMinY() <= inner.getMinY() && outer.getMaxY() >= inner.getMaxY();
+}
+
+} // namespace
+
+void TutorialText::hidePartsItCuts(const std::vector<Node*>& parts) {
+    m_partsToClear.assign(parts.begin(), parts.end());
+    hidePartsCutNow(0);
+    schedule(&TutorialText::hidePartsCutNow);
+}
+
+void TutorialText::hidePartsCutNow(float /*seconds*/) {
+    const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
+    // Only a bubble that lies over the middle of what the parts show leaves slivers of them beside it; one at their
+    // edge only touches them.
+    Rect whole;
+    for (const WeakHandle<Node>& part : m_partsToClear) {
+        const Rect reach = part.get() ? drawnReach(part.get()) : Rect();
+        if (reach.size.width > 0 && reach.size.height > 0)
+            whole = whole.size.width > 0 ? whole.unionWithRect(reach) : reach;
+    }
+    if (!picture.containsPoint({whole.getMidX(), whole.getMidY()}))
+        return;
+    for (const WeakHandle<Node>& part : m_partsToClear) {
+        if (part.get())
+            hideIfCut(part.get(), picture);
+    }
+}
+
+/// A part as wide or as tall as the picture is a backdrop, which stays, but what it holds may be cut.
+void TutorialText::hideIfCut(Node* part, const Rect& picture) {
+    const Rect reach = drawnReach(part);
+    if (reach.size.width <= 0 || !reach.intersectsRect(picture) || holds(picture, reach))
+        return;
+    if (reach.size.width >= picture.size.width || reach.size.height >= picture.size.height) {
+        for (Node* child : part->getChildren())
+            hideIfCut(child, picture);
+        return;
+    }
+    part->setVisible(false);
+    m_hiddenTexts.emplace_back(part);
+}
+
 void TutorialText::onExit() {
+    unschedule(&TutorialText::hidePartsCutNow);
+    m_partsToClear.clear();
     showHiddenTexts();
     Node::onExit();
 }

@@ -54,6 +54,10 @@ public:
     /// Hides the texts under `root` that the picture's edge would cut, so that no half word shows beside the bubble.
     /// They come back when the bubble leaves the screen. Call it again when the bubble moves.
     void hideTextsItCuts(engine::Node* root);
+    /// When the bubble lies over the middle of the parts, hides each of those whose pictures it lies partly on,
+    /// whole, so that no sliver of it peeks out beside the bubble; a backdrop, as large as the bubble, stays. Parts
+    /// that come into its way later, as they slide in, are hidden then. They come back with the texts.
+    void hidePartsItCuts(const std::vector<engine::Node*>& parts);
     void onExit() override;
 
     engine::Label* getLabel() const { return m_label; }
@@ -69,6 +73,8 @@ private:
     void addLabel();
     void addButton(const std::string& title, const engine::Vec2& position);
     void showHiddenTexts();
+    void hidePartsCutNow(float seconds);
+    void hideIfCut(engine::Node* part, const engine::Rect& picture);
 
     Variant m_variant = Variant::Character;
     engine::Rect m_textConstraints;
@@ -82,4 +88,5 @@ private:
     AnchorStyle m_anchorStyle = AnchorStyle::Tail;
     Callback m_callback;
     std::vector<engine::Handle<engine::Node>> m_hiddenTexts;
+    std::vector<engine::WeakHandle<engine::Node>> m_partsToClear;
 };

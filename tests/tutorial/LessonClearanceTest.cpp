@@ -1,12 +1,15 @@
 // The scripted battles' lessons lay their bubbles and arrows over the battle where their steps place them; what they
 // would cut or cover there makes way.
 
+#include "battle/table/Card.h"
 #include "battleui/BattleLayer.h"
+#include "battleui/tray/TrayUI.h"
 #include "drive/Gallery.h"
 #include "drive/Newcomer.h"
 #include "drive/Sight.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ContentCutout.h"
 #include "tests/support/Ancestry.h"
 #include "tutorial/LessonOverlay.h"
 #include "tutorial/TutorialLayer.h"
@@ -45,6 +48,53 @@ std::string listed(const std::vector<std::string>& texts) {
     return list;
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMaxX() >= inner.getMaxX() &&
+           outer.getMinY() <= inner.getMinY() && outer.getMaxY() >= inner.getMaxY();
+}
+
+/// Whether the node is drawn on the opponent's tray: a part of what it shows, or a card in its hand.
+bool isOnOpponentsTray(const Node* node, const Rect& tray) {
+    if (dynamic_cast<const Card*>(node))
+        return holds(tray, LessonOverlay::worldRectOf(node));
+    return node->getParent() && isWithin<ContentCutout>(node->getParent()) && isWithin(node, [](const Node* above) {
+               const auto* ui = dynamic_cast<const TrayUI*>(above);
+               return ui && ui->getDisplayMode() == TrayUI::TOP;
+           });
+}
+
+/// What of the opponent's tray a bubble over its middle lies partly on, but for a backdrop as large as the bubble.
+std::vector<std::string> trayPartsCutBy(const Rect& picture) {
+    const auto* tray = [] {
+        const drive::Sight sight;
+        for (const drive::SeenNode& seen : sight.nodes()) {
+            const auto* ui = dynamic_cast<const TrayUI*>(seen.node.get());
+            if (ui && ui->getDisplayMode() == TrayUI::TOP)
+                return ui;
+        }
+        return static_cast<const TrayUI*>(nullptr);
+    }();
+    if (!tray)
+        return {};
+    const Rect trayBox = LessonOverlay::worldRectOf(tray);
+    if (!picture.containsPoint({trayBox.getMidX(), trayBox.getMidY()}))
+        return {};
+    std::vector<std::string> cut;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        const Rect box = seen.rectangle;
+        if (box.size.width <= 0 || !seen.isOnScreen() || !isOnOpponentsTray(seen.node, trayBox))
+            continue;
+        const Rect covered = box.intersection(picture);
+        const bool backdrop = box.size.width >= picture.size.width || box.size.height >= picture.size.height;
+        if (covered.size.width > 1 && covered.size.height > 1 && !holds(picture, box) && !backdrop)
+            cut.push_back(seen.kind() + " " + seen.node->getName() + " at " + std::to_string(int(box.getMinX())) + "," +
+                          std::to_string(int(box.getMinY())) + " " + std::to_string(int(box.size.width)) + "x" +
+                          std::to_string(int(box.size.height)));
+    }
+    return cut;
+}
+
 void expectNothingCutOrCovered() {
     const TutorialLayer* overlay = ZVApp::layerManager()->getTutorialLayer();
     if (!overlay || !ZVApp::layerManager()->activeLayer<BattleLayer*>())
@@ -69,6 +119,9 @@ void expectNothingCutOrCovered() {
         const std::vector<std::string> cut = battleTextsUnder(pictures[index], false, {});
         EXPECT_TRUE(cut.empty()) << "the bubble \"" << bubbles[index]->getLabel()->getString() << "\" cuts"
                                  << listed(cut);
+        const std::vector<std::string> slivers = trayPartsCutBy(pictures[index]);
+        EXPECT_TRUE(slivers.empty()) << "the bubble \"" << bubbles[index]->getLabel()->getString()
+                                     << "\" leaves slivers of the opponent's tray peeking:" << listed(slivers);
     }
     for (const Rect& arrow : arrows) {
         const std::vector<std::string> covered = battleTextsUnder(arrow, true, pictures);
