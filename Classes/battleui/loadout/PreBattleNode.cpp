@@ -230,6 +230,8 @@ void PreBattleNode::doOpen(const std::function<void()>& opened) {
     }
     updateSpellBadgeCounts(SpellMode::All);
     m_openedCallback = opened;
+    // The book lesson sends the panel away while the book lies over it.
+    m_content->setVisible(true);
     m_content->setScale(1);
     m_content->setPosition(OFF_SCREEN);
     m_content->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(TRANSITION_SECONDS, Vec2::ZERO)),
