@@ -304,11 +304,12 @@ TEST_F(Duel, ABossOfAnUnknownRankOpensWithoutAnIntro) {
 
 TEST_F(Duel, TheWildCardLeavesTheTableOpenWhenItIsPressedDuringASwap) {
     constexpr int CENTER_CELL = 12;
+    constexpr engine::Vec2 lift(0, 78);
     m_match.spells = {"Swap"};
     begin();
     self().getTray()->setWildCardGaugeFill(1);
     ASSERT_TRUE(cast());
-    m_game.drag(table().getCardPositionAt(Source::Player1, 0), table().getBoardPositionAt(CENTER_CELL));
+    m_game.drag(table().getCardPositionAt(Source::Player1, 0), table().getBoardPositionAt(CENTER_CELL) - lift);
     ASSERT_FALSE(table().hasEffectsModeEnabled(CardManager::EffectsMode::Swap));
     ASSERT_EQ(table().getCurrentMode(), Source::None);
     battle().wildCardGaugePressed(Source::Player1);

@@ -2,7 +2,6 @@
 
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
-#include "battle/table/CardOverlay.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 
@@ -20,9 +19,6 @@ protected:
     static constexpr Source BOARD = Source::Board;
 
     struct Table : CardManager {
-        const CardOverlay* litCell() const { return m_highlightedOverlay; }
-        const CardOverlay* overlayAt(int cell) const { return m_boardOverlays.at(cell); }
-
         void layOut() {
             std::array<Vec2, CELL_COUNT> cells;
             for (int cell = 0; cell < CELL_COUNT; ++cell) {
@@ -94,23 +90,17 @@ protected:
         game.wait(0.4);
     }
 
-    /// Picks up the card at `from` and moves the finger to `to`; the card floats above the finger.
-    engine::Handle<engine::Touch> hold(Vec2 from, Vec2 to) {
+    /// Brings the card at `from` to `to`; it floats above the finger.
+    void drag(Vec2 from, Vec2 to) {
         const engine::Handle<engine::Touch> touch = engine::autoreleased<engine::Touch>(0, from);
         table->onTouchBegan(touch);
         game.wait(0.3);
-        touch->moveTo(to);
+        touch->moveTo(to - Vec2(0, 78));
         table->onTouchMoved(touch);
         game.wait(0.3);
-        return touch;
-    }
-
-    void letGo(engine::Touch* touch) {
         table->onTouchEnded(touch);
         game.wait(1.2);
     }
-
-    void drag(Vec2 from, Vec2 to) { letGo(hold(from, to)); }
 
     void dealTo(std::initializer_list<int> cells) {
         for (int cell : cells) {

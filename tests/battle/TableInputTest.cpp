@@ -29,59 +29,27 @@ TEST_F(TableInput, TheSecondCardMustCloseTheLineWithAHand) {
     EXPECT_EQ(table->getCurrentMode(), Source::None);
 }
 
-/// The card rides above the finger, so that it shows: over the top row it covers no cell, and elsewhere the one above
-/// the cell the finger is on (0 over 5, 4 over 9 here). The cell under the finger lights up and takes the card.
-TEST_F(TableInput, TheCellLitUnderTheFingerTakesTheCard) {
-    const auto dropWithFingerOn = [this](Source source, int index, int cell) {
-        Card* held = card(source, index);
-        const engine::Handle<engine::Touch> touch = hold(at(source, index), at(BOARD, cell));
-        EXPECT_TRUE(table->overlayAt(cell)->getOutlineSprite()->isVisible());
-        EXPECT_EQ(table->litCell(), table->overlayAt(cell));
-        EXPECT_TRUE(table->overlayAt(cell)->getOverlaySprite()->isVisible());
-        letGo(touch);
-        EXPECT_EQ(card(BOARD, cell), held);
+/// The card rides above the finger, so that it shows: where it covers a cell it lands there, and where it covers none,
+/// as over the top row, the cell under the finger takes it.
+TEST_F(TableInput, ACardLetGoWithTheFingerOnATopRowCellLandsThere) {
+    const auto letGoWithFingerAt = [this](Vec2 from, Vec2 finger) {
+        const engine::Handle<engine::Touch> touch = engine::autoreleased<engine::Touch>(0, from);
+        table->onTouchBegan(touch);
+        game.wait(0.3);
+        touch->moveTo(finger);
+        table->onTouchMoved(touch);
+        game.wait(0.3);
+        table->onTouchEnded(touch);
+        game.wait(1.2);
     };
-    dropWithFingerOn(PLAYER, 0, 2);
-    dropWithFingerOn(BOARD, 2, 5);
-    EXPECT_EQ(codes.back(), 5);
+    Card* first = card(PLAYER, 0);
+    letGoWithFingerAt(at(PLAYER, 0), at(BOARD, 2));
+    EXPECT_EQ(card(BOARD, 2), first);
+    EXPECT_EQ(codes.back(), 2);
 
-    // The line's one open cell, outlined, takes the card though the card hangs over a masked cell.
-    dropWithFingerOn(PLAYER, 1, 9);
-    EXPECT_EQ(hands.back(), std::pair(cardsIn({5, 6, 7, 8, 9}), false));
-}
-
-/// A cell that would refuse the card does not light up under the finger, and the card goes home.
-TEST_F(TableInput, NoCellLightsWhereTheDropWouldBeRefused) {
-    struct Case {
-        const char* what;
-        int cell;
-        bool handsAreValid;
-        Codes codes;
-    };
-    const Case cases[] = {
-        {"off the line", 15, true, {}},
-        {"the line's open cell, with no hand", 9, false, {CardManager::CARD_INDEX_INVALID}},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        handsAreValid = true;
-        drag(at(PLAYER, 0), at(BOARD, 5));
-        ASSERT_NE(card(BOARD, 5), nullptr);
-        handsAreValid = each.handsAreValid;
-        codes.clear();
-
-        Card* held = card(PLAYER, 1);
-        const engine::Handle<engine::Touch> touch = hold(at(PLAYER, 1), at(BOARD, each.cell));
-        EXPECT_EQ(table->litCell(), nullptr);
-        EXPECT_FALSE(table->overlayAt(each.cell)->getOverlaySprite()->isVisible() &&
-                     table->overlayAt(each.cell)->getOverlaySprite()->getColor() == engine::Color3B::WHITE);
-        letGo(touch);
-        EXPECT_EQ(card(PLAYER, 1), held);
-        EXPECT_EQ(codes, each.codes);
-
-        drag(at(BOARD, 5), at(PLAYER, 0));
-        ASSERT_EQ(card(BOARD, 5), nullptr);
-    }
+    Card* second = card(PLAYER, 1);
+    letGoWithFingerAt(at(PLAYER, 1), at(BOARD, 22) - Vec2(0, 78));
+    EXPECT_EQ(card(BOARD, 22), second) << "the card covers the cell above the finger";
 }
 
 TEST_F(TableInput, TheFirstCardCanBeMovedAndTakenBack) {

@@ -43,7 +43,7 @@ protected:
 TEST_F(BattleScreen, TheStatusBookHoldsCardsInFlight) {
     const Card* card = table->getCardAt(Source::Player1, 0);
     game.press(card->getPosition());
-    game.move(table->getBoardPositionAt(10) - Vec2(30, 0));
+    game.move(table->getBoardPositionAt(10) - Vec2(30, 78));
     game.release();
     battle->statusBookEnabled();
     battle->statusBookEnabled();

@@ -30,6 +30,8 @@ constexpr int STALL_FRAMES = 60 * Session::FRAMES_PER_SECOND;
 constexpr int MOVES_IN_A_STALLED_TURN = 40;
 constexpr int FRAMES_BETWEEN_LOOKS = 10;
 constexpr double DRAG_SECONDS = 0.3;
+/// The table carries a card this far above the finger.
+const Vec2 CARRY_OFFSET(0, 78);
 
 void checkRanges(const BattlePlayer& side) {
     const CharacterData& character = *side.getCharacterData();
@@ -191,7 +193,7 @@ void BattleBot::tapButton(Node* button) {
 }
 
 void BattleBot::carry(Vec2 from, Vec2 to) {
-    m_game.drag(from, to, DRAG_SECONDS);
+    m_game.drag(from, to - CARRY_OFFSET, DRAG_SECONDS);
 }
 
 void BattleBot::place(Source side, int slot, int cell) {

@@ -362,16 +362,12 @@ protected:
     void attachTrailToDraggedCard();
     void dropDetectionCheck(const engine::Vec2& point, Source source);
     void findDropSlot(Source side, const engine::Rect& cardRect);
-    /// The dragged card's rectangle as it would lie centred under the finger: what board cells are found by.
-    engine::Rect landingRect() const;
-    void findDropCell(const engine::Rect& landing);
+    void findDropCell(const engine::Rect& cardRect);
     /// Whether some cell accepts the card there.
-    bool takesDrop(const engine::Rect& landing, bool swapping);
+    bool takesDrop(const engine::Rect& cardRect, bool swapping);
     virtual bool validateDropDetectionForNormalAccess(Source source, int cell, const engine::Rect& cardRect);
     virtual bool validateDropDetectionForUnrestrictedAccess(Source source, int cell);
     void constrainDropTarget();
-    /// One card is placed and the held one would make no hand on its line.
-    bool heldCardMakesNoHand() const;
     void unlightCell(bool outlined, bool animated);
     void validatePotentialHand();
     void resetDragProperties();

@@ -7,6 +7,7 @@
 #include "system/Clock.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 using namespace engine;
@@ -198,16 +199,10 @@ void CardManager::constrainDropTarget() {
     if (m_connectionIndex != NO_INDEX && move.dIndex != m_connectionIndex) {
         move.dIndex = NO_INDEX;
     }
-    if (heldCardMakesNoHand()) {
+    if (isSide(move.sSource) && !infoOf(move.sSource).validHands.at(move.sIndex)) {
         move.dIndex = NO_INDEX;
         m_invalidHandPending = true;
     }
-}
-
-bool CardManager::heldCardMakesNoHand() const {
-    const CardInfo& held = m_activeCardInfo;
-    return m_cardsPlaced > 0 && isSide(held.sSource) &&
-           !m_playerInfo[sourceToIndex(held.sSource)].validHands.at(held.sIndex);
 }
 
 void CardManager::dropDetectionCheck(const Vec2&, Source source) {
@@ -217,16 +212,8 @@ void CardManager::dropDetectionCheck(const Vec2&, Source source) {
     if (isSide(source)) {
         findDropSlot(source, hitRect(m_draggedCard));
     } else if (source == Source::Board) {
-        findDropCell(landingRect());
+        findDropCell(hitRect(m_draggedCard));
     }
-}
-
-Rect CardManager::landingRect() const {
-    // The card rides above the finger so that the finger does not hide it, but the player aims with the finger: the
-    // cell under it is the one that lights up and takes the card, never the one the card happens to hang over.
-    Rect rect = hitRect(m_draggedCard);
-    rect.origin -= m_dragOffset;
-    return rect;
 }
 
 void CardManager::findDropSlot(Source side, const Rect& cardRect) {
@@ -243,11 +230,21 @@ void CardManager::findDropSlot(Source side, const Rect& cardRect) {
     }
 }
 
-void CardManager::findDropCell(const Rect& landing) {
-    m_cardOverBoard = m_boardCenterBounds.intersectsRect(landing);
+void CardManager::findDropCell(const Rect& cardRect) {
+    m_cardOverBoard = m_boardCenterBounds.intersectsRect(cardRect);
     m_isOverBoard = m_cardOverBoard;
     const bool swapping = hasEffectsModeEnabled(EffectsMode::Swap);
-    if (m_cardOverBoard && takesDrop(landing, swapping)) {
+    if (m_cardOverBoard && takesDrop(cardRect, swapping)) {
+        return;
+    }
+    // The card rides above the finger so that it shows. Where it covers no cell at all, as above the top row, the cell
+    // under the finger takes it, as a tray's slot does, rather than let a drop aimed at that cell come to nothing.
+    const Rect underFinger(cardRect.origin - m_dragOffset, cardRect.size);
+    const auto covers = [&cardRect, this](int cell) {
+        return cardRect.intersectsRect(dropProbe(getBoardPositionAt(cell)));
+    };
+    const bool overNoCell = std::ranges::none_of(std::views::iota(0, static_cast<int>(std::ssize(m_board))), covers);
+    if (!swapping && overNoCell && m_boardCenterBounds.intersectsRect(underFinger) && takesDrop(underFinger, false)) {
         return;
     }
     if (!m_cardOverBoard) {
@@ -261,11 +258,11 @@ void CardManager::findDropCell(const Rect& landing) {
     unlightCell(!swapping, true);
 }
 
-bool CardManager::takesDrop(const Rect& landing, bool swapping) {
+bool CardManager::takesDrop(const Rect& cardRect, bool swapping) {
     for (int cell = 0; cell < std::ssize(m_board); ++cell) {
         const bool open = !m_board[cell] || m_board[cell] == m_draggedCard;
         if (swapping ? validateDropDetectionForUnrestrictedAccess(Source::Board, cell)
-                     : open && validateDropDetectionForNormalAccess(Source::Board, cell, landing)) {
+                     : open && validateDropDetectionForNormalAccess(Source::Board, cell, cardRect)) {
             return true;
         }
     }
@@ -285,8 +282,7 @@ bool CardManager::validateDropDetectionForNormalAccess(Source source, int cell, 
     unlightCell(true, true);
     CardOverlay* overlay = m_boardOverlays[cell];
     const bool masked = m_cardsPlaced > 0 && m_connectionIndex != NO_INDEX && cell != m_connectionIndex;
-    // A lit cell promises that the card lands there; one that the line would refuse stays dark.
-    if (!masked && !heldCardMakesNoHand()) {
+    if (!masked) {
         m_highlightedOverlay = overlay;
         overlay->setOverlayColor(Color3B::WHITE, false);
         overlay->setOverlayVisible(true, true, 0, OPAQUE);

@@ -147,7 +147,8 @@ bool CardManager::validateDropDetectionForUnrestrictedAccess(Source source, int 
         return true;
     }
     Card* card = getCardAt(Source::Board, cell);
-    if (!card || card == m_draggedCard || !landingRect().intersectsRect(dropProbe(m_boardPositions[cell]))) {
+    if (!card || card == m_draggedCard ||
+        !m_draggedCard->getBoundingBox().intersectsRect(dropProbe(m_boardPositions[cell]))) {
         return false;
     }
     m_activeCardInfo.dSource = source;

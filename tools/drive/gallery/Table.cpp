@@ -10,6 +10,7 @@
 namespace drive {
 namespace {
 
+using engine::Vec2;
 using std::string;
 using Mechanic = BattleSettings::MechanicsType;
 
@@ -34,10 +35,10 @@ BattleLayer* openBattle(Session& game, const string& monster, const string& worl
     return battle;
 }
 
-/// The finger on the cell, the card riding above it.
 void hold(Session& game, const CardManager* table, int slot, int cell) {
+    constexpr Vec2 BELOW_CELL(0, -90);
     game.press(table->getCardPositionAt(Source::Player1, slot));
-    game.move(table->getBoardPositionAt(cell));
+    game.move(table->getBoardPositionAt(cell) + BELOW_CELL);
 }
 
 void showDrag(Session& game) {
