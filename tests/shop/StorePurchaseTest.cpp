@@ -6,6 +6,7 @@
 #include "shell/AndroidUtil.h"
 #include "shell/util/Utils.h"
 #include "shopui/popups/CurrencyScrollView.h"
+#include "shopui/popups/VideoOffer.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -137,28 +138,47 @@ std::map<std::string, std::array<float, 4>> heapsOnScreen(const std::string& ico
     return heaps;
 }
 
-// The packs that make up a shortfall show the heaps that the same packs show in the list.
+// The packs that make up a shortfall show the heaps that the same packs show in the list: the free pack of a video,
+// the smallest of the gem packs, too.
 TEST_F(StorePurchase, APackOfferedForAShortfallShowsItsHeapFromTheList) {
-    setPurse(4250, 135);
-    ZVApp::layerManager()->showPopupNotification(Popup::Type::BuyCoins);
-    game.until("coinHoard");
-    game.wait(1);
-    const auto inList = heapsOnScreen("scIcon");
-    ASSERT_GE(inList.size(), 5u);
-    game.tap("closeBtn");
-    shopper.untilPopup(Popup::Type::None);
+    struct Case {
+        PaymentType payment;
+        int price;
+        Popup::Type list;
+        Popup::Type shortfall;
+        std::string icon;
+    };
+    for (const Case& each :
+         {Case{PaymentType::softCurrency, 6500, Popup::Type::BuyCoins, Popup::Type::InsufficientCoins, "scIcon"},
+          Case{PaymentType::hardCurrency, 180, Popup::Type::BuyGems, Popup::Type::InsufficientGems, "hcIcon"}}) {
+        SCOPED_TRACE(each.icon);
+        setPurse(4250, 135);
+        ZVApp::layerManager()->showPopupNotification(each.list);
+        game.until("coinHoard");
+        game.wait(1);
+        const auto inList = heapsOnScreen(each.icon);
+        ASSERT_GE(inList.size(), 5u);
+        game.tap("closeBtn");
+        shopper.untilPopup(Popup::Type::None);
 
-    buyEntry(PaymentType::softCurrency, 6500);
-    shopper.untilPopup(Popup::Type::InsufficientCoins);
-    const auto offered = heapsOnScreen("scIcon");
-    ASSERT_EQ(offered.size(), 3u);
-    std::set<std::array<float, 4>> distinct;
-    for (const auto& [product, heap] : offered) {
-        ASSERT_TRUE(inList.contains(product)) << product;
-        EXPECT_EQ(heap, inList.at(product)) << product;
-        distinct.insert(heap);
+        buyEntry(each.payment, each.price);
+        shopper.untilPopup(each.shortfall);
+        game.wait(1);
+        const auto offered = heapsOnScreen(each.icon);
+        ASSERT_EQ(offered.size(), 3u);
+        std::set<std::array<float, 4>> distinct;
+        for (const auto& [product, heap] : offered) {
+            ASSERT_TRUE(inList.contains(product)) << product;
+            EXPECT_EQ(heap, inList.at(product)) << product;
+            distinct.insert(heap);
+        }
+        EXPECT_EQ(distinct.size(), offered.size());
+        if (each.payment == PaymentType::hardCurrency) {
+            EXPECT_TRUE(offered.contains(VideoOffer::PRODUCT_ID)) << "no video pack to compare";
+        }
+        game.tap("closeBtn");
+        shopper.untilPopup(Popup::Type::None);
     }
-    EXPECT_EQ(distinct.size(), offered.size());
 }
 
 // Each list shows a heap that grows with each pack, not one figure for all of them.

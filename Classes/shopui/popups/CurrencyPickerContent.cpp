@@ -6,6 +6,7 @@
 #include "shop/ShopManager.h"
 #include "shopui/popups/VideoOffer.h"
 
+#include <algorithm>
 #include <iostream>
 
 using namespace engine;
@@ -57,8 +58,12 @@ void CurrencyPickerContent::addRow(const ProductInfo& product, int positionId) {
         return;
     }
     row->setData(product, m_productType);
-    row->showHeap(m_rows.size(), m_productType == ProductType::hardCurrency);
-    if (product.productId == VideoOffer::PRODUCT_ID) {
+    const bool video = product.productId == VideoOffer::PRODUCT_ID;
+    const auto paidBefore = std::ranges::count_if(m_rows, [](const engine::Handle<CurrencyScrollNode>& other) {
+        return other->getProductId() != VideoOffer::PRODUCT_ID;
+    });
+    row->showHeap(static_cast<std::size_t>(paidBefore), m_productType == ProductType::hardCurrency, video);
+    if (video) {
         row->setCallback(guarded(this, [this](const std::string&, int) { callVideoAD(); }));
     } else {
         row->setCallback(guarded(this, &CurrencyPickerContent::itemSelectedFromItemNode));

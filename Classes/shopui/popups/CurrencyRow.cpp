@@ -45,7 +45,8 @@ void CurrencyRow::showPack(const ProductInfo& info) {
     m_upsellLabel->setString(info.upsellText);
 }
 
-void CurrencyRow::showHeap(std::size_t rank, bool gems) {
+void CurrencyRow::showHeap(std::size_t paidRank, bool gems, bool video) {
+    const std::size_t rank = video ? 0 : paidRank + (gems ? 1 : 0);
     const std::string frame =
         std::string(gems ? "pack_gems_" : "pack_coins_") + std::to_string(std::min(rank, HEAPS - 1) + 1) + ".png";
     if (engine::SpriteFrame* heap = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {

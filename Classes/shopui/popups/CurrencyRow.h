@@ -10,8 +10,10 @@
 class CurrencyRow : public engine::Node, public GenericCCB {
 public:
     const std::string& getProductId() const { return m_productId; }
-    /// The heap of coins or gems that goes with the pack's place in the list, from the smallest (0) up.
-    void showHeap(std::size_t rank, bool gems);
+    /// The heap of coins or gems that goes with the pack's place among the paid packs of its kind, from the smallest
+    /// (0) up. Among gems the free pack of a video has the smallest heap of all, so that the same pack shows the same
+    /// heap in every list, with or without a video on offer.
+    void showHeap(std::size_t paidRank, bool gems, bool video = false);
 
 protected:
     void showCoinLayout();

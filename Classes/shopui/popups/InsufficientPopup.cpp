@@ -61,6 +61,7 @@ void InsufficientPopup::setAvailableCurrencyItems() {
         CurrencyItemPanel* panel = m_panels.back();
         panel->setVisible(true);
         panel->setupPanel(VideoOffer::product(), m_available, PaymentType::video);
+        panel->showHeap(0, true, true);
         panel->setButtonPressedCallback(guarded(this, [this](const std::string&) { callVideoAD(); }));
     }
 }
