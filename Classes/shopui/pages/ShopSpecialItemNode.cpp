@@ -86,6 +86,11 @@ void ShopSpecialItemNode::setData(const ProductInfo& product) {
     m_priceLabel->setString(product.priceText);
     moveRight(m_priceLabel, STORE_PRICE_SHIFT);
     ShopLook::setVisible({m_upsellLabel, m_offLabel, m_noteLabel}, false);
+    // With no sale words on its left, the button stands in the middle under the name.
+    const float toMiddle = m_subLabel->getPositionX() - m_buyBtn->getPositionX();
+    for (Node* part : {static_cast<Node*>(m_buyBtn), static_cast<Node*>(m_priceLabel)}) {
+        moveRight(part, toMiddle);
+    }
 
     ShopSpecialSpecialItemNode* block = ShopSpecialSpecialItemNode::createCCB();
     block->setData(product);
