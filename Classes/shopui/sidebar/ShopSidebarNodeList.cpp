@@ -16,6 +16,9 @@ constexpr float SLIDE_SECONDS = 0.6f;
 constexpr int SLIDE_TAG = 1;
 constexpr float ITEM_PITCH = 154;
 constexpr float HALF_TURN = 180;
+/// The shadow at the list's foot reaches further up than the one at its top, so that a tile which only begins to show
+/// there fades into it and reads as more to come.
+constexpr float FOOT_SHADOW_STRETCH = 2.5f;
 
 /// A slide outlasts the cross-fade that holds input back, so it replaces one that is still under way.
 void slide(Node* face, const Vec2& to, CallFunc* done = nullptr) {
@@ -65,6 +68,7 @@ void ShopSidebarNode::addScrollShadows() {
 
     Sprite* bottom = Sprite::createWithSpriteFrame(top->getSpriteFrame());
     bottom->setRotation(HALF_TURN);
+    bottom->setScaleY(FOOT_SHADOW_STRETCH);
     bottom->setPosition(m_listSize.width / 2, bottom->getBoundingBox().size.height / 2);
     m_listHolder->addChild(bottom);
 }
