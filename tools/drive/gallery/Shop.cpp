@@ -70,7 +70,8 @@ const Registered<Exhibit> exhibits[] = {
     lesson("shields", OpenShields),
     lesson("strength", ExplainStrength),
     lesson("protection", ExplainProtection),
-    lesson("gems", GiveGems),
+    // With no shade behind it, its bubble at the screen's middle lies over the shield page's words whole.
+    lesson("gems", GiveGems, 1.5f, {{"40", ""}, {"Resists", ""}, {"Strength", ""}, {"Buckler", ""}, {"Heater", ""}}),
     page("menu", DisplayMode::Menu),
     page("weapon", DisplayMode::Weapon),
     page("weapon-locked", DisplayMode::Weapon, Profile::Early),
