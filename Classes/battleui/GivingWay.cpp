@@ -92,6 +92,24 @@ void collectCut(Node* node, const Node* root, const Node* panel, const std::vect
         collectCut(child, root, panel, covers, found);
 }
 
+/// Texts stacked in one column under the same parent read as one block (a round over its turn): when one of them
+/// makes way, the others go with it, so that no half of the block stays behind.
+void addColumnPartners(std::vector<Node*>& found) {
+    const std::size_t cut = found.size();
+    for (std::size_t i = 0; i < cut; ++i) {
+        const Node* word = found[i];
+        if (!isText(word) || !word->getParent())
+            continue;
+        for (Node* sibling : word->getParent()->getChildren()) {
+            const bool stacked = sibling != word && isText(sibling) &&
+                                 sibling->getPositionX() == word->getPositionX() &&
+                                 sibling->getAnchorPoint().x == word->getAnchorPoint().x;
+            if (stacked && std::ranges::find(found, sibling) == found.end())
+                found.push_back(sibling);
+        }
+    }
+}
+
 /// The screen that holds the node: its highest ancestor under the scene.
 Node* screenOf(const Node* node) {
     Node* screen = node->getParent();
@@ -115,6 +133,7 @@ void GivingWay::hideCutBy(const Node* panel, const std::vector<Rect>& covers) {
         return;
     std::vector<Node*> cut;
     collectCut(screen, screen, panel, covers, cut);
+    addColumnPartners(cut);
     for (Node* node : cut) {
         if (node->isVisible()) {
             node->setVisible(false);

@@ -120,6 +120,13 @@ TEST_P(ResultOverBattle, LeavesNoWordOfTheBattleCutBesideAPanel) {
     EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the forfeit question";
 }
 
+TEST_P(ResultOverBattle, TheRoundAndItsTurnMakeWayTogether) {
+    open();
+    addResult()->showBattleWin(1200, 35, false);
+    game.wait(PANEL_IN_SECONDS + 2);
+    EXPECT_EQ(game.sees("Round 1"), game.sees("Turn 1/10"));
+}
+
 TEST_P(ResultOverBattle, GivesTheBattleItsWordsBackWhenTheForfeitIsCancelled) {
     open();
     ASSERT_TRUE(battle->getPlayerTray()->getSidebarUI()->getPassButton()->isVisible());
