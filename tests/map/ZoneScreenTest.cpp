@@ -20,6 +20,7 @@
 #include "tests/support/Lettering.h"
 #include "tests/support/SmallWorld.h"
 #include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -162,6 +163,11 @@ TEST_F(ZoneScreen, AWalkTowardTheExitStopsAtTheEnemyInTheWayAndTakesItsBattleId)
     const OutlineSpread spread = outlineSpread(dynamic_cast<engine::Label&>(*m_game.find(blocked)));
     EXPECT_LE(spread.width, 1);
     EXPECT_EQ(spread.extraLines, 0);
+    // On a speech bubble, as the map's other hints are.
+    const engine::Node* bubble = m_game.find(blocked);
+    while (bubble && !dynamic_cast<const TutorialText*>(bubble))
+        bubble = bubble->getParent();
+    EXPECT_NE(bubble, nullptr);
 
     tap(map().getStartSpot());
     EXPECT_EQ(player().getCurrentNode(), ZoneMap::START_NODE);

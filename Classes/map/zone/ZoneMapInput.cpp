@@ -12,6 +12,7 @@
 #include "shell/ZVApp.h"
 #include "shell/util/Utils.h"
 #include "shell/util/ZVPrint.h"
+#include "tutorial/TutorialText.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,14 +28,10 @@ constexpr unsigned WALK_FRAME_LIMIT = 120;
 
 constexpr int BLOCKED_NOTICE_TAG = 31;
 constexpr int NOTICE_Z = 20;
-constexpr float NOTICE_FONT_SIZE = 26;
-constexpr float NOTICE_TEXT_WIDTH = 380;
-constexpr int NOTICE_OUTLINE = 2;
-constexpr Color4B NOTICE_INK{0x1b, 0x12, 0x26, 0xff};
-constexpr const char* NOTICE_PLATE_FRAME = "plate_night.png";
-constexpr float NOTICE_PADDING = 18;
+/// A speech bubble like the map's other hints, its tail down toward the knight.
+constexpr auto NOTICE_BUBBLE = TutorialText::Variant::Medium;
 /// Over the knight's head.
-constexpr float NOTICE_LIFT = 90;
+constexpr float NOTICE_LIFT = 60;
 /// The zone's HUD holds the screen's foot and head.
 constexpr float NOTICE_SCREEN_FOOT = 220;
 constexpr float NOTICE_SCREEN_HEAD = 140;
@@ -169,33 +166,17 @@ void ZoneMap::sayWhoBlocksTheWay(const EnemySpot* blocker) {
     }
     const std::string text = ZVPrint::stringWithFormat(ZVApp::stringForKey("zone_way_blocked_fmt").c_str(),
                                                        blocker->getCharacterData()->getName().c_str());
-    Label* label = Label::createWithTTF(text, "Zerudar-Bold.ttf", NOTICE_FONT_SIZE, Size(NOTICE_TEXT_WIDTH, 0),
-                                        TextHAlignment::Center);
-    label->setTextColor(Color4B::WHITE);
-    Utils::enableTightOutline(label, NOTICE_INK, NOTICE_OUTLINE);
-    const Size textSize = label->getContentSize();
-    const Size plateSize(textSize.width + 2 * NOTICE_PADDING, textSize.height + 2 * NOTICE_PADDING);
-
-    auto* notice = Node::create();
-    notice->setCascadeOpacityEnabled(true);
-    notice->setContentSize(plateSize);
-    notice->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
-    if (Scale9Sprite* plate = Scale9Sprite::createWithSpriteFrameName(NOTICE_PLATE_FRAME)) {
-        plate->setContentSize(plateSize);
-        plate->setPosition(plateSize.width / 2, plateSize.height / 2);
-        notice->addChild(plate);
-    }
-    label->setPosition(plateSize.width / 2, plateSize.height / 2);
-    notice->addChild(label);
+    TutorialText* notice = TutorialText::create(NOTICE_BUBBLE, text);
+    const Size half = notice->getContentSize() / 2;
 
     // Above the knight, but whole on the screen and clear of the HUD's bars: the camera does not follow the knight,
     // who may have stopped out of sight.
-    const float halfWidth = plateSize.width / 2;
     const Vec2 knight = m_playerIcon->getPosition();
     const float lowest = convertToNodeSpace(Vec2(0, NOTICE_SCREEN_FOOT)).y;
     const float highest = convertToNodeSpace(Vec2(0, ZVApp::screenSize().height - NOTICE_SCREEN_HEAD)).y;
-    notice->setPosition(std::clamp(knight.x, halfWidth, std::max(halfWidth, m_mapSize.width - halfWidth)),
-                        std::clamp(knight.y + NOTICE_LIFT, lowest, std::max(lowest, highest - plateSize.height)));
+    const float low = lowest + half.height;
+    notice->setPosition(std::clamp(knight.x, half.width, std::max(half.width, m_mapSize.width - half.width)),
+                        std::clamp(knight.y + NOTICE_LIFT + half.height, low, std::max(low, highest - half.height)));
     notice->setOpacity(0);
     notice->runAction(Sequence::create(FadeIn::create(NOTICE_FADE_SECONDS), DelayTime::create(NOTICE_SECONDS),
                                        FadeOut::create(NOTICE_FADE_SECONDS), RemoveSelf::create()));
