@@ -1,3 +1,4 @@
+#include "engine/ui/ControlButton.h"
 #include "java/Bridge.h"
 #include "server/assets/AssetDLPopup.h"
 #include "server/assets/ZVAssetManager.h"
@@ -82,6 +83,9 @@ TEST_F(DownloadPopup, AnOfflinePlayerCanLeaveAfterAFailedRetry) {
     open({"fire"});
     m_game.tap("RETRY");
     m_game.wait(0.5);
+    const auto* giveUp = dynamic_cast<const engine::ControlButton*>(m_game.find("m_cancelDontRetryButton"));
+    ASSERT_TRUE(giveUp);
+    EXPECT_EQ(giveUp->getTitleColorForState(), engine::Color3B::WHITE) << "a light title on the red face";
     m_game.tap("m_cancelDontRetryButton");
     EXPECT_EQ(result(), AssetDLPopup::NOT_INSTALLED);
 }

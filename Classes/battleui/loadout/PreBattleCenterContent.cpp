@@ -7,6 +7,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/util/Utils.h"
+#include "shell/widgets/LeavingButton.h"
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
 
@@ -57,6 +58,10 @@ void PreBattleCenterContent::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/
     m_cancelButton->enableExitOnBackButton();
     m_cancelButton->setBackgroundColorForState(Color3B::WHITE, ControlState::Disabled);
     m_cancelButton->setTitleForState(ZVApp::stringForKey("btn_cancel"));
+    // Red as every leaving button, its title white with an ink outline: a black title does not read on red. The
+    // button is finished again by it, so the disabled tint follows.
+    LeavingButton::apply(m_cancelButton);
+    m_cancelButton->setBackgroundColorForState(Color3B::WHITE, ControlState::Disabled);
     m_cancelButton->setIgnoringTouches(true);
 
     m_defaultBackgroundPos = m_backgroundDefault->getPosition();

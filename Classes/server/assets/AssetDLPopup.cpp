@@ -71,6 +71,7 @@ AssetDLPopup::AssetDLPopup() : m_downloadKeys(ZVApp::getAssetManager()->getBundl
 
 void AssetDLPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_cancelDontRetryButton->setTitleForState(ZVApp::stringForKey("btn_cancel"));
+    LeavingButton::apply(m_cancelDontRetryButton);
     for (ZVControlButton* button : getButtons()) {
         button->setVisible(false);
         button->enableExitOnBackButton();
