@@ -1,14 +1,18 @@
 // The player's tray holds its cards, its bonus slot and its portrait inside its frame on every screen height.
 
 #include "battle/BattleManager.h"
+#include "battle/combatant/CharacterData.h"
+#include "battle/spells/StatusEffect.h"
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/tray/CharacterTray.h"
 #include "battleui/tray/TrayUI.h"
+#include "data/content/ZVLookup.h"
 #include "drive/Arena.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "shell/ZVApp.h"
 #include "shell/popups/NotificationBubble.h"
 #include "shell/widgets/ZVControlButton.h"
 #include "tests/support/Ancestry.h"
@@ -21,6 +25,8 @@ namespace {
 
 /// The frame's lower edge (ink, gold and ink again) stands this high above the screen's foot; its sides are as wide.
 constexpr float FRAME_EDGE = 18;
+/// The frame's upper edge ends this far below the top of the rail that draws it.
+constexpr float UPPER_EDGE = 14;
 
 Rect onScreen(const Node* node) {
     return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
@@ -89,6 +95,37 @@ TEST_P(TrayOnAScreen, KeepsTheBonusCountOffThePlusOfItsSlot) {
         EXPECT_FALSE(part.rectangle.intersectsRect(onScreen(plus))) << part.describe();
     }
     EXPECT_GT(seen, 0) << "no count shows";
+}
+
+TEST_P(TrayOnAScreen, ShowsItsEffectsInsideItsFrameBesideTheHealth) {
+    CharacterTray* player = battle->getPlayerTray();
+    for (const char* name : {"Burn", "Poison", "Paralysis"}) {
+        const auto effect = StatusEffect::parse(ZVApp::getPathForType(name, ZVLookup::Type::Effects));
+        player->getCharacterData()->addStatusEffect(effect.get());
+    }
+    player->synchronizeStatusEffects();
+    game.wait(3);
+
+    const Node* row = tray->getStatusEffectsNodeData().get();
+    ASSERT_NE(row, nullptr);
+    std::vector<const Node*> icons;
+    for (const Node* child : row->getChildren()) {
+        if (dynamic_cast<const Sprite*>(child))
+            icons.push_back(child);
+    }
+    ASSERT_EQ(icons.size(), 3u);
+    const float inside = onScreen(tray->getFrameEdgeData().get()).getMaxY() - UPPER_EDGE;
+    const Rect health = onScreen(tray->getHealthNodeData().get());
+    const float width = battle->getContentSize().width;
+    for (const Node* icon : icons) {
+        const Rect box = row->getNodeToWorldTransform().apply(icon->getBoundingBox());
+        const std::string where = "an effect from (" + std::to_string(int(box.getMinX())) + ", " +
+                                  std::to_string(int(box.getMinY())) + ") to (" + std::to_string(int(box.getMaxX())) +
+                                  ", " + std::to_string(int(box.getMaxY())) + ")";
+        EXPECT_LE(box.getMaxY(), inside) << where << " over the frame's upper edge at " << inside;
+        EXPECT_LE(box.getMaxX(), width - FRAME_EDGE) << where;
+        EXPECT_GE(box.getMinX(), health.getMaxX()) << where << " over the health bar ending at " << health.getMaxX();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, TrayOnAScreen, testing::Values(853, 960, 1136));
