@@ -32,6 +32,8 @@ constexpr int NOTICE_Z = 20;
 constexpr auto NOTICE_BUBBLE = TutorialText::Variant::Medium;
 /// Over the knight's head.
 constexpr float NOTICE_LIFT = 60;
+/// Between the notice and the sign over the monster that blocks the way.
+constexpr float NOTICE_INDICATOR_GAP = 6;
 /// The zone's HUD holds the screen's foot and head.
 constexpr float NOTICE_SCREEN_FOOT = 220;
 constexpr float NOTICE_SCREEN_HEAD = 140;
@@ -172,11 +174,18 @@ void ZoneMap::sayWhoBlocksTheWay(const EnemySpot* blocker) {
     // Above the knight, but whole on the screen and clear of the HUD's bars: the camera does not follow the knight,
     // who may have stopped out of sight.
     const Vec2 knight = m_playerIcon->getPosition();
+    float foot = knight.y + NOTICE_LIFT;
+    // The sign bouncing over the monster says where to go next: the notice stands above it, not over it.
+    if (const Sprite* sign = blocker->getIndicator(); sign && sign->isVisible()) {
+        const Rect box = sign->getBoundingBox();
+        foot = std::max(foot, convertToNodeSpace(sign->getParent()->convertToWorldSpace(box.origin + box.size)).y +
+                                  NOTICE_INDICATOR_GAP);
+    }
     const float lowest = convertToNodeSpace(Vec2(0, NOTICE_SCREEN_FOOT)).y;
     const float highest = convertToNodeSpace(Vec2(0, ZVApp::screenSize().height - NOTICE_SCREEN_HEAD)).y;
     const float low = lowest + half.height;
     notice->setPosition(std::clamp(knight.x, half.width, std::max(half.width, m_mapSize.width - half.width)),
-                        std::clamp(knight.y + NOTICE_LIFT + half.height, low, std::max(low, highest - half.height)));
+                        std::clamp(foot + half.height, low, std::max(low, highest - half.height)));
     notice->setOpacity(0);
     notice->runAction(Sequence::create(FadeIn::create(NOTICE_FADE_SECONDS), DelayTime::create(NOTICE_SECONDS),
                                        FadeOut::create(NOTICE_FADE_SECONDS), RemoveSelf::create()));
