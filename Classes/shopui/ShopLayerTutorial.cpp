@@ -166,6 +166,7 @@ void ShopLayer::tutorialShieldModeSelected() {
 void ShopLayer::tutorialItemEquippedStep73b() {
     if (m_priceText) {
         m_priceText->doAutoFadeOut(true);
+        showWhatTheBubbleHid();
     }
     m_priceText.reset();
     dismissArrow();

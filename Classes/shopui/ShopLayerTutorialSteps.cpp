@@ -661,6 +661,7 @@ void ShopLayer::showProtection() {
 
 void ShopLayer::showGemGift() {
     TutorialText* bubble = createNextBubble(Variant::Wide, "I'll help you buy this first shield, here are 40 GEMS!");
+    balanceLines(bubble);
     showBubble(bubble, ZVApp::screenCenter());
     trackTutorialStep("67");
     const float barHeight = m_topNav->getBoundingBox().size.height;
@@ -677,8 +678,11 @@ void ShopLayer::showBuyShield() {
     blocker()->addSelectableRegion(button);
     pointDownAt({button.getMidX(), button.getMaxY()});
     m_priceText = TutorialText::create(Variant::Wide, "This is the price of the shield. Tap to purchase.");
+    spanScreen(m_priceText);
     showBubble(m_priceText,
                {middleX(), m_tutorialArrow->getPositionY() + 2 * m_tutorialArrow->getContentSize().height});
+    // It lies over the shield's words and the side bar: none of them peeks out at its edges half cut.
+    hideUnderBubble(coverWholeLines(m_priceText, this, Rect::ZERO));
     trackTutorialStep("68");
     hole()->setVisible(false);
     blocker()->setValidationFlags(Blocker::VALIDATE_TEXTURE);

@@ -19,6 +19,8 @@ constexpr float CREAM_FOOT = 12;
 /// Inside the cream, the room kept around the words and the button.
 constexpr float BUBBLE_PADDING = 10;
 constexpr float WORDS_GAP = 4;
+/// How much narrower the words are tried at each turn when their lines are balanced.
+constexpr float BALANCE_STEP = 8;
 
 struct Tail {
     float above = 0;
@@ -81,6 +83,25 @@ void refitWords(TutorialText* bubble, const Size& area) {
     bubble->getTextContainer()->setContentSize(area);
     bubble->setText({});
     bubble->setText(words);
+}
+
+void balanceLines(TutorialText* bubble) {
+    Label* label = bubble->getLabel();
+    if (!label || label->getString().empty()) {
+        return;
+    }
+    const Size area = bubble->getTextContainer()->getContentSize();
+    const int lines = label->getStringNumLines();
+    float width = area.width;
+    while (width > BALANCE_STEP) {
+        label->setWidth(width - BALANCE_STEP);
+        if (label->getStringNumLines() > lines) {
+            break;
+        }
+        width -= BALANCE_STEP;
+    }
+    label->setWidth(area.width);
+    refitWords(bubble, {width, area.height});
 }
 
 void settleInside(TutorialText* bubble) {

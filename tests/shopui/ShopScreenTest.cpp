@@ -369,7 +369,14 @@ TEST_P(ShopLessonBubbles, OfTheSecondVisitHoldTheirButtonsInsideAndLeaveNoButton
     }
     read("40 GEMS", "Next", false);
     game.until("price of the shield");
+    game.wait(1);
     EXPECT_TRUE(game.sees("buyBtn")) << "what made way for a bubble stays away after it";
+    // The price's bubble lies over the shield's words: it hides each line whole or leaves it clear.
+    EXPECT_THAT(linesCutBy(*game.find<TutorialText>(), *game.find<ShopLayer>()), testing::IsEmpty());
+    const std::string description = shop().getShieldDataFromID("Shield0")->getFlavorText();
+    game.tap("buyBtn");
+    game.untilGone("price of the shield");
+    EXPECT_TRUE(game.sees(description)) << "what made way for the price's bubble stays away after it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ShopLessonBubbles, testing::Values(853, 960, 1136));

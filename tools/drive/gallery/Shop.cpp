@@ -72,6 +72,9 @@ const Registered<Exhibit> exhibits[] = {
     lesson("protection", ExplainProtection),
     // With no shade behind it, its bubble at the screen's middle lies over the shield page's words whole.
     lesson("gems", GiveGems, 1.5f, {{"40", ""}, {"Resists", ""}, {"Strength", ""}, {"Buckler", ""}, {"Heater", ""}}),
+    // With no shade behind it, the price's bubble, at the step's place above the arrow, reaches across the page and
+    // the side bar, and lies over the words there whole.
+    lesson("price", BuyShield, 1.5f, {{"vinegar", ""}, {"Shields", ""}, {"NEW", ""}, {"Lid", ""}, {"Buckler", ""}}),
     page("menu", DisplayMode::Menu),
     page("weapon", DisplayMode::Weapon),
     page("weapon-locked", DisplayMode::Weapon, Profile::Early),
