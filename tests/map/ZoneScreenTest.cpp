@@ -19,7 +19,6 @@
 #include "shell/widgets/ZVControlButton.h"
 #include "tests/support/Lettering.h"
 #include "tests/support/SmallWorld.h"
-#include "tutorial/LessonOverlay.h"
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
 
@@ -478,14 +477,6 @@ TEST_F(ZoneScreen, TheTutorialsSecondZoneEndsInTheShop) {
     rewindTutorialTo(ZVTutorial::Sequence::CompleteSecondZone);
     player().getZoneSessionData()->itemUnlocks.push_back(ZoneSessionData::GATE_KEY_ID);
     leaveThroughTheExitToTheUnlocks();
-    m_game.until("A shield has unlocked in the shop!");
-    m_game.wait(1);
-    // The lesson's bubble leaves what was unlocked, and the button that it asks for, in sight.
-    const engine::Rect bubble = LessonOverlay::worldRectOf(m_game.find<TutorialText>()->getImage());
-    for (const char* part : {"m_itemName", "m_footer", "m_shopButton"}) {
-        ASSERT_TRUE(m_game.sees(part)) << part;
-        EXPECT_FALSE(bubble.intersectsRect(LessonOverlay::worldRectOf(m_game.find(part)))) << part;
-    }
     m_game.tap("m_shopButton");
     m_game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::Shop); }, "the shop");
     EXPECT_TRUE(player().hasCompletedTutorialSequence(ZVTutorial::Sequence::OpenSecondShop));

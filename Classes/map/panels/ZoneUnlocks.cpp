@@ -24,9 +24,6 @@ namespace {
 constexpr auto SHOP_SEQUENCE = ZVTutorial::Sequence::CompleteSecondZone;
 constexpr float ARROW_REPEAT_DELAY = 1;
 constexpr Vec2 HINT_OFFSET{0, -120};
-/// Between the panel and the bubble under it, and the least room under the bubble.
-constexpr float HINT_GAP = 8;
-constexpr float HINT_SCREEN_MARGIN = 8;
 
 struct ItemInfoData {
     RewardLook look;
@@ -226,13 +223,9 @@ void ZoneUnlocks::guideToShop() {
         TutorialText::Variant::Character,
         "A shield has unlocked in the shop! Let's go purchase it and increase our defense in battle.");
     const Vec2 place = ZVApp::screenCenter() + HINT_OFFSET;
-    // At its place the bubble would lie over the shop button. It stands under the panel, clear of the tiles that show
-    // what was unlocked, or, where the screen leaves no room there, over the button's top.
-    const float half = m_tutorialText->getContentSize().height / 2;
-    const float foot = m_panel ? std::min(box.getMinY(), worldBoxOf(m_panel).getMinY()) : box.getMinY();
-    const float underButton = std::min(place.y, foot - HINT_GAP - half);
-    const float overButton = std::max(place.y, box.getMaxY() + half);
-    m_tutorialText->setPosition(place.x, underButton - half >= HINT_SCREEN_MARGIN ? underButton : overButton);
+    // On a short screen the panel shrinks, and its button moves up under the bubble.
+    const float clearOfButton = box.getMaxY() + m_tutorialText->getContentSize().height / 2;
+    m_tutorialText->setPosition(place.x, std::max(place.y, clearOfButton));
     overlay()->addChild(m_tutorialText);
     m_tutorialText->doAutoFadeIn();
 }

@@ -100,18 +100,6 @@ Show completion(Panel panel, bool withTreasure = true) {
     };
 }
 
-/// The unlocks panel of a zone completed while the tutorial is at that lesson.
-Show unlocksInLesson(ZVTutorial::Sequence lesson) {
-    return [lesson](Session& game) {
-        PlayerData* player = ZVApp::playerData();
-        while (player->getCurrentTutorialSequence() > lesson) {
-            player->debug__PrevTutorialSequence();
-        }
-        completion(Panel::Unlocks)(game);
-        game.wait(1.5);
-    };
-}
-
 const Registered<Exhibit> exhibits[] = {
     // The friend bar rises over the world map's tower button, which stays beneath it.
     overlapping(Exhibit{"zone/goals-before", [](Session& game) { game.tap("zone4"); }, Profile::Early},
@@ -157,9 +145,15 @@ const Registered<Exhibit> exhibits[] = {
     // Nothing was won, so no tile has a check mark and the line that explains it is away.
     Exhibit{"zone/complete-unlocks-for-sale", completion(Panel::Unlocks, false), Profile::Early},
     // The first zone's lesson points at the close button, beside the title.
-    Exhibit{"zone/complete-unlocks-lesson", unlocksInLesson(ZVTutorial::Sequence::CompleteFirstZone), Profile::Early},
-    // The second zone's lesson sends the player to the shop for the shield it unlocked.
-    Exhibit{"zone/complete-unlocks-shop-lesson", unlocksInLesson(ZVTutorial::Sequence::CompleteSecondZone),
+    Exhibit{"zone/complete-unlocks-lesson",
+            [](Session& game) {
+                PlayerData* player = ZVApp::playerData();
+                while (player->getCurrentTutorialSequence() > ZVTutorial::Sequence::CompleteFirstZone) {
+                    player->debug__PrevTutorialSequence();
+                }
+                completion(Panel::Unlocks)(game);
+                game.wait(1.5);
+            },
             Profile::Early},
 };
 
