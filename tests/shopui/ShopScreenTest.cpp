@@ -610,6 +610,24 @@ TEST(ShopScreen, DraggingTheListSelectsNothingAndATapDoes) {
     EXPECT_NE(game.find("weaponNameLabel"), game.find(equipped));
 }
 
+TEST(ShopScreen, TheSideListShowsThatItRunsOnUntilItsLastTileIsInView) {
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, 853}});
+    game.boot();
+    openShop(game, DisplayMode::Weapon);
+    game.wait(1);
+    const engine::Node* foot = game.find("listFoot");
+    ASSERT_NE(foot, nullptr) << "the list's foot shows nothing while tiles lie below the screen's edge";
+    EXPECT_NEAR(foot->getParent()->convertToWorldSpace(foot->getPosition()).y, 0, 10)
+        << "the fading foot stands where the list meets the screen's edge";
+
+    // Every weapon is listed: a long way down.
+    for (int drag = 0; drag < 12; ++drag) {
+        game.drag({556, 150}, {556, 650});
+    }
+    game.wait(2);
+    EXPECT_FALSE(game.sees("listFoot")) << "the last tile is in view";
+}
+
 TEST(ShopScreen, AListHeldStillDuringADragTakesTapsOnceLetGo) {
     Session game({.profile = drive::Profile::Middle});
     game.boot();

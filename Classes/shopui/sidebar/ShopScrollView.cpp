@@ -23,6 +23,19 @@ void ShopScrollView::setContainer(ShopSidebarScrollContent* content) {
 
 void ShopScrollView::scrollViewDidScroll(ScrollView* /*view*/) {
     setItemsActive(!isDragging());
+    refreshFoot();
+}
+
+void ShopScrollView::setFoot(Node* foot) {
+    m_foot = foot;
+    refreshFoot();
+}
+
+void ShopScrollView::refreshFoot() {
+    if (Node* foot = m_foot.get()) {
+        // The list's foot stands below the window's while there is more to scroll to.
+        foot->setVisible(getContentOffset().y < -1);
+    }
 }
 
 void ShopScrollView::releaseItems() {

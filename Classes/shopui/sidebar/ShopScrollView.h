@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/ui/ScrollView.h"
 #include "shopui/sidebar/ShopSidebarScrollContent.h"
 
@@ -12,10 +13,14 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
     /// Lets the items take taps again although a drag is under way, whose end may never come.
     void releaseItems();
+    /// Shown while more of the list lies below the window.
+    void setFoot(engine::Node* foot);
+    void refreshFoot();
 
 private:
     void setItemsActive(bool active);
 
     ShopSidebarScrollContent* m_content = nullptr;
     bool m_itemsActive = true;
+    engine::WeakHandle<engine::Node> m_foot;
 };

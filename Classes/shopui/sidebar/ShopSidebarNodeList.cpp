@@ -15,10 +15,6 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.6f;
 constexpr int SLIDE_TAG = 1;
 constexpr float ITEM_PITCH = 154;
-constexpr float HALF_TURN = 180;
-/// The shadow at the list's foot reaches further up than the one at its top, so that a tile which only begins to show
-/// there fades into it and reads as more to come.
-constexpr float FOOT_SHADOW_STRETCH = 2.5f;
 
 /// A slide outlasts the cross-fade that holds input back, so it replaces one that is still under way.
 void slide(Node* face, const Vec2& to, CallFunc* done = nullptr) {
@@ -66,11 +62,13 @@ void ShopSidebarNode::addScrollShadows() {
     top->setPosition(0, m_listSize.height);
     m_listHolder->addChild(top);
 
-    Sprite* bottom = Sprite::createWithSpriteFrame(top->getSpriteFrame());
-    bottom->setRotation(HALF_TURN);
-    bottom->setScaleY(FOOT_SHADOW_STRETCH);
-    bottom->setPosition(m_listSize.width / 2, bottom->getBoundingBox().size.height / 2);
-    m_listHolder->addChild(bottom);
+    if (Sprite* foot = Sprite::createWithSpriteFrameName("shop_sidebar_foot_shadow.png")) {
+        foot->setName("listFoot");
+        foot->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        foot->setScaleX(m_listSize.width / foot->getContentSize().width);
+        m_listHolder->addChild(foot);
+        m_scrollView->setFoot(foot);
+    }
 }
 
 void ShopSidebarNode::changeNodeState(bool animate) {
@@ -108,6 +106,7 @@ void ShopSidebarNode::setItemScrollViewData() {
     m_content->updateContentPositions();
     m_scrollView->updateInset();
     resetScrollViewOffset(0);
+    m_scrollView->refreshFoot();
 }
 
 void ShopSidebarNode::resetScrollViewOffset(int index) {
