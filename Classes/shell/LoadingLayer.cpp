@@ -4,7 +4,6 @@
 #include "shell/LoadingSpinner.h"
 #include "shell/ZVApp.h"
 #include "shell/effects/ZVActions.h"
-#include "shell/popups/LayerBlocker.h"
 #include "shell/popups/Shade.h"
 #include "shell/util/Utils.h"
 
@@ -27,6 +26,9 @@ constexpr float LABEL_MARGIN = 20;
 constexpr int OUTLINE_SIZE = 2;
 constexpr float KERNING = -3;
 
+/// Lighter than a popup's shade: what is loading behind it still shows.
+constexpr Color4B SHADE{0, 0, 0, 127};
+
 constexpr const char* PLATE_FRAME = "plate_night.png";
 constexpr float PLATE_PADDING = 24;
 constexpr float NARROWEST_PLATE = 240;
@@ -47,7 +49,7 @@ bool LoadingLayer::init() {
     m_container->setContentSize(ZVApp::screenSize());
     addChild(m_container);
 
-    m_shade = Shade::create(LayerBlocker::SHADE, m_container->getContentSize());
+    m_shade = Shade::create(SHADE, m_container->getContentSize());
     m_container->addChild(m_shade, -1);
 
     m_plate = Scale9Sprite::createWithSpriteFrameName(PLATE_FRAME);

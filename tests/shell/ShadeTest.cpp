@@ -33,6 +33,8 @@ int darknessOf(const engine::Node* shade) {
 }
 
 constexpr int ROUNDING = 2;
+/// How dark an account form's backdrop is.
+constexpr int FORM_BACKDROP = 127;
 constexpr int ZONE = 3;
 
 TEST(Shade, PopupsAndAlertsDarkenTheScreenByTheOneShade) {
@@ -44,7 +46,8 @@ TEST(Shade, PopupsAndAlertsDarkenTheScreenByTheOneShade) {
     EXPECT_NEAR(darknessOf(game.find("NotificationLayer Alert Background")), LayerBlocker::SHADE_OPACITY, ROUNDING);
 }
 
-TEST(Shade, AnAccountFormDarkensTheLandingAsAPopupDoes) {
+/// A form's backdrop is its own, lighter than a popup's shade, and ends its fade at that.
+TEST(Shade, AnAccountFormDarkensTheLandingByItsBackdrop) {
     Session game;
     game.boot();
     game.tap("Create Account");
@@ -54,7 +57,7 @@ TEST(Shade, AnAccountFormDarkensTheLandingAsAPopupDoes) {
     const engine::Node* backdrop = nullptr;
     for (const engine::Node* child : form->getChildren())
         backdrop = dynamic_cast<const LayerBlocker*>(child) ? child : backdrop;
-    EXPECT_NEAR(darknessOf(backdrop), LayerBlocker::SHADE_OPACITY, ROUNDING);
+    EXPECT_NEAR(darknessOf(backdrop), FORM_BACKDROP, ROUNDING);
 }
 
 /// A reward picked up on the way is announced by the zone itself, over the zone.
@@ -107,7 +110,12 @@ struct Stacked {
     std::function<void(Session&)> upper;
     /// A part of the lower popup that the upper one leaves uncovered.
     engine::Rect lowerPart;
+    /// What the darker of the two shades lets through.
+    double through = ONE_SHADE;
 };
+
+/// What the status book's shade lets through, and that of the information popups over it.
+constexpr double BOOK_SHADE = 1 - 127 / 255.0;
 
 const Stacked STACKED[] = {
     {"AnAlertOverTheSettings",
@@ -121,7 +129,8 @@ const Stacked STACKED[] = {
     {"TheMagicListOverTheStatusBook",
      drive::openStatusBook,
      [](Session& game) { game.tap("m_magicButton"); },
-     {16, 60, 12, 300}},
+     {16, 60, 12, 300},
+     BOOK_SHADE},
 };
 
 class StackedShade : public testing::TestWithParam<Stacked> {};
@@ -134,13 +143,24 @@ TEST_P(StackedShade, DimsThePopupUnderneathAndLeavesTheScreenUnderOneShade) {
     GetParam().lower(game);
     game.wait(SETTLING_SECONDS);
     const double lowerPopup = brightnessOf(game, GetParam().lowerPart);
-    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, ONE_SHADE, SHADE_TOLERANCE) << "one popup";
+    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, GetParam().through, SHADE_TOLERANCE) << "one popup";
 
     GetParam().upper(game);
     game.wait(SETTLING_SECONDS);
-    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, ONE_SHADE, SHADE_TOLERANCE) << "the screen under both";
-    EXPECT_NEAR(brightnessOf(game, GetParam().lowerPart) / lowerPopup, ONE_SHADE, SHADE_TOLERANCE)
+    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, GetParam().through, SHADE_TOLERANCE) << "the screen under both";
+    EXPECT_NEAR(brightnessOf(game, GetParam().lowerPart) / lowerPopup, GetParam().through, SHADE_TOLERANCE)
         << "the popup underneath";
+}
+
+/// The loading screen's shade, lighter than a popup's, over the map it loads from.
+TEST(Shade, TheLoadingScreenDimsTheMapByItsOwnShade) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    game.wait(SETTLING_SECONDS);
+    const double bare = brightnessOf(game, SCREEN_EDGE);
+    ZVApp::layerManager()->showLoadingWithText("Loading", true, false);
+    game.wait(SETTLING_SECONDS);
+    EXPECT_NEAR(brightnessOf(game, SCREEN_EDGE) / bare, 1 - 127 / 255.0, SHADE_TOLERANCE);
 }
 
 /// The zone's shade behind its pre-battle panel, which the panel's lessons dim no further.

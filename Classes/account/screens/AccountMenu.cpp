@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int BACKDROP_Z = -1;
+/// Behind a form: lighter than a popup's shade, so that the landing shows around it.
+constexpr Color4B BACKDROP{0, 0, 0, 127};
 constexpr float HEADER_OVERLAP = 25;
 constexpr float TITLE_FONT_SIZE = 40;
 constexpr float TITLE_HEIGHT_SHARE = 0.45f;
@@ -48,7 +50,7 @@ void AccountMenu::buildPanel(const std::string& title) {
     m_header->setPosition(window.width / 2, top - header.height / 2);
     m_frame->setPosition(window.width / 2, top - header.height + HEADER_OVERLAP - getFrameSize().height / 2);
 
-    m_backdrop = LayerBlocker::create(LayerBlocker::SHADE, window.width, window.height);
+    m_backdrop = LayerBlocker::create(BACKDROP, window.width, window.height);
     m_backdrop->setVisible(true);
     m_backdrop->setEnabled(true);
     addChild(m_backdrop, BACKDROP_Z);

@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color4B SHADE = LayerBlocker::SHADE;
+/// Behind the status book and its information popups: lighter than a popup's shade.
+constexpr Color4B SHADE{0, 0, 0, 127};
 constexpr int BLOCKER_OFF_TAG = 100;
 constexpr int BLOCKER_ON_TAG = 101;
 

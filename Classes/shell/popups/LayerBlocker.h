@@ -10,8 +10,8 @@
 /// A tinted rectangle that, while enabled and visible, swallows every key and every touch inside it.
 class LayerBlocker : public engine::Layer {
 public:
-    /// The one shade behind every popup, alert, form and dialog: black at this opacity, over a screen whose own
-    /// look is left alone. A shade that fades in fades its layer from clear to opaque, so that it ends at this.
+    /// The shade behind every popup, alert and host dialog: black at this opacity, over a screen whose own look is
+    /// left alone. A shade that fades in fades its layer from clear to opaque, so that it ends at this.
     static constexpr std::uint8_t SHADE_OPACITY = 153;
     static constexpr engine::Color4B SHADE{0, 0, 0, SHADE_OPACITY};
 
