@@ -319,9 +319,11 @@ protected:
         game.until(words);
         game.wait(1);
         EXPECT_THAT(bubbleFaults(game), testing::IsEmpty()) << words;
+        const int shade = ZVApp::layerManager()->getTutorialLayer()->getBlocker()->getDisplayedOpacity();
         if (shaded) {
-            EXPECT_EQ(ZVApp::layerManager()->getTutorialLayer()->getBlocker()->getDisplayedOpacity(), 255)
-                << words << ": no shade behind the bubble";
+            EXPECT_EQ(shade, 255) << words << ": no shade behind the bubble";
+        } else {
+            EXPECT_EQ(shade, 0) << words << ": a shade behind the bubble";
         }
         game.tap(button);
         game.untilGone(words);
