@@ -54,6 +54,12 @@ void clearUserDataNative() {
     storeUser(false, {});
 }
 
+// The player closed the sign-in without choosing anyone: the login ends without a user, and nothing failed.
+void loginCancelledNative() {
+    storeUser(false, {});
+    answer(callbackFuncLogin, false);
+}
+
 void openSessionNative(bool opened) {
     _fbInstance->setIsloggedIn(opened);
     answer(callbackFuncOpenSession, opened);
@@ -127,6 +133,7 @@ void Facebook::closeAndClearSession() {
 
 void Facebook::login(Callback callback) {
     callbackFuncLogin = std::move(callback);
+    listen("fbLoginCancelled", loginCancelledNative);
     askForUser("FB_login");
 }
 

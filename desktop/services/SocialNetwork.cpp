@@ -115,7 +115,7 @@ private:
             [this](LocalProfiles::Choice choice) {
                 m_profiles.signOut();
                 if (!choice)
-                    reportUser(true);
+                    java::callNative(ACTIVITY, "fbLoginCancelled");
                 else if (*choice < m_profiles.size())
                     signIn(m_profiles.at(*choice));
                 else

@@ -197,10 +197,6 @@ TEST_F(Linking, APairedAccountIsEnteredEvenWithTheWrongUserOrNone) {
     for (const bool cancel : {false, true}) {
         logOut(m_game);
         tap({"m_optionButton", cancel ? "Cancel" : "New profile"});
-        if (cancel) {
-            m_game.until("FACEBOOK LOGIN ERROR");
-            m_game.back();
-        }
         acknowledge("link_disclaimer_fb_req_paired");
         untilInGame(m_game);
         EXPECT_FALSE(ZVSocial::getInstance()->isLoggedIn());

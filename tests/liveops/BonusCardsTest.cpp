@@ -82,7 +82,8 @@ TEST_F(BonusCards, LoggingInLeadsToAskingAndNamesTheSenders) {
     EXPECT_TRUE(m_game.sees("m_freeGemsIcon"));
     m_game.tap("m_loginButton");
     m_game.tap("Cancel");
-    m_game.tap("OK");
+    m_game.wait(1);
+    EXPECT_FALSE(m_game.sees("FACEBOOK LOGIN ERROR"));
     m_game.tap("m_loginButton");
     m_game.tap("New profile");
     m_game.wait(2);

@@ -160,6 +160,23 @@ TEST(Settings, AFirstFacebookLoginIsRewardedAndCanBeUndone) {
     EXPECT_FALSE(ZVSocial::getInstance()->isLoggedIn());
 }
 
+TEST(Settings, AFacebookLoginClosedWithoutChoosingGoesBackToTheAccountPage) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    for (const char* target : {"m_settingsButton", "accountButton", "fbButton", "Cancel"})
+        game.tap(target);
+    game.wait(2);
+    EXPECT_FALSE(game.sees("FACEBOOK LOGIN ERROR")) << "a cancel is no failed login";
+    EXPECT_TRUE(game.sees("ACCOUNT"));
+    EXPECT_FALSE(ZVSocial::getInstance()->isLoggedIn());
+
+    const int gems = ZVApp::playerData()->getActualHardCurrency();
+    for (const char* target : {"fbButton", "New profile", "button"})
+        game.tap(target);
+    game.until("LOG OUT");
+    EXPECT_GT(ZVApp::playerData()->getActualHardCurrency(), gems) << "the offer still stands after the cancel";
+}
+
 TEST(Settings, AFacebookAnswerMayComeAfterThePopupHasGone) {
     Session game({.profile = Profile::Early});
     game.boot();

@@ -14,10 +14,9 @@ TEST_F(FriendBarTest, ALoginAfterACancelledOnePaysOnceAndShowsTheFriends) {
     drive::openFriendBar(m_game, ZONE);
     m_game.tap("freeGemButton");
     m_game.tap("Cancel");
-    m_game.until("FACEBOOK LOGIN ERROR");
-    m_game.wait(0.5);
-    m_game.back();
     untilNoPopup(m_game);
+    m_game.wait(1);
+    EXPECT_FALSE(m_game.sees("FACEBOOK LOGIN ERROR"));
 
     const int gems = player().getActualHardCurrency();
     m_game.tap("freeGemButton");
