@@ -61,13 +61,13 @@ const Registered<Exhibit> exhibits[] = {
                 game.wait(2);
             }},
     Exhibit{"tower/leaderboard", showLeaderboard},
-    // The sign-in offer takes the list's place, its column heads included.
+    // The sign-in offer takes the list's place, its column heads included: its parchment lies over them.
     overlapping(Exhibit{"tower/leaderboard-friends",
                         [](Session& game) {
                             showLeaderboard(game);
                             game.tap("friends_tab");
                         }},
-                {{"list_ranking_label", "Scale9Sprite"}, {"list_score_label", "Scale9Sprite"}}),
+                {{"list_ranking_label", "Sprite"}, {"list_score_label", "Sprite"}}),
     Exhibit{"tower/tutorial-1", [](Session& game) { showTutorial(game, 1); }},
     Exhibit{"tower/tutorial-2", [](Session& game) { showTutorial(game, 2); }},
     Exhibit{"tower/tutorial-3", [](Session& game) { showTutorial(game, 3); }},

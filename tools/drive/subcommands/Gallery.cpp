@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 
 /// Exhibits whose overlaps are still being mended: their overlaps are reported and do not yet fail the gallery. Take a
 /// name out once its screen is clean.
-const std::set<std::string> STILL_OVERLAPPING = {
-    // The list's Rank and Score headings lie under the panel that asks the player to connect.
-    "tower/leaderboard-friends",
-};
+const std::set<std::string> STILL_OVERLAPPING = {};
 
 /// Exhibits whose cut words are still being mended, at these heights (none: at every height), with what cuts them:
 /// they are reported and do not yet fail the gallery. Take a name out once its screen is clean.
