@@ -619,7 +619,7 @@ TEST(ShopScreen, TheSideListShowsThatItRunsOnUntilItsLastTileIsInView) {
     game.wait(1);
     const engine::Node* foot = game.find("listFoot");
     ASSERT_NE(foot, nullptr) << "the list's foot shows nothing while tiles lie below the screen's edge";
-    EXPECT_NEAR(foot->getParent()->convertToWorldSpace(foot->getPosition()).y, 0, 10)
+    EXPECT_NEAR(foot->getParent()->convertToWorldSpace(foot->getBoundingBox().origin).y, 0, 10)
         << "the fading foot stands where the list meets the screen's edge";
 
     // Every weapon is listed: a long way down.

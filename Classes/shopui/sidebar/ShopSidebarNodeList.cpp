@@ -15,6 +15,10 @@ namespace {
 constexpr float SLIDE_SECONDS = 0.6f;
 constexpr int SLIDE_TAG = 1;
 constexpr float ITEM_PITCH = 154;
+constexpr float HALF_TURN = 180;
+/// The shadow at the list's foot reaches further up than the one at its top, so that a tile which only begins to show
+/// there fades into it and reads as more to come.
+constexpr float FOOT_SHADOW_STRETCH = 2.5f;
 
 /// A slide outlasts the cross-fade that holds input back, so it replaces one that is still under way.
 void slide(Node* face, const Vec2& to, CallFunc* done = nullptr) {
@@ -62,13 +66,13 @@ void ShopSidebarNode::addScrollShadows() {
     top->setPosition(0, m_listSize.height);
     m_listHolder->addChild(top);
 
-    if (Sprite* foot = Sprite::createWithSpriteFrameName("shop_sidebar_foot_shadow.png")) {
-        foot->setName("listFoot");
-        foot->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        foot->setScaleX(m_listSize.width / foot->getContentSize().width);
-        m_listHolder->addChild(foot);
-        m_scrollView->setFoot(foot);
-    }
+    Sprite* foot = Sprite::createWithSpriteFrame(top->getSpriteFrame());
+    foot->setName("listFoot");
+    foot->setRotation(HALF_TURN);
+    foot->setScaleY(FOOT_SHADOW_STRETCH);
+    foot->setPosition(m_listSize.width / 2, foot->getBoundingBox().size.height / 2);
+    m_listHolder->addChild(foot);
+    m_scrollView->setFoot(foot);
 }
 
 void ShopSidebarNode::changeNodeState(bool animate) {
