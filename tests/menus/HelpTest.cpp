@@ -61,8 +61,10 @@ TEST(Help, AnOpenTopicShowsThatItRunsOnBeyondEitherEdgeOfTheWindow) {
     game.wait(3);
     EXPECT_TRUE(shown("m_edgeFade"));
     EXPECT_TRUE(shown("m_topFade")) << "the opened line stands at the top, Poker Hands Rules above it";
-    for (int drag = 0; drag < 8; ++drag)
-        game.drag({320, 200}, {320, 700});
+    // High in the window, on the open page's text: the closed lines that rise into the window's lower half as the
+    // list goes up would take a drag that starts on them.
+    for (int drag = 0; drag < 10; ++drag)
+        game.drag({320, 640}, {320, 940});
     game.wait(3);
     EXPECT_FALSE(shown("m_edgeFade")) << "the foot of the list is in view";
     EXPECT_TRUE(shown("m_topFade"));
