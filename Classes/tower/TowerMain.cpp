@@ -198,8 +198,6 @@ void TowerMain::start() {
     if (std::exchange(m_started, true)) {
         return;
     }
-    // The gauge comes with the screen, after the page has taken its place.
-    lineUpHealthGauge(m_content->getPosition(), 0);
     switch (m_state) {
     case TowerState::FloorSelect:
         hud()->displayTowerHUD(false);

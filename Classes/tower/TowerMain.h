@@ -82,8 +82,6 @@ private:
     void lockFloorList(const FloorButton* held);
     void selectFloorButton(FloorButton* button);
     void slideSidebar(bool hide, bool instant);
-    /// The HUD's health gauge stands centred under the page, and follows it when the list slides.
-    void lineUpHealthGauge(const engine::Vec2& pagePosition, float seconds);
     void loadFloor(int index);
     void layOutEnemies();
     void makeNewEnemy(int index, const engine::Vec2& offset);

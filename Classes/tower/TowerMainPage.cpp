@@ -2,10 +2,7 @@
 
 #include "data/PlayerData.h"
 #include "engine/Engine.h"
-#include "map/hud/HUDLayer.h"
-#include "map/hud/ZoneHealth.h"
 #include "map/session/ZoneSessionData.h"
-#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/util/Utils.h"
@@ -215,35 +212,19 @@ void TowerMain::selectFloorButton(FloorButton* button) {
 void TowerMain::slideSidebar(bool hide, bool instant) {
     m_leaderboardButton->setVisible(false);
     const Vec2 shift(hide ? -m_sidebarBackground->getContentSize().width : 0, 0);
-    const float seconds = instant ? 0 : SLIDE_SECONDS;
-    for (const auto& [node, home] : m_pageNodes) {
-        const Vec2 target = home + shift * PAGE_SLIDE_SHARE;
-        if (node == m_content) {
-            lineUpHealthGauge(target, seconds);
-        }
-        if (instant) {
-            node->setPosition(target);
-        } else {
-            node->runAction(MoveTo::create(SLIDE_SECONDS, target));
-        }
-    }
     if (instant) {
         m_floorSidebar->setPosition(m_sidebarHome + shift);
+        for (const auto& [node, home] : m_pageNodes) {
+            node->setPosition(home + shift * PAGE_SLIDE_SHARE);
+        }
         return;
     }
     const TowerState next = hide ? TowerState::EnemySelect : TowerState::FloorSelect;
     m_floorSidebar->runAction(Sequence::create(MoveTo::create(SLIDE_SECONDS, m_sidebarHome + shift),
                                                CallFunc::create(this, &TowerMain::initState, next)));
-}
-
-void TowerMain::lineUpHealthGauge(const Vec2& pagePosition, float seconds) {
-    const HUDLayer* hud = ZVApp::layerManager()->getHUD();
-    ZoneHealth* gauge = hud ? hud->getZoneHealth() : nullptr;
-    if (!gauge) {
-        return;
+    for (const auto& [node, home] : m_pageNodes) {
+        node->runAction(MoveTo::create(SLIDE_SECONDS, home + shift * PAGE_SLIDE_SHARE));
     }
-    const float middle = m_content->getBoundingBox().getMidX() - m_content->getPositionX() + pagePosition.x;
-    gauge->centerHealthPanelAt(convertToWorldSpace(Vec2(middle, 0)).x, seconds);
 }
 
 void TowerMain::loadFloor(int index) {

@@ -2,10 +2,7 @@
 // words at their edges makes way.
 
 #include "drive/Gallery.h"
-#include "drive/Sight.h"
 #include "drive/TextCover.h"
-#include "drive/TowerVisit.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "map/hud/HUDLayer.h"
 #include "map/hud/ZoneHealth.h"
 #include "shell/LayerManager.h"
@@ -43,23 +40,6 @@ std::unique_ptr<drive::Session> showing(const std::string& name, int height) {
 
 class TowerCover : public testing::TestWithParam<std::tuple<std::string, int>> {};
 
-/// The middle, across the screen, of what shows of the health gauge's panel, and of the floor page.
-std::pair<float, float> middlesOfGaugeAndPage(const drive::Session& game) {
-    const Node* gauge = ZVApp::layerManager()->getHUD()->getZoneHealth();
-    Rect panel;
-    const drive::Sight sight;
-    for (const drive::SeenNode& seen : sight.nodes()) {
-        if (dynamic_cast<const Scale9Sprite*>(seen.node.get()) &&
-            isWithin(seen.node.get(), [gauge](const Node* above) { return above == gauge; }))
-            panel = seen.rectangle;
-    }
-    const Node* page = game.find("content");
-    const float pageMiddle = page->getParent()->convertToWorldSpace(Vec2(page->getBoundingBox().getMidX(), 0)).x;
-    return {panel.getMidX(), pageMiddle};
-}
-
-class TowerGauge : public testing::TestWithParam<int> {};
-
 } // namespace
 
 TEST_P(TowerCover, LeavesNoWordOfThePageCutBesideIt) {
@@ -72,20 +52,6 @@ TEST_P(TowerCover, LeavesNoWordOfThePageCutBesideIt) {
 INSTANTIATE_TEST_SUITE_P(Exhibits, TowerCover,
                          testing::Values(std::tuple{"tower/leaderboard-friends", 853}, std::tuple{"tower/loot", 853},
                                          std::tuple{"tower/loot", 1136}));
-
-TEST_P(TowerGauge, StandsUnderTheFloorPageAndFollowsItIntoAFloor) {
-    const auto game = showing("tower/floors", GetParam());
-    const auto [listGauge, listPage] = middlesOfGaugeAndPage(*game);
-    EXPECT_NEAR(listGauge, listPage, 1) << "beside the floor list";
-    game->tap("main_button");
-    drive::untilTowerState(*game, TowerState::EnemySelect);
-    game->wait(1);
-    const auto [floorGauge, floorPage] = middlesOfGaugeAndPage(*game);
-    EXPECT_LT(floorPage, listPage) << "the page slides left as the list goes";
-    EXPECT_NEAR(floorGauge, floorPage, 1) << "inside the floor";
-}
-
-INSTANTIATE_TEST_SUITE_P(Heights, TowerGauge, testing::Values(853, 960, 1136));
 
 TEST(TowerCovers, TheWordsThatMadeWayComeBackWhenTheLootTableCloses) {
     const auto game = showing("tower/loot", 1136);

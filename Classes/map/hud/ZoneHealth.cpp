@@ -26,8 +26,6 @@ constexpr float CHIP_PULSE_SCALE = 1.2f;
 /// The highest zones of the players who are shown the low-health popup.
 constexpr int FIRST_WARNED_ZONE = 3;
 constexpr int LAST_WARNED_ZONE = 15;
-/// Tags the gauge's sideways move, apart from the slides and tints of its parts.
-constexpr int SIDEWAYS = 5;
 
 struct WarningLook {
     const char* barFrame;
@@ -222,31 +220,6 @@ void ZoneHealth::setBtnEnabled(bool enabled) {
 
 void ZoneHealth::hideRefillChip() {
     m_refillChipRootNode->setVisible(false);
-}
-
-void ZoneHealth::centerHealthPanelAt(float screenX, float seconds) {
-    if (!getParent()) {
-        return;
-    }
-    Rect panel;
-    bool first = true;
-    for (const Node* part : m_healthRootNode->getChildren()) {
-        const Rect box = part->getBoundingBox();
-        panel = first ? box : panel.unionWithRect(box);
-        first = false;
-    }
-    const float middle = m_healthRootNode->convertToWorldSpace(Vec2(panel.getMidX(), 0)).x;
-    const Vec2 target(getPositionX() + getParent()->convertToNodeSpace(Vec2(screenX, 0)).x -
-                          getParent()->convertToNodeSpace(Vec2(middle, 0)).x,
-                      getPositionY());
-    stopActionByTag(SIDEWAYS);
-    if (seconds <= 0) {
-        setPosition(target);
-        return;
-    }
-    Action* move = MoveTo::create(seconds, target);
-    move->setTag(SIDEWAYS);
-    runAction(move);
 }
 
 void ZoneHealth::doOpen() {

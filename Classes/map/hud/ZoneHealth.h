@@ -37,9 +37,6 @@ public:
     /// A blocked gauge is grey, and retracted as well with `movePanels`.
     virtual void setBlocked(bool blocked, bool movePanels);
     void hideRefillChip();
-    /// Moves the gauge sideways, over that many seconds, until the middle of its health panel stands at that x of the
-    /// screen. Its parts keep sliding in and out from there.
-    void centerHealthPanelAt(float screenX, float seconds);
     engine::Sprite* getRefillChipIcon() const { return m_refillChipIcon; }
 
 protected:
