@@ -7,6 +7,7 @@
 #include "shopui/ShopMainNode.h"
 #include "shopui/ShopSpotlight.h"
 #include "shopui/ShopTopNav.h"
+#include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialTracking.h"
@@ -315,47 +316,70 @@ std::vector<Label*> coverWholeLines(TutorialText* bubble, Node* page, const Rect
     return labels;
 }
 
-void collectButtons(Node* node, std::vector<Node*>& buttons) {
+/// The shown parts of this kind, and not what they hold.
+template <typename Part>
+void collectParts(Node* node, std::vector<Node*>& parts) {
     if (!node->isVisible()) {
         return;
     }
-    if (dynamic_cast<ControlButton*>(node)) {
-        buttons.push_back(node);
+    if (dynamic_cast<Part*>(node)) {
+        parts.push_back(node);
         return;
     }
     for (Node* child : node->getChildren()) {
-        collectButtons(child, buttons);
+        collectParts<Part>(child, parts);
     }
 }
 
-/// The page's buttons that the bubble covers in part: the edge of one peeking out from under it reads as something to
-/// press. They make way whole while it shows.
-std::vector<Node*> buttonsCutBy(const TutorialText* bubble, Node* page) {
-    std::vector<Node*> buttons;
-    collectButtons(page, buttons);
+bool isShown(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Of these parts, those that the bubble covers in part: the edge of one peeking out from under it reads as something
+/// cut or something to press. They make way whole while it shows.
+std::vector<Node*> cutBy(const TutorialText* bubble, std::vector<Node*> parts) {
     const Rect picture = onScreen(bubble->getImage());
     const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
                              picture.size.height / bubble->getImage()->getContentSize().height});
     const Rect drawn = shape.drawnPart(picture);
-    std::erase_if(buttons, [&](const Node* button) {
-        const Rect box = onScreen(button);
-        return !overlaps(drawn, box) || contains(drawn, box);
+    std::erase_if(parts, [&](const Node* part) {
+        const Rect box = onScreen(part);
+        return !isShown(part) || !overlaps(drawn, box) || contains(drawn, box);
     });
-    return buttons;
+    return parts;
+}
+
+template <typename Part>
+std::vector<Node*> partsCutBy(const TutorialText* bubble, Node* root) {
+    std::vector<Node*> parts;
+    collectParts<Part>(root, parts);
+    return cutBy(bubble, std::move(parts));
+}
+
+std::vector<Node*> buttonsCutBy(const TutorialText* bubble, Node* page) {
+    return partsCutBy<ControlButton>(bubble, page);
+}
+
+/// Whether the shade's edge above or below the spotlight runs through the part.
+bool crossesEdge(const Node* part, const Rect& spotlight) {
+    const Rect box = onScreen(part);
+    const auto crosses = [&box](float edge) {
+        return box.getMinY() < edge - CUT_TOLERANCE && box.getMaxY() > edge + CUT_TOLERANCE;
+    };
+    const bool beside = box.getMaxX() > spotlight.getMinX() && box.getMinX() < spotlight.getMaxX();
+    return beside && (crosses(spotlight.getMinY()) || crosses(spotlight.getMaxY()));
 }
 
 /// The page's lines that the shade's edge above or below the spotlight runs through.
 std::vector<Label*> crossingEdges(Node* page, const Rect& spotlight) {
     std::vector<Label*> labels;
     collectLabels(page, labels);
-    std::erase_if(labels, [&spotlight](const Label* label) {
-        const Rect line = onScreen(label);
-        const auto crosses = [&line](float edge) {
-            return line.getMinY() < edge - CUT_TOLERANCE && line.getMaxY() > edge + CUT_TOLERANCE;
-        };
-        const bool beside = line.getMaxX() > spotlight.getMinX() && line.getMinX() < spotlight.getMaxX();
-        return !beside || !(crosses(spotlight.getMinY()) || crosses(spotlight.getMaxY()));
-    });
+    std::erase_if(labels, [&spotlight](const Label* label) { return !crossesEdge(label, spotlight); });
     return labels;
 }
 
@@ -371,6 +395,17 @@ void ShopLayer::hideUnderBubble(const std::vector<Node*>& cut) {
         part->setVisible(false);
         m_hiddenUnderBubble.emplace_back(part);
     }
+}
+
+void ShopLayer::clearAroundPageBubble(const TutorialText* bubble, const Rect& spotlight) {
+    hideUnderBubble(cutBy(bubble, m_mainNode->getLowerPanels()));
+    std::vector<Node*> tiles;
+    collectParts<ShopSidebarItemNode>(m_sidebarNode, tiles);
+    // A tile lit above the shade's hard edge and dark below it reads as cut too.
+    std::vector<Node*> crossed = tiles;
+    std::erase_if(crossed, [&spotlight](const Node* tile) { return !crossesEdge(tile, spotlight); });
+    hideUnderBubble(cutBy(bubble, std::move(tiles)));
+    hideUnderBubble(crossed);
 }
 
 void ShopLayer::showWhatTheBubbleHid() {
@@ -492,6 +527,7 @@ void ShopLayer::showMarks() {
     hideUnderBubble(coverWholeLines(bubble, this, spot));
     hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
     hideUnderBubble(crossingEdges(this, spot));
+    clearAroundPageBubble(bubble, spot);
 }
 
 void ShopLayer::showFreeWeapon() {
@@ -683,6 +719,7 @@ void ShopLayer::showBuyShield() {
                {middleX(), m_tutorialArrow->getPositionY() + 2 * m_tutorialArrow->getContentSize().height});
     // It lies over the shield's words and the side bar: none of them peeks out at its edges half cut.
     hideUnderBubble(coverWholeLines(m_priceText, this, Rect::ZERO));
+    clearAroundPageBubble(m_priceText);
     trackTutorialStep("68");
     hole()->setVisible(false);
     blocker()->setValidationFlags(Blocker::VALIDATE_TEXTURE);

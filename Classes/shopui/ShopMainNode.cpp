@@ -9,7 +9,9 @@
 #include "shopui/pages/ShopFeatureNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 
 using namespace engine;
 using DisplayMode = ShopManager::DisplayMode;
@@ -71,6 +73,12 @@ Node* ShopMainNode::addInHolder(ShopEquipmentNode* page) {
     holder->addChild(page);
     addPage(holder, Vec2::ANCHOR_BOTTOM_LEFT);
     return holder;
+}
+
+std::vector<Node*> ShopMainNode::getLowerPanels() const {
+    std::vector<Node*> panels = m_weaponNode->getLowerPanels();
+    std::ranges::copy(m_shieldNode->getLowerPanels(), std::back_inserter(panels));
+    return panels;
 }
 
 Node* ShopMainNode::pageOfDisplayMode() const {

@@ -39,6 +39,8 @@ public:
     engine::Size getWeaponNodeEffectPanelSize() const { return m_weaponNode->getEffectPanelSize(); }
     engine::Vec2 getWeaponNodeStatusPanelPos() const { return m_weaponNode->getStatusPanelPos(); }
     engine::Size getWeaponNodeStatusPanelSize() const { return m_weaponNode->getStatusPanelSize(); }
+    /// Of the weapon page and the shield page, the panels under the upper one.
+    std::vector<engine::Node*> getLowerPanels() const;
     engine::Vec2 getShieldNodeEffectPanelPos() const { return m_shieldNode->getEffectPanelPos(); }
     engine::Size getShieldNodeEffectPanelSize() const { return m_shieldNode->getEffectPanelSize(); }
     engine::Vec2 getShieldNodeMainPanelBtnPos() const { return m_shieldNode->getMainPanelBtnPos(); }

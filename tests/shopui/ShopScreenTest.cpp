@@ -309,6 +309,48 @@ std::vector<std::string> bubbleFaults(Session& game) {
     return faults;
 }
 
+bool isShown(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void collectSidebarTiles(const engine::Node& node, std::vector<const engine::Node*>& tiles) {
+    if (dynamic_cast<const ShopSidebarItemNode*>(&node)) {
+        tiles.push_back(&node);
+        return;
+    }
+    for (const engine::Node* child : node.getChildren()) {
+        collectSidebarTiles(*child, tiles);
+    }
+}
+
+/// The panels under the page's upper one and the side bar's tiles that show in part from under the bubble now on
+/// screen, cut by its edge, and the tiles that the edge of the spotlight runs across.
+std::vector<std::string> partsPeekingOut(Session& game, const engine::Rect& spotlight = engine::Rect::ZERO) {
+    const engine::Rect body = bodyOf(*game.find<TutorialText>());
+    std::vector<const engine::Node*> parts;
+    for (const engine::Node* panel : game.find<ShopMainNode>()->getLowerPanels()) {
+        parts.push_back(panel);
+    }
+    collectSidebarTiles(*game.find<ShopSidebarNode>(), parts);
+    std::vector<std::string> peeking;
+    for (const engine::Node* part : parts) {
+        const engine::Rect box = inWorld(*part);
+        const engine::Rect shared = body.intersection(box);
+        const bool beside = box.getMaxX() > spotlight.getMinX() && box.getMinX() < spotlight.getMaxX();
+        const auto crosses = [&box](float edge) { return box.getMinY() < edge - 2 && box.getMaxY() > edge + 2; };
+        const bool crossed = beside && (crosses(spotlight.getMinY()) || crosses(spotlight.getMaxY()));
+        if (isShown(part) && ((shared.size.width > 2 && shared.size.height > 2 && !holds(body, box)) || crossed)) {
+            peeking.push_back(part->getMemberName().empty() ? part->getDescription() : part->getMemberName());
+        }
+    }
+    return peeking;
+}
+
 class ShopLessonBubbles : public testing::TestWithParam<int> {
 protected:
     Session game{{.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}}};
@@ -341,6 +383,8 @@ TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonP
     openShop(game);
     game.tap("weaponBtn");
     game.until("This is the Weapon Shop.");
+    game.wait(1);
+    EXPECT_THAT(partsPeekingOut(game, game.find<ZVSpriteHole>()->getHole()), testing::IsEmpty()) << "the marks' bubble";
     game.tap("Next");
     game.until("free weapon");
     game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
@@ -373,6 +417,7 @@ TEST_P(ShopLessonBubbles, OfTheSecondVisitHoldTheirButtonsInsideAndLeaveNoButton
     game.until("price of the shield");
     game.wait(1);
     EXPECT_TRUE(game.sees("buyBtn")) << "what made way for a bubble stays away after it";
+    EXPECT_THAT(partsPeekingOut(game), testing::IsEmpty()) << "the price's bubble";
     // The price's bubble lies over the shield's words: it hides each line whole or leaves it clear.
     EXPECT_THAT(linesCutBy(*game.find<TutorialText>(), *game.find<ShopLayer>()), testing::IsEmpty());
     const std::string description = shop().getShieldDataFromID("Shield0")->getFlavorText();

@@ -32,12 +32,15 @@ public:
     engine::Rect getBuyBtnRect() const;
     engine::Vec2 getEffectPanelPos() const { return convertToWorldSpace(m_effectPanel->getPosition()); }
     engine::Size getEffectPanelSize() const { return m_effectPanel->getBoundingBox().size; }
+    /// The effect panel and the page's own panel under it.
+    std::vector<engine::Node*> getLowerPanels() const { return {m_effectPanel, lowestPanel()}; }
 
 protected:
     /// The members that the two scenes name differently.
     ShopEquipmentNode(const char* nameLabel, const char* descriptionLabel, const char* lockedPicture);
 
     virtual void setMainPanel() = 0;
+    virtual engine::Node* lowestPanel() const = 0;
     virtual void refreshLowerPanels() = 0;
     virtual void equip() = 0;
     virtual void buy() = 0;

@@ -23,6 +23,7 @@ private:
     static bool showResistances(const ShieldData& shield, const Icons& icons);
 
     void setMainPanel() override;
+    engine::Node* lowestPanel() const override { return m_equippedPanel; }
     void refreshLowerPanels() override { setEffectAndEquippedPanel(); }
     void equip() override;
     void buy() override;

@@ -20,6 +20,7 @@ public:
 
 private:
     void setMainPanel() override;
+    engine::Node* lowestPanel() const override { return m_statusPanel; }
     void refreshLowerPanels() override { setEffectAndStatusPanel(); }
     void equip() override;
     void buy() override { startPurchase(ItemType::weapon); }
