@@ -1,6 +1,7 @@
 #include "account/AccountManager.h"
 #include "data/ISettingValues.h"
 #include "data/PlayerItemInventory.h"
+#include "engine/text/Label.h"
 #include "gameserver/GameServer.h"
 #include "java/Bridge.h"
 #include "liveops/GiftManager.h"
@@ -123,6 +124,20 @@ TEST_F(Videos, PayEnergyWithEventsAndGemsWithALedgerEntry) {
         R"(|Funnel|Energy||{"Zone_ID":"-1", "Battle_ID":")" + player().getCurrentBattleId() + "\"}";
     EXPECT_THAT(events("WatchAd"),
                 ElementsAre("Energy_WatchAdConfirm|-1|1" + fields, "Energy_WatchAdSuccess|-1|2" + fields));
+}
+
+TEST_F(Videos, NameOneGemInTheSingular) {
+    const auto text = [this](const char* name) {
+        const auto* label = dynamic_cast<engine::Label*>(m_game.find(name));
+        return label ? label->getString() : "no " + std::string(name);
+    };
+    open(Popup::Type::VideoAds, "GET_GEMS");
+    ASSERT_EQ(rewardOf("GET_GEMS"), 1);
+    EXPECT_EQ(text("video_body_label2"), "and get 1 GEM?");
+    m_game.tap("m_yesButton");
+    reportEnd();
+    m_game.until("after_video_body_label");
+    EXPECT_EQ(text("after_video_body_label"), "Here is 1 GEM for you.");
 }
 
 TEST_F(Videos, PayNothingWithoutAVideoOrAPopup) {

@@ -99,7 +99,10 @@ void VideoADsPopup::closeUpOverTheCheckbox() {
 }
 
 std::string VideoADsPopup::rewardText() const {
-    return std::to_string(m_rewardAmount) + ' ' + toDispString(m_rewardKind);
+    // One gem or coin is named in the singular: "1 GEM", not "1 GEMS".
+    const std::string many = toDispString(m_rewardKind);
+    const std::string one = many == ENERGY ? many : many.substr(0, many.size() - 1);
+    return Utils::countOf(m_rewardAmount, one, many);
 }
 
 void VideoADsPopup::showOffer() {
