@@ -21,6 +21,11 @@ TEST_F(Labels, AreMeasuredStraightAfterEachChange) {
         {"unbreakable", 40, {40, 60}},
         {"abc", 1, {10, 60}},
         {"a\n\nbc\n", 0, {20, 80}},
+        // A line after a line feed starts at its first letter, as one after a wrap; the text's own first line keeps
+        // what it starts with.
+        {"a\n  bc", 0, {20, 40}},
+        {"a\n  bc", 25, {20, 40}},
+        {" a\nb", 0, {20, 40}},
     };
     Label* label = Label::createWithBMFont("mono.fnt", "x");
     for (const Case& row : cases) {

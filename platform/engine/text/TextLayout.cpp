@@ -75,7 +75,12 @@ TextLayout TextLayout::build(std::u32string_view text, const Font& font, float e
     const LineBreaker breaker(font, extraKerning, wrapWidth);
     for (std::size_t start = 0; !text.empty() && start <= text.size();) {
         const std::size_t end = std::min(text.find(U'\n', start), text.size());
-        breaker.addParagraph(text.substr(start, end - start), layout);
+        std::u32string_view paragraph = text.substr(start, end - start);
+        // A line after a line feed starts at the margin, as one after a wrap does: spaces there would push it aside.
+        if (start > 0) {
+            paragraph.remove_prefix(std::min(paragraph.find_first_not_of(U' '), paragraph.size()));
+        }
+        breaker.addParagraph(paragraph, layout);
         start = end + 1;
     }
     return layout;

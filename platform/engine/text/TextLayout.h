@@ -24,8 +24,8 @@ struct TextLayout {
     /// A word was too wide for a line and had to be split.
     bool splitsWord = false;
 
-    /// Breaks at line feeds and, with a wrap width above 0, between words, never at a no-break space. An empty text
-    /// has no lines.
+    /// Breaks at line feeds and, with a wrap width above 0, between words, never at a no-break space. Every line but
+    /// the text's first starts at its first character that is not a space. An empty text has no lines.
     static TextLayout build(std::u32string_view text, const Font& font, float extraKerning, float wrapWidth);
 };
 
