@@ -13,8 +13,9 @@ constexpr Color3B DISABLED_COLOR(100, 100, 100);
 constexpr Vec2 TITLE_ANCHOR(0.46f, 0.4f);
 /// The share of the button's width that its title may take, clear of the frame and off-centre by its anchor.
 constexpr float TITLE_ROOM = 0.64f;
-/// A title set at 28 is drawn no smaller than 20.
-constexpr float SMALLEST_TITLE_SCALE = 20.f / 28.f;
+constexpr float TITLE_SIZE = 28;
+/// On screen, where the side bar stands at the design scale: smaller on a short screen.
+constexpr float SMALLEST_TITLE_SIZE = 20;
 
 /// The title's font is set at one size, wider than some faces that the side bar's scene gives the button.
 void fitTitle(ZVControlButton* button) {
@@ -22,7 +23,8 @@ void fitTitle(ZVControlButton* button) {
     const float width = title ? title->getContentSize().width : 0;
     const float room = button->getContentSize().width * TITLE_ROOM;
     if (width > room) {
-        title->setScale(std::max(room / width, SMALLEST_TITLE_SCALE));
+        const float smallest = std::min(1.f, SMALLEST_TITLE_SIZE / (TITLE_SIZE * ZVApp::designScalar()));
+        title->setScale(std::max(room / width, smallest));
     }
 }
 

@@ -16,17 +16,22 @@ namespace {
 using namespace engine;
 using Hint = SidebarUI::Hint;
 
+SidebarUI* showSidebar() {
+    Utils::addSearchPath("ui");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_battle_forest.plist");
+    SidebarUI* bar = SidebarUI::createCCB();
+    bar->setPosition(200, 200);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    scene->addChild(bar);
+    Node::getEventDispatcher()->setEnabled(true);
+    return bar;
+}
+
 class Sidebar : public testing::Test {
 protected:
     void SetUp() override {
-        Utils::addSearchPath("ui");
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("textures/ui_battle_forest.plist");
-        bar = SidebarUI::createCCB();
-        bar->setPosition(200, 200);
-        Scene* scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        scene->addChild(bar);
-        Node::getEventDispatcher()->setEnabled(true);
+        bar = showSidebar();
         game.step();
     }
 
@@ -113,7 +118,18 @@ TEST_F(Sidebar, AnEmptyMagicSlotShowsNoSocketUntilASpellFillsIt) {
     EXPECT_EQ(shown(), (std::vector{false, true, true}));
 }
 
-TEST_F(Sidebar, ThePassButtonsTitleStaysInsideItsFaceAtNoLessThanTheSmallestSize) {
+class SidebarAtHeight : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        bar = showSidebar();
+        game.step();
+    }
+
+    drive::Session game{{.size = desktop::PixelSize{640, GetParam()}}};
+    SidebarUI* bar = nullptr;
+};
+
+TEST_P(SidebarAtHeight, ThePassButtonsTitleStaysInsideItsFaceAtNoLessThanTheSmallestSizeOnScreen) {
     // The ink and gold edges of a button's face.
     constexpr float EDGE = 8;
     constexpr float SMALLEST_FONT = 20;
@@ -125,7 +141,9 @@ TEST_F(Sidebar, ThePassButtonsTitleStaysInsideItsFaceAtNoLessThanTheSmallestSize
     const Rect box = title->getBoundingBox();
     EXPECT_GE(box.getMinX(), EDGE);
     EXPECT_LE(box.getMaxX(), button->getContentSize().width - EDGE);
-    EXPECT_GE(title->getScale() * TITLE_FONT, SMALLEST_FONT - 0.01f);
+    EXPECT_GE(title->getScale() * TITLE_FONT * bar->getScale(), SMALLEST_FONT - 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, SidebarAtHeight, testing::Values(853, 960, 1136));
 
 } // namespace
