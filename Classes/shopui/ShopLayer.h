@@ -123,9 +123,8 @@ private:
     void showAboveBagButton(TutorialText* bubble) const;
     void hideUnderBubble(const std::vector<engine::Label*>& cut);
     void hideUnderBubble(const std::vector<engine::Node*>& cut);
-    /// A bubble over the page: the page's lower panels and the side bar's items that it lies partly on make way, and
-    /// the items that the spotlight's edge runs across.
-    void clearAroundPageBubble(const TutorialText* bubble, const engine::Rect& spotlight = engine::Rect::ZERO);
+    /// A bubble over the page: the page's lower panels that it lies partly on make way.
+    void clearAroundPageBubble(const TutorialText* bubble);
     void showWhatTheBubbleHid();
     void pointDownAt(const engine::Vec2& target);
     void pointLeftAt(const engine::Vec2& target);

@@ -7,7 +7,6 @@
 #include "shopui/ShopMainNode.h"
 #include "shopui/ShopSpotlight.h"
 #include "shopui/ShopTopNav.h"
-#include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialTracking.h"
@@ -397,15 +396,9 @@ void ShopLayer::hideUnderBubble(const std::vector<Node*>& cut) {
     }
 }
 
-void ShopLayer::clearAroundPageBubble(const TutorialText* bubble, const Rect& spotlight) {
+void ShopLayer::clearAroundPageBubble(const TutorialText* bubble) {
+    // The side bar's tiles stay: they are what the lessons point at, and a gap in the list reads worse than an edge.
     hideUnderBubble(cutBy(bubble, m_mainNode->getLowerPanels()));
-    std::vector<Node*> tiles;
-    collectParts<ShopSidebarItemNode>(m_sidebarNode, tiles);
-    // A tile lit above the shade's hard edge and dark below it reads as cut too.
-    std::vector<Node*> crossed = tiles;
-    std::erase_if(crossed, [&spotlight](const Node* tile) { return !crossesEdge(tile, spotlight); });
-    hideUnderBubble(cutBy(bubble, std::move(tiles)));
-    hideUnderBubble(crossed);
 }
 
 void ShopLayer::showWhatTheBubbleHid() {
@@ -527,7 +520,7 @@ void ShopLayer::showMarks() {
     hideUnderBubble(coverWholeLines(bubble, this, spot));
     hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
     hideUnderBubble(crossingEdges(this, spot));
-    clearAroundPageBubble(bubble, spot);
+    clearAroundPageBubble(bubble);
 }
 
 void ShopLayer::showFreeWeapon() {

@@ -318,25 +318,14 @@ bool isShown(const engine::Node* node) {
     return true;
 }
 
-void collectSidebarTiles(const engine::Node& node, std::vector<const engine::Node*>& tiles) {
-    if (dynamic_cast<const ShopSidebarItemNode*>(&node)) {
-        tiles.push_back(&node);
-        return;
-    }
-    for (const engine::Node* child : node.getChildren()) {
-        collectSidebarTiles(*child, tiles);
-    }
-}
-
-/// The panels under the page's upper one and the side bar's tiles that show in part from under the bubble now on
-/// screen, cut by its edge, and the tiles that the edge of the spotlight runs across.
+/// The panels under the page's upper one that show in part from under the bubble now on screen, cut by its edge, or
+/// that the edge of the spotlight runs across.
 std::vector<std::string> partsPeekingOut(Session& game, const engine::Rect& spotlight = engine::Rect::ZERO) {
     const engine::Rect body = bodyOf(*game.find<TutorialText>());
     std::vector<const engine::Node*> parts;
     for (const engine::Node* panel : game.find<ShopMainNode>()->getLowerPanels()) {
         parts.push_back(panel);
     }
-    collectSidebarTiles(*game.find<ShopSidebarNode>(), parts);
     std::vector<std::string> peeking;
     for (const engine::Node* part : parts) {
         const engine::Rect box = inWorld(*part);
