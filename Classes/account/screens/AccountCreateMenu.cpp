@@ -4,11 +4,9 @@
 #include "account/dialogs/GuestResumePopup.h"
 #include "account/screens/AccountFlow.h"
 #include "account/screens/AccountMenuEditField.h"
-#include "engine/text/Label.h"
 #include "rurered/RUReredManager.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
-#include "shell/util/ZVPrint.h"
 #include "social/SocialServices.h"
 
 #include <cstdio>
@@ -22,15 +20,6 @@ constexpr float FRAME_RISE_SHARE = 0.25f;
 constexpr float DONE_RISE_SHARE = 0.1f;
 constexpr float BUTTONS_DROP = 24;
 constexpr float GAPS_IN_GUEST_ROW = 3;
-/// The guest button's title keeps clear of its round ends.
-constexpr float GUEST_TITLE_MARGIN = 14;
-
-/// In capitals, as the form's other button and the landing's are.
-std::string guestTitle() {
-    std::string title = ZVApp::stringForKey("btn_play_as_guest");
-    ZVPrint::upperCase(title);
-    return title;
-}
 
 } // namespace
 
@@ -82,12 +71,8 @@ void AccountCreateMenu::addButtons() {
     m_doneButton->setPosition(width / 2, doneY + doneHeight * DONE_RISE_SHARE);
 
     m_signUpHint = createText("Don't want to sign up yet?", BUTTON_FONT_SIZE, Vec2(0, 0.5f));
-    m_guestButton = createButton("guest_btn.png", guestTitle());
+    m_guestButton = createButton("guest_btn.png", ZVApp::stringForKey("btn_play_as_guest"));
     m_guestButton->setPreferredSize(GUEST_BUTTON_SIZE);
-    // The capitals are wider than the small face.
-    if (auto* title = dynamic_cast<Label*>(m_guestButton->getTitleLabel())) {
-        title->setFitSize({GUEST_BUTTON_SIZE.width - 2 * GUEST_TITLE_MARGIN, 0});
-    }
     m_guestButton->addHandler(this, &AccountCreateMenu::playAsGuestPressed);
 
     const float rowY = doneY - (doneHeight + GUEST_BUTTON_SIZE.height) / 2;
