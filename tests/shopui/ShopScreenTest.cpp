@@ -24,6 +24,7 @@
 #include "system/Files.h"
 #include "system/Report.h"
 #include "tests/support/AnalyticsFile.h"
+#include "tests/support/Ancestry.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tutorial/TutorialLayer.h"
@@ -309,15 +310,6 @@ std::vector<std::string> bubbleFaults(Session& game) {
     return faults;
 }
 
-bool isShown(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The panels under the page's upper one that show in part from under the bubble now on screen, cut by its edge, or
 /// that the edge of the spotlight runs across.
 std::vector<std::string> partsPeekingOut(Session& game, const engine::Rect& spotlight = engine::Rect::ZERO) {
@@ -333,7 +325,8 @@ std::vector<std::string> partsPeekingOut(Session& game, const engine::Rect& spot
         const bool beside = box.getMaxX() > spotlight.getMinX() && box.getMinX() < spotlight.getMaxX();
         const auto crosses = [&box](float edge) { return box.getMinY() < edge - 2 && box.getMaxY() > edge + 2; };
         const bool crossed = beside && (crosses(spotlight.getMinY()) || crosses(spotlight.getMaxY()));
-        if (isShown(part) && ((shared.size.width > 2 && shared.size.height > 2 && !holds(body, box)) || crossed)) {
+        if (!isWithin(part, [](const engine::Node* above) { return !above->isVisible(); }) &&
+            ((shared.size.width > 2 && shared.size.height > 2 && !holds(body, box)) || crossed)) {
             peeking.push_back(part->getMemberName().empty() ? part->getDescription() : part->getMemberName());
         }
     }
