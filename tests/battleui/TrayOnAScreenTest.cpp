@@ -1,4 +1,5 @@
-// The player's tray holds its cards, its bonus slot and its portrait inside its frame on every screen height.
+// The player's tray holds its cards, its bonus slot and its portrait inside its frame on every screen height, and
+// each tray its effects.
 
 #include "battle/BattleManager.h"
 #include "battle/combatant/CharacterData.h"
@@ -97,34 +98,62 @@ TEST_P(TrayOnAScreen, KeepsTheBonusCountOffThePlusOfItsSlot) {
     EXPECT_GT(seen, 0) << "no count shows";
 }
 
-TEST_P(TrayOnAScreen, ShowsItsEffectsInsideItsFrameBesideTheHealth) {
-    CharacterTray* player = battle->getPlayerTray();
-    for (const char* name : {"Burn", "Poison", "Paralysis"}) {
-        const auto effect = StatusEffect::parse(ZVApp::getPathForType(name, ZVLookup::Type::Effects));
-        player->getCharacterData()->addStatusEffect(effect.get());
+std::string describe(const Rect& box) {
+    return "(" + std::to_string(int(box.getMinX())) + ", " + std::to_string(int(box.getMinY())) + ") to (" +
+           std::to_string(int(box.getMaxX())) + ", " + std::to_string(int(box.getMaxY())) + ")";
+}
+
+// Each tray's row of effects, four of them at once, stands inside the tray's frame at the end of the health's row,
+// clear of the gauges, the cards and the words: the row keeps to the room it has. (On a short screen the player's row
+// meets the top of the portrait's ring, whose box reaches higher than the ring does.)
+TEST_P(TrayOnAScreen, ShowsItsEffectsInsideItsFrameAndClearOfTheRest) {
+    const float width = battle->getContentSize().width;
+    const float height = battle->getContentSize().height;
+    for (CharacterTray* side : {battle->getPlayerTray(), battle->getOpponentTray()}) {
+        for (const char* name : {"Burn", "Poison", "Paralysis", "Bleed"}) {
+            const auto effect = StatusEffect::parse(ZVApp::getPathForType(name, ZVLookup::Type::Effects));
+            side->getCharacterData()->addStatusEffect(effect.get());
+        }
+        side->synchronizeStatusEffects();
     }
-    player->synchronizeStatusEffects();
     game.wait(3);
 
-    const Node* row = tray->getStatusEffectsNodeData().get();
-    ASSERT_NE(row, nullptr);
-    std::vector<const Node*> icons;
-    for (const Node* child : row->getChildren()) {
-        if (dynamic_cast<const Sprite*>(child))
-            icons.push_back(child);
-    }
-    ASSERT_EQ(icons.size(), 3u);
-    const float inside = onScreen(tray->getFrameEdgeData().get()).getMaxY() - UPPER_EDGE;
-    const Rect health = onScreen(tray->getHealthNodeData().get());
-    const float width = battle->getContentSize().width;
-    for (const Node* icon : icons) {
-        const Rect box = row->getNodeToWorldTransform().apply(icon->getBoundingBox());
-        const std::string where = "an effect from (" + std::to_string(int(box.getMinX())) + ", " +
-                                  std::to_string(int(box.getMinY())) + ") to (" + std::to_string(int(box.getMaxX())) +
-                                  ", " + std::to_string(int(box.getMaxY())) + ")";
-        EXPECT_LE(box.getMaxY(), inside) << where << " over the frame's upper edge at " << inside;
-        EXPECT_LE(box.getMaxX(), width - FRAME_EDGE) << where;
-        EXPECT_GE(box.getMinX(), health.getMaxX()) << where << " over the health bar ending at " << health.getMaxX();
+    for (CharacterTray* side : {battle->getPlayerTray(), battle->getOpponentTray()}) {
+        const TrayUI* ui = side->getTrayUI();
+        const bool upper = side == battle->getOpponentTray();
+        SCOPED_TRACE(upper ? "the monster's tray" : "the player's tray");
+        const Node* row = ui->getStatusEffectsNodeData().get();
+        ASSERT_NE(row, nullptr);
+        std::vector<Rect> icons;
+        for (const Node* child : row->getChildren()) {
+            if (dynamic_cast<const Sprite*>(child))
+                icons.push_back(row->getNodeToWorldTransform().apply(child->getBoundingBox()));
+        }
+        ASSERT_EQ(icons.size(), 4u);
+
+        std::vector<std::pair<std::string, const Node*>> others = {{"the health", ui->getHealthNodeData().get()},
+                                                                   {"the shield", ui->getRootNode("m_defenseRootNode")},
+                                                                   {"the name", ui->getNameLabel()}};
+        for (const auto& [name, slot] : ui->getCardBackgroundSpriteData())
+            others.emplace_back(name, slot.get());
+        const Rect frame = onScreen(ui->getFrameEdgeData().get());
+        // The player's frame edge runs along the tray's top, the monster's along its foot.
+        const float top = upper ? height - UPPER_EDGE : frame.getMaxY() - UPPER_EDGE;
+        const float foot = upper ? frame.getMaxY() : FRAME_EDGE;
+        for (const Rect& icon : icons) {
+            const std::string where = "an effect from " + describe(icon);
+            EXPECT_LE(icon.getMaxY(), top) << where << " over the frame's upper edge at " << top;
+            EXPECT_GE(icon.getMinY(), foot) << where << " over the frame's lower edge at " << foot;
+            EXPECT_LE(icon.getMaxX(), width - FRAME_EDGE) << where;
+            for (const auto& [name, node] : others) {
+                if (!node || !node->isVisible())
+                    continue;
+                // Edges that meet are not yet one over the other.
+                const Rect common = icon.intersection(onScreen(node));
+                EXPECT_FALSE(common.size.width > 1 && common.size.height > 1)
+                    << where << " over " << name << " at " << describe(onScreen(node));
+            }
+        }
     }
 }
 

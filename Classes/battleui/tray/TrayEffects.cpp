@@ -8,6 +8,7 @@
 #include "shell/ZVApp.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using namespace engine;
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int ICON_MOVE_TAG = 7;
 constexpr int ICON_REMOVAL_TAG = 8;
+constexpr int ROW_FIT_TAG = 9;
 constexpr float ICON_GAP = 4;
 constexpr float QUARTER_TURN = 90;
 
@@ -99,6 +101,7 @@ void TrayEffects::synchronize(const std::vector<StatusEffect*>& effects, std::ve
         }
         group.triggerFrameName.clear();
     }
+    fitRow();
     if (!sweeping) {
         synchronizeComplete();
     }
@@ -142,6 +145,41 @@ void TrayEffects::addNewGroups(const std::vector<StatusEffect*>& effects, std::v
             m_statusEffectsNode->addChild(icon);
         }
     }
+}
+
+/// The row grows from its fixed end towards the tray's health and shield gauges on the same line. With more icons
+/// than there is room for before the nearer of them, it shrinks so that its last icon stops short of that gauge.
+void TrayEffects::fitRow() {
+    if (!m_statusEffectsNode || !m_statusEffectsNode->getParent() || m_groups.empty()) {
+        return;
+    }
+    const Size icon = StatusEffect::STATUS_DISPLAY_SIZE;
+    const Node* holder = m_statusEffectsNode->getParent();
+    const Vec2 position = m_statusEffectsNode->getPosition();
+    const Vec2 anchor = m_statusEffectsNode->getAnchorPoint();
+    const Rect unscaled(position.x - anchor.x * icon.width, position.y - anchor.y * icon.height, icon.width,
+                        icon.height);
+    const Rect row = holder->getNodeToWorldTransform().apply(unscaled);
+    const bool leftwards = m_rowDirection < 0;
+    const float fixedEnd = leftwards ? row.getMaxX() : row.getMinX();
+
+    float room = std::numeric_limits<float>::max();
+    for (const Node* gauge : {m_trayUI->getHealthNodeData().get(), m_trayUI->getRootNode("m_defenseRootNode")}) {
+        if (!gauge || !gauge->isVisible()) {
+            continue;
+        }
+        const Rect box = gauge->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, gauge->getContentSize()));
+        const bool onTheLine = box.getMinY() < row.getMaxY() && box.getMaxY() > row.getMinY();
+        const bool ahead = leftwards ? box.getMidX() < fixedEnd : box.getMidX() > fixedEnd;
+        if (onTheLine && ahead) {
+            room = std::min(room, leftwards ? fixedEnd - box.getMaxX() : box.getMinX() - fixedEnd);
+        }
+    }
+    const float count = static_cast<float>(m_groups.size());
+    const float length = (icon.width * count + ICON_GAP * (count - 1)) * row.size.width / icon.width;
+    const float scale = room > 0 && room < length ? room / length : 1;
+    m_statusEffectsNode->stopActionByTag(ROW_FIT_TAG);
+    m_statusEffectsNode->runAction(tagged(ScaleTo::create(POP_TIME, scale), ROW_FIT_TAG));
 }
 
 void TrayEffects::readyTriggerIcon(Sprite* icon, const Vec2& worldPosition) {

@@ -96,6 +96,7 @@ private:
     void addNewGroups(const std::vector<StatusEffect*>& effects, std::vector<StatusEffectId>& added);
     void flyIn(const DataGroup& group, const engine::Vec2& end, engine::Node* source);
     void sweepGloss(engine::Sprite* icon);
+    void fitRow();
     static void readyTriggerIcon(engine::Sprite* icon, const engine::Vec2& worldPosition);
 
     engine::Sprite* launchWardedIcon(MitigationType type, StatusEffectId id, engine::Node* source);
