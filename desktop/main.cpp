@@ -54,7 +54,8 @@ void addOptions(CLI::App& app, Options& options) {
     app.add_option("--server-cert", host.serverCertificate, "Certificate to trust for that server")
         ->type_name("FILE")
         ->needs(server);
-    app.footer("The mouse is your finger, its wheel scrolls, Escape goes back, and F11 switches full screen.");
+    app.footer("The mouse is your finger and its wheel scrolls. Escape closes the popup or panel on top, and where "
+               "there is nothing it may close it asks whether to quit. F11 switches full screen.");
 }
 
 /// The log begins once the data folder is the game's, so that a second copy leaves the first one's alone.
