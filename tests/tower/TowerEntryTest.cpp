@@ -140,6 +140,33 @@ TEST_F(TowerEntry, TheLockedNoticeClosesAtATapOnItsCloseMarkOnceItHasSettled) {
     EXPECT_EQ(results.size(), 1U) << "the timer reports nothing after the tap";
 }
 
+// Escape is the back key. Each press does one thing: while the notice shows it is the notice's alone, and only a press
+// after the notice has gone asks whether to quit.
+TEST_F(TowerEntry, EachBackKeyOnTheLockedNoticeDoesOneThing) {
+    constexpr const char* EXIT_QUESTION = "Would you like to exit?";
+    std::vector<int> results;
+    ZVApp::layerManager()->showPopupNotification(
+        Popup::Type::TowerLocked, [&results](int result) { results.push_back(result); }, engine::Value("water,20"));
+    m_game.until("opens after Zone 20");
+
+    m_game.back();
+    m_game.wait(0.3);
+    EXPECT_TRUE(results.empty()) << "in the first half second the back key does nothing, as a tap does";
+    EXPECT_FALSE(m_game.sees(EXIT_QUESTION));
+
+    m_game.wait(0.4);
+    m_game.back();
+    m_game.wait(0.6);
+    EXPECT_EQ(results, std::vector<int>{Popup::NO_CHOICE});
+    EXPECT_FALSE(m_game.sees(EXIT_QUESTION)) << "the press that closed the notice asked to quit too";
+    m_game.wait(2);
+    EXPECT_EQ(results.size(), 1U);
+    EXPECT_FALSE(m_game.sees(EXIT_QUESTION));
+
+    m_game.back();
+    m_game.until(EXIT_QUESTION, 1);
+}
+
 // The world map gives the HUD's event button its event again on every visit; its title stays on the button.
 TEST(TowerEntryEarly, TheEventButtonsTitleStaysInPlaceVisitAfterVisit) {
     Session game({.profile = Profile::Early});
