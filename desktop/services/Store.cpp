@@ -55,7 +55,7 @@ private:
             finish("");
             return;
         }
-        m_host.showDialog({.title = "SANDBOX STORE",
+        m_host.showDialog({.title = "CHECKOUT",
                            .body = product->title + " for " + product->priceText() +
                                    "\n\nThis store is only pretend.\nNo money is charged.",
                            .picture = "textures/host_store.png",

@@ -19,7 +19,7 @@ struct StoreProduct {
     std::string priceText() const { return '$' + price; }
 };
 
-/// What the sandbox store sells: every product of the game's own catalogue that has a price in money.
+/// What the pretend store sells: every product of the game's own catalogue that has a price in money.
 class StoreCatalogue {
 public:
     /// Reads the catalogue through the game's search paths, so the game must have started.

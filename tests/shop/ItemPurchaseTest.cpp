@@ -139,7 +139,7 @@ TEST(ShortfallInTheShop, IsCoveredPastTheGuestReminderAndTheNextTapBuys) {
     game.until("scContainer");
     game.tap(coinPackPrice);
     game.tap(shop().getHcList().front().priceText);
-    game.until("SANDBOX STORE");
+    game.until("CHECKOUT");
     game.tap("Buy");
     game.tap("button");
     game.tap("m_cancelButton");

@@ -85,7 +85,7 @@ public:
     }
 
     void answerStore(const char* choice) const {
-        m_game.until("SANDBOX STORE");
+        m_game.until("CHECKOUT");
         m_game.tap(choice);
     }
 

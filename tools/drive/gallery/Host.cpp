@@ -28,7 +28,7 @@ void showMessageBox(Session&) {
 
 void showStore(Session& game) {
     java::call(ACTIVITY, "requestBilling", string("jp.dravik.zvkrealm.infenergy.android"), string());
-    game.until("SANDBOX STORE");
+    game.until("CHECKOUT");
 }
 
 void showOffer(Session& game) {
