@@ -6,6 +6,8 @@
 #include "shopui/ShopLook.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace engine;
 using Popup::AlertType;
@@ -28,6 +30,8 @@ constexpr const char* PLAIN_RIBBON = "ribbon_blue.png";
 constexpr float SPINNER_LIFT = 84;
 /// With no button, the panel closes up by the button's band.
 constexpr float BUTTON_BAND = 130;
+/// Parchment left between the message's lines and the ribbon above them or the button below.
+constexpr float MESSAGE_MARGIN = 40;
 
 Node* childWithMember(Node* parent, const std::string& member) {
     for (Node* child : parent->getChildren()) {
@@ -116,7 +120,45 @@ bool TransactionAlertPopup::setupPopup() {
     if (!m_subHeaderLabel->isVisible()) {
         m_bodyLabel->setPositionY(m_subHeaderLabel->getPositionY());
     }
+    if (m_btnNode->isVisible()) {
+        closeUpRoundTheMessage();
+    }
     return true;
+}
+
+void TransactionAlertPopup::closeUpRoundTheMessage() {
+    Node* ribbon = m_headerLabel->getParent();
+    auto* panel = dynamic_cast<Scale9Sprite*>(childWithMember(ribbon->getParent(), "alertPanel"));
+    if (!panel) {
+        return;
+    }
+    // The lines stand in the middle of each label's box.
+    float top = -std::numeric_limits<float>::max();
+    float foot = std::numeric_limits<float>::max();
+    std::vector<Label*> lines;
+    for (Label* words : {m_subHeaderLabel.get(), m_bodyLabel.get()}) {
+        if (words->isVisible()) {
+            const float middle = words->getBoundingBox().getMidY();
+            const float half = words->getTextSize().height / 2;
+            top = std::max(top, middle + half);
+            foot = std::min(foot, middle - half);
+            lines.push_back(words);
+        }
+    }
+    if (lines.empty()) {
+        return;
+    }
+    const float roomTop = ribbon->getBoundingBox().getMinY();
+    const float roomFoot = m_btnNode->getPositionY() + m_button->getBoundingBox().getMaxY();
+    // The panel shrinks about its middle, so the middle of the room between the ribbon and the button stays.
+    const float spare = std::max(0.0f, (roomTop - roomFoot) - (top - foot) - 2 * MESSAGE_MARGIN);
+    panel->setPreferredSize(panel->getContentSize() - Size(0, spare));
+    ribbon->setPositionY(ribbon->getPositionY() - spare / 2);
+    m_btnNode->setPositionY(m_btnNode->getPositionY() + spare / 2);
+    const float lift = (roomTop + roomFoot) / 2 - (top + foot) / 2;
+    for (Label* words : lines) {
+        words->setPositionY(words->getPositionY() + lift);
+    }
 }
 
 void TransactionAlertPopup::closeUpForTheWait(Node* spinner) {

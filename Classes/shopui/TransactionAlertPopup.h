@@ -20,6 +20,8 @@ public:
 private:
     /// The panel closes up by the band that a button would stand in, with the spinner and its line in the middle.
     void closeUpForTheWait(engine::Node* spinner);
+    /// The panel closes up round the message, which stands in the middle between the ribbon and the button.
+    void closeUpRoundTheMessage();
     /// Null when there is no spinner to show.
     engine::Node* showSpinner();
 

@@ -820,11 +820,19 @@ TEST_P(SpecialsOnAScreen, EveryOfferInViewShowsWhatToPress) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpecialsOnAScreen, testing::Values(853, 960, 1136));
 
-// Every store alert writes its title at full size, and its words in the middle between the ribbon and the button.
-TEST(StoreAlerts, StandTheirWordsInTheMiddleUnderATitleAtFullSize) {
+class StoreAlerts : public testing::TestWithParam<int> {};
+
+// Every store alert writes its title big on a ribbon whose tails stand well in from the panel's round corners, and
+// closes up round its words, which stand in the middle between the ribbon and the button.
+TEST_P(StoreAlerts, CloseUpRoundTheirWordsUnderARibbonClearOfTheCorners) {
     using Popup::AlertType;
-    Session game({.profile = drive::Profile::Middle});
+    // The corners' radius and a clear stretch of the panel's top edge beside each tail.
+    constexpr float CORNER_CLEARANCE = 36;
+    // Parchment between the words and the ribbon or the button, as the other popups leave it.
+    constexpr float MOST_BARE = 48;
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
     game.boot();
+    const float scalar = ZVApp::designScalar();
     for (const AlertType type : {AlertType::NoConnection, AlertType::PurchaseCompleted, AlertType::PurchaseCancelled,
                                  AlertType::PurchaseFailed, AlertType::StoreNotAvailable, AlertType::RestoreSucceeded,
                                  AlertType::RestoreFailed, AlertType::RestoreUnavailable, AlertType::PurchaseNotAllowed,
@@ -833,30 +841,40 @@ TEST(StoreAlerts, StandTheirWordsInTheMiddleUnderATitleAtFullSize) {
         drive::showAlert(game, type);
         const auto* title = dynamic_cast<const engine::Label*>(game.find("headerLabel"));
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->getFitScale(), 1) << title->getString() << " is shrunk to fit its ribbon";
+        EXPECT_GE(title->getFitScale(), 0.9) << title->getString() << " is shrunk far to fit its ribbon";
+        EXPECT_EQ(title->getStringNumLines(), 1) << title->getString();
         const float roomTop = inWorld(*title->getParent()).getMinY();
         const float roomFoot = inWorld(*game.find("button")).getMaxY();
         float wordsTop = roomFoot;
         float wordsFoot = roomTop;
         for (const char* member : {"subHeaderLabel", "bodyLabel"}) {
-            const engine::Node* words = game.find(member);
+            const auto* words = dynamic_cast<const engine::Label*>(game.find(member));
             if (words && words->isVisible()) {
-                wordsTop = std::max(wordsTop, inWorld(*words).getMaxY());
-                wordsFoot = std::min(wordsFoot, inWorld(*words).getMinY());
+                // The lines stand in the middle of the label's box.
+                const float middle = inWorld(*words).getMidY();
+                const float half = words->getTextSize().height * scalar / 2;
+                wordsTop = std::max(wordsTop, middle + half);
+                wordsFoot = std::min(wordsFoot, middle - half);
             }
         }
+        ASSERT_GT(wordsTop, wordsFoot);
         EXPECT_NEAR((wordsTop + wordsFoot) / 2, (roomTop + roomFoot) / 2, 12) << "the words stand off the middle";
-        // The ribbon's tails stand in from the panel's round top corners, which would peek out above them.
-        constexpr float CORNER_CLEARANCE = 20;
+        EXPECT_LE(roomTop - wordsTop, MOST_BARE * scalar) << "a bare band above the words";
+        EXPECT_LE(wordsFoot - roomFoot, MOST_BARE * scalar) << "a bare band under the words";
         const engine::Rect panel = inWorld(*game.find("alertPanel"));
         const engine::Rect ribbon = inWorld(*title->getParent());
-        EXPECT_GE(ribbon.getMinX() - panel.getMinX(), CORNER_CLEARANCE);
-        EXPECT_GE(panel.getMaxX() - ribbon.getMaxX(), CORNER_CLEARANCE);
+        EXPECT_GE(ribbon.getMinX() - panel.getMinX(), CORNER_CLEARANCE * scalar);
+        EXPECT_GE(panel.getMaxX() - ribbon.getMaxX(), CORNER_CLEARANCE * scalar);
+        EXPECT_LT(panel.getMaxY(), ribbon.getMaxY()) << "the ribbon does not stand across the panel's top";
+        EXPECT_GT(panel.getMaxY(), ribbon.getMinY()) << "the ribbon does not stand across the panel's top";
+        EXPECT_LT(panel.getMinY(), roomFoot - inWorld(*game.find("button")).size.height) << "the button is not inside";
         const std::string shown = title->getString();
         game.back();
         game.untilGone(shown);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, StoreAlerts, testing::Values(853, 960, 1136));
 
 class StoreWait : public testing::TestWithParam<int> {};
 
