@@ -36,6 +36,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -708,6 +710,40 @@ TEST(ShopScreen, ACancelledStorePurchaseGivesInputBack) {
     game.tap("9.99");
     game.tap("Buy");
     game.until([] { return player().getInfiniteEnergyAvailable(); }, "infinite energy");
+}
+
+// The icons of what a shield resists stand as a row in the middle of their well, under its "Resists", however few
+// they are.
+TEST(ShopShieldPage, CentresWhatTheShieldResistsInItsWell) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    player().setMaxZone(50);
+    openShop(game, DisplayMode::Shield);
+    game.wait(1);
+    const engine::Node* heading = game.find("resistanceLabel");
+    ASSERT_NE(heading, nullptr);
+    const float middle = inWorld(*heading).getMidX();
+    std::set<int> counts;
+    for (const ItemInfo& row : shop().getShieldList()) {
+        select(game, row);
+        game.step();
+        float left = std::numeric_limits<float>::max();
+        float right = -std::numeric_limits<float>::max();
+        int shown = 0;
+        for (int icon = 1; icon <= 4; ++icon) {
+            const engine::Node* picture = game.find("m_resistIcon" + std::to_string(icon));
+            if (picture && picture->isVisible()) {
+                left = std::min(left, inWorld(*picture).getMinX());
+                right = std::max(right, inWorld(*picture).getMaxX());
+                ++shown;
+            }
+        }
+        if (shown > 0) {
+            counts.insert(shown);
+            EXPECT_NEAR((left + right) / 2, middle, 2) << row.itemID << " with " << shown;
+        }
+    }
+    EXPECT_GE(counts.size(), 2U) << "the catalogue's shields show too few kinds of row to test";
 }
 
 TEST(ShopBagPage, StaysAsItIsForABagThatIsNotInTheCatalogue) {

@@ -9,6 +9,9 @@
 #include "shop/ShopManager.h"
 #include "shopui/ShopLook.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -91,6 +94,22 @@ void ShopShieldNode::setEffectPanel() {
     const ShieldData blank;
     const bool resists = showResistances(secret ? blank : *m_shield, m_resistIcons);
     m_noResistanceLabel->setVisible(!secret && !resists);
+    centreInTheWell(m_resistIcons, m_noResistanceLabel->getPositionX());
+}
+
+/// The icons shown stand as a row in the middle of their well, where the word for none stands.
+void ShopShieldNode::centreInTheWell(const Icons& icons, float middle) {
+    float left = std::numeric_limits<float>::max();
+    float right = -std::numeric_limits<float>::max();
+    for (const auto& icon : icons) {
+        if (icon->isVisible()) {
+            left = std::min(left, icon->getBoundingBox().getMinX());
+            right = std::max(right, icon->getBoundingBox().getMaxX());
+        }
+    }
+    if (Node* row = icons.front()->getParent(); row && left <= right) {
+        row->setPositionX(middle - (left + right) / 2 * row->getScaleX());
+    }
 }
 
 void ShopShieldNode::setEquippedPanel() {

@@ -21,6 +21,7 @@ private:
 
     /// True when the shield resists anything.
     static bool showResistances(const ShieldData& shield, const Icons& icons);
+    static void centreInTheWell(const Icons& icons, float middle);
 
     void setMainPanel() override;
     engine::Node* lowestPanel() const override { return m_equippedPanel; }
