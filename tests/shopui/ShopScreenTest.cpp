@@ -978,6 +978,21 @@ TEST_P(ShopPagesOnAScreen, FillItDownToItsFoot) {
     EXPECT_GE(panelFoot, 0);
 }
 
+// On a tall page the bag's picture grows into the room between the health well and the button, and stands in its
+// middle, rather than floating small in a wide band of bare parchment.
+TEST_P(ShopPagesOnAScreen, FillTheBagsRoomWithItsPicture) {
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    openShop(game, DisplayMode::Bag);
+    game.until("bagNameLabel");
+    game.wait(1);
+    const float roomTop = inWorld(*game.find("tutorialSectionAnchor")).getMinY();
+    const float roomFoot = inWorld(*game.find("buyBtn")).getMaxY();
+    const engine::Rect picture = inWorld(*game.find("itemImageAnchor"));
+    EXPECT_GE(picture.size.height, 0.45f * (roomTop - roomFoot)) << "the picture is small in its room";
+    EXPECT_NEAR(picture.getMidY(), (roomTop + roomFoot) / 2, 40 * ZVApp::designScalar()) << "off the room's middle";
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, ShopPagesOnAScreen, testing::Values(853, 960, 1136));
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shopui/sidebar/ShopSidebarNode.h"
 #include "social/SocialServices.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace engine;
@@ -26,6 +27,12 @@ constexpr std::ptrdiff_t SATCHEL_ACHIEVEMENT_LEVEL = 20;
 // case at its foot, and the picture comes midway: the parts drawn so high or so low go with them.
 constexpr float HEAD_DEPTH = 250;
 constexpr float FOOT_HEIGHT = 300;
+// The picture and its rays grow with the room between the health well and the button, as far as the panel's width
+// holds the rays. Drawn for the design height, they stand a little below the middle of that room; as they grow they
+// come up to it, so that the bands of parchment above and below them stay alike.
+constexpr float PICTURE_ROOM = 392;
+constexpr float MOST_PICTURE_GROWTH = 1.25f;
+constexpr float PICTURE_BELOW_MIDDLE = 38;
 
 std::unique_ptr<BagData> loadBag(const ItemInfo& row) {
     auto bag = std::make_unique<BagData>();
@@ -68,6 +75,8 @@ void ShopBagNode::stretchTo(float height) {
         return;
     }
     m_mainPanel->setContentSize({m_mainPanel->getContentSize().width, height});
+    const float grown = std::min(MOST_PICTURE_GROWTH, 1 + growth / PICTURE_ROOM);
+    const float rise = PICTURE_BELOW_MIDDLE * (grown - 1) / (MOST_PICTURE_GROWTH - 1);
     for (Node* part : m_mainPanel->getChildren()) {
         if (auto* panel = dynamic_cast<Scale9Sprite*>(part); panel && panel->getContentSize().height == drawn) {
             panel->setPreferredSize({panel->getContentSize().width, height});
@@ -75,7 +84,8 @@ void ShopBagNode::stretchTo(float height) {
         } else if (part->getPositionY() >= drawn - HEAD_DEPTH) {
             part->setPositionY(part->getPositionY() + growth);
         } else if (part->getPositionY() >= FOOT_HEIGHT) {
-            part->setPositionY(part->getPositionY() + growth / 2);
+            part->setPositionY(part->getPositionY() + growth / 2 + rise);
+            part->setScale(part->getScale() * grown);
         }
     }
 }
