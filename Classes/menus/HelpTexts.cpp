@@ -25,7 +25,7 @@ const Topic TOPICS[] = {
          {"How do I attack?", 380,
           "Pick two cards from your hand and place\n"
           "them on the edge of the board, opposite\n"
-          "each other. With the three centre cards\n"
+          "each other. With the three center cards\n"
           "between them they make a row of five:\n"
           "across, down or diagonal.\n"
           "If the row is a poker hand, you attack!\n"
@@ -38,7 +38,7 @@ const Topic TOPICS[] = {
           "too. Cards stay where they are put, so the\n"
           "edges fill up during a round.\n"
           "When your two cards complete an edge as\n"
-          "well as a centre row, often in an H, Z or T\n"
+          "well as a center row, often in an H, Z or T\n"
           "shape, every hand you made attacks in that\n"
           "same turn. Take care not to leave such a\n"
           "gap for your foe!"},
@@ -195,12 +195,11 @@ const Topic TOPICS[] = {
           "\n"
           "Example:\n"},
          {"Transform", 370,
-          "At the end of each turn, the centre cards\n"
-          "rise or fall in value by 1. A \"+\" or \"-\"\n"
-          "mark on each card shows which way it will\n"
-          "go."},
+          "At the end of each turn, the center cards\n"
+          "rise or fall in value by 1. The mark on a\n"
+          "card, \"+\" or \"-\", shows which way it goes."},
          {"Shift", 400,
-          "At the end of each turn, the centre cards\n"
+          "At the end of each turn, the center cards\n"
           "move by one space. The arrow on each card\n"
           "shows where it is going."},
      }},
