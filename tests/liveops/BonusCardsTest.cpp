@@ -76,6 +76,28 @@ TEST_F(BonusCards, ALongListFadesOutBelowAndScrollsToItsLastSender) {
     EXPECT_EQ(result(), Popup::NO_CHOICE);
 }
 
+TEST_F(BonusCards, EachRowsSendLabelAndButtonStandMidwayBetweenItsDividers) {
+    receive({{"1", 3 * DAY}, {"2", 2 * DAY}, {"3", DAY}});
+    open(Popup::Type::BonusCard);
+    const auto box = [](const engine::Node* node) {
+        return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    };
+    for (BonusCardEntry* row : m_game.find<BonusCardPopup>()->getRows()) {
+        const auto labels = row->getChildren();
+        const auto label = std::ranges::find_if(labels, [](const engine::Node* child) {
+            const auto* text = dynamic_cast<const engine::Label*>(child);
+            return text && text->getString() == ZVApp::stringForKey("bonus_card_return");
+        });
+        ASSERT_NE(label, labels.end());
+        const engine::Rect rowBox = box(row);
+        // The dividers lie along the rows' top and bottom edges.
+        const float above = rowBox.getMaxY() - box(*label).getMaxY();
+        const float below = box(row->getSendButton()).getMinY() - rowBox.getMinY();
+        EXPECT_GE(std::min(above, below), 10) << row->getName();
+        EXPECT_NEAR(above, below, 6) << row->getName();
+    }
+}
+
 TEST_F(BonusCards, LoggingInLeadsToAskingAndNamesTheSenders) {
     receive({{"1", DAY}});
     open(Popup::Type::BonusCard);
