@@ -204,6 +204,22 @@ TEST(TowerScreen, TheFloorListScrollsToTheTopFloor) {
     EXPECT_EQ(player().getLastPlayedFloor(), 9);
 }
 
+class TowerAtHeight : public testing::TestWithParam<int> {};
+
+TEST_P(TowerAtHeight, TheLowestFloorsFrameStandsClearOfTheScreensFoot) {
+    // Each floor's frame is 124 high in a place 132 high: neighbouring frames stand 8 apart.
+    constexpr float FRAME_GAP = 8;
+    Session game({.profile = Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    showTower(game, "forest");
+    const Node* frame = game.find("highlight");
+    ASSERT_NE(frame, nullptr) << "the first floor is chosen";
+    const Rect box = frame->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, frame->getContentSize()));
+    EXPECT_GE(box.getMinY(), FRAME_GAP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TowerAtHeight, testing::Values(853, 960, 1136));
+
 TEST(TowerScreen, ASavedFloorThatIsGoneOpensTheFloorList) {
     Session game(MIDDLE);
     game.boot();
