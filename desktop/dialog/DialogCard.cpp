@@ -18,7 +18,8 @@ namespace {
 // As dark as the shade behind the game's own popups.
 constexpr Color4B SHADE(0, 0, 0, 153);
 constexpr Color4B NO_SHADE(0, 0, 0, 0);
-constexpr float CARD_WIDTH = 560;
+// As wide as the game's own alerts, so that a card that comes over one, as the store's does, hides it whole.
+constexpr float CARD_WIDTH = 600;
 constexpr float INNER_WIDTH = 480;
 constexpr float TOP_MARGIN = 68;
 constexpr float BOTTOM_MARGIN = 44;

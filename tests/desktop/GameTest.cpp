@@ -72,3 +72,36 @@ TEST(DrivenGame, ClosingTheWindowInAFightAsksFirstAndASecondCloseQuits) {
     game.host().closeWindow();
     EXPECT_TRUE(game.host().hasQuit());
 }
+
+namespace {
+
+engine::Rect onScreen(const engine::Node& node) {
+    const engine::Vec2 low = node.convertToWorldSpace({});
+    const engine::Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+    return {low, engine::Size(high - low)};
+}
+
+} // namespace
+
+// The store's card comes over the game's own "One Moment" notice, which waits for its answer: one card in sight, with
+// no edge of the notice peeking out beside it.
+TEST(DrivenGame, ThePretendStoresCardCoversTheNoticeThatWaitsForItWhole) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    game.tap("m_shopButton");
+    game.tap("Specials");
+    game.tap("$9.99");
+    game.until("CHECKOUT");
+    game.wait(1);
+    const engine::Node* notice = game.find("alertPanel");
+    const engine::Node* ribbon = game.find("CHECKOUT")->getParent();
+    ASSERT_NE(notice, nullptr);
+    const engine::Rect card = onScreen(*ribbon->getParent());
+    const engine::Rect waiting = onScreen(*notice);
+    EXPECT_LE(card.getMinX(), waiting.getMinX());
+    EXPECT_GE(card.getMaxX(), waiting.getMaxX());
+    EXPECT_LE(card.getMinY(), waiting.getMinY());
+    EXPECT_GE(card.getMaxY(), waiting.getMaxY());
+    game.tap("Cancel");
+    game.until("Purchase Cancelled");
+}
