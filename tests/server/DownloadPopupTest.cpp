@@ -121,3 +121,24 @@ TEST_F(DownloadPopup, ARequiredDownloadShowsItsProgressAndNoWayOut) {
     EXPECT_TRUE(m_game.sees("RETRY"));
     EXPECT_FALSE(m_game.sees("m_cancelDontRetryButton"));
 }
+
+TEST_F(DownloadPopup, ALoneButtonStandsMidwayBetweenTheFiguresAndThePanelsFoot) {
+    ZVAssetSynchronizer& sync = withoutService();
+    open({"fire"});
+    sync.onInitialization(1 << 20, 3, 12);
+    const auto box = [this](const std::string& name) {
+        const engine::Node* node = m_game.find(name);
+        return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    };
+    const auto expectMidway = [&](const std::string& state) {
+        const engine::Rect button = box("m_button");
+        const float above = box("m_fileProgressLabel").getMinY() - button.getMaxY();
+        const float below = button.getMinY() - box("m_background").getMinY();
+        EXPECT_NEAR(above, below, 4) << state;
+    };
+    sync.onStateChanged(ZVAsset::State::Downloading);
+    expectMidway("CANCEL while downloading");
+    sync.onStateChanged(ZVAsset::State::Complete);
+    m_game.until("Ready to explore!");
+    expectMidway("CLOSE when done");
+}

@@ -70,6 +70,7 @@ AssetDLPopup::AssetDLPopup() : m_downloadKeys(ZVApp::getAssetManager()->getBundl
 }
 
 void AssetDLPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
+    m_pairedButtonY = m_button->getPositionY();
     m_cancelDontRetryButton->setTitleForState(ZVApp::stringForKey("btn_cancel"));
     LeavingButton::apply(m_cancelDontRetryButton);
     for (ZVControlButton* button : getButtons()) {
@@ -296,8 +297,18 @@ void AssetDLPopup::setButtonTitle(const char* key) {
 }
 
 void AssetDLPopup::showGiveUpButton(bool failed) {
-    m_cancelDontRetryButton->setVisible(failed && m_canGiveUp);
-    m_cancelDontRetryButton->setEnabled(failed && m_canGiveUp);
+    const bool giveUp = failed && m_canGiveUp;
+    m_cancelDontRetryButton->setVisible(giveUp);
+    m_cancelDontRetryButton->setEnabled(giveUp);
+    // The panel is tall enough for both buttons; alone, the main one stands in the middle of their room.
+    m_button->setPositionY(giveUp ? m_pairedButtonY : loneButtonY());
+}
+
+float AssetDLPopup::loneButtonY() const {
+    const Node* parent = m_button->getParent();
+    const float figures = parent->convertToNodeSpace(m_fileProgressLabel->convertToWorldSpace(Vec2::ZERO)).y;
+    const float foot = parent->convertToNodeSpace(m_background->convertToWorldSpace(Vec2::ZERO)).y;
+    return (figures + foot) / 2;
 }
 
 void AssetDLPopup::buttonPressed(Ref* sender, ControlEvent /*event*/) {

@@ -60,6 +60,7 @@ private:
     void setButton(bool enabled, bool visible);
     void setButtonTitle(const char* key);
     void showGiveUpButton(bool failed);
+    float loneButtonY() const;
     void retry();
     void close(int result);
 
@@ -88,4 +89,5 @@ private:
     engine::Vec2 m_barOrigin;
     ZVAsset::State m_state = ZVAsset::State::Idle;
     bool m_canGiveUp = false;
+    float m_pairedButtonY = 0;
 };
