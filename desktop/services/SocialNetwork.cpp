@@ -111,7 +111,7 @@ private:
 
     void offerProfiles() {
         Dialog chooser = m_profiles.makeChooser(
-            TITLE, "Friends meet on your game server. Log in with a profile kept on this computer, or make a new one.",
+            TITLE, "Friends meet on your game server. Pick a profile kept on this computer, or make a new one.",
             [this](LocalProfiles::Choice choice) {
                 m_profiles.signOut();
                 if (!choice)
