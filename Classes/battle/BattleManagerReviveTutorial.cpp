@@ -51,7 +51,8 @@ void BattleManager::displayReviveTutorialStep() {
     bubble->setPosition(ZVApp::screenCenter().x, gauge.getMaxY());
     bubble->setOpacity(0);
     overlay->addChild(bubble);
-    bubble->hideTextsItCuts(getParent());
+    // The battle waits for its button, so the pass button that it cuts makes way whole.
+    bubble->hideTextsItCuts(getParent(), true);
     bubble->runAction(FadeIn::create(BUBBLE_FADE_SECONDS));
     spotlight(*overlay->getBlocker(), gauge);
 }

@@ -235,7 +235,7 @@ void TutorialText::showHiddenTexts() {
         text->setVisible(true);
 }
 
-void TutorialText::hideTextsItCuts(Node* root) {
+void TutorialText::hideTextsItCuts(Node* root, bool withTheirButtons) {
     showHiddenTexts();
     if (!root)
         return;
@@ -243,8 +243,15 @@ void TutorialText::hideTextsItCuts(Node* root) {
     std::vector<Handle<Node>> cut;
     collectCutTexts(root, picture, cut);
     for (const Handle<Node>& text : cut) {
-        text->setVisible(false);
-        m_hiddenTexts.push_back(text);
+        Node* hidden = text.get();
+        for (Node* above = text->getParent(); withTheirButtons && above && above != root; above = above->getParent()) {
+            if (dynamic_cast<ControlButton*>(above)) {
+                hidden = above;
+                break;
+            }
+        }
+        hidden->setVisible(false);
+        m_hiddenTexts.emplace_back(hidden);
     }
 }
 

@@ -52,8 +52,10 @@ public:
     void unlockButton();
 
     /// Hides the texts under `root` that the picture's edge would cut, so that no half word shows beside the bubble.
-    /// They come back when the bubble leaves the screen. Call it again when the bubble moves.
-    void hideTextsItCuts(engine::Node* root);
+    /// They come back when the bubble leaves the screen. Call it again when the bubble moves. `withTheirButtons` hides
+    /// the button of such a title with it, so that no blank face peeks out, where no button near the bubble is one
+    /// that the lesson points at.
+    void hideTextsItCuts(engine::Node* root, bool withTheirButtons = false);
     /// When the bubble lies over the middle of the parts, hides each of those whose pictures it lies partly on,
     /// whole, so that no sliver of it peeks out beside the bubble; a backdrop, as large as the bubble, stays. Parts
     /// that come into its way later, as they slide in, are hidden then. They come back with the texts.

@@ -3,6 +3,8 @@
 
 #include "battle/table/Card.h"
 #include "battleui/BattleLayer.h"
+#include "battleui/SidebarUI.h"
+#include "battleui/tray/CharacterTray.h"
 #include "battleui/tray/TrayUI.h"
 #include "drive/Gallery.h"
 #include "drive/Newcomer.h"
@@ -129,7 +131,39 @@ void expectNothingCutOrCovered() {
     }
 }
 
+/// Whether a title of the button shows: a text under it, itself and all between them drawn.
+bool showsItsTitle(const Node* node, std::string& title) {
+    if (const auto* text = dynamic_cast<const HasText*>(node); text && !text->getString().empty()) {
+        title = text->getString();
+        return node->isVisible();
+    }
+    bool shows = false;
+    for (const Node* child : node->getChildren())
+        shows = showsItsTitle(child, title) || shows;
+    return shows && node->isVisible();
+}
+
+/// The buttons under `node` that the picture lies partly on while their titles are hidden: blank faces peeking out.
+void collectBlankFacesCut(const Node* node, const Rect& picture, std::vector<std::string>& found) {
+    if (!node->isVisible())
+        return;
+    if (dynamic_cast<const ControlButton*>(node)) {
+        std::string title;
+        bool shown = false;
+        for (const Node* child : node->getChildren())
+            shown = showsItsTitle(child, title) || shown;
+        const Rect box = LessonOverlay::worldRectOf(node);
+        const Rect covered = box.intersection(picture);
+        if (!title.empty() && !shown && covered.size.width > 1 && covered.size.height > 1 && !holds(picture, box))
+            found.push_back(title + " at " + std::to_string(int(box.getMinX())) + "," +
+                            std::to_string(int(box.getMinY())));
+    }
+    for (const Node* child : node->getChildren())
+        collectBlankFacesCut(child, picture, found);
+}
+
 class ScriptedBattlesAtHeight : public testing::TestWithParam<int> {};
+class ReviveLessonAtHeight : public testing::TestWithParam<int> {};
 
 } // namespace
 
@@ -152,3 +186,25 @@ TEST(ReviveLesson, ItsBubbleLeavesNoWordCutBesideItOnAShortScreen) {
     const std::vector<std::string> cut = battleTextsUnder(LessonOverlay::worldRectOf(bubble->getImage()), false, {});
     EXPECT_TRUE(cut.empty()) << "it cuts" << listed(cut);
 }
+
+// A button whose title the bubble cuts makes way with it: no blank face, such as the pass button's, peeks out.
+TEST_P(ReviveLessonAtHeight, ItsBubbleLeavesNoButtonPeekingWithoutItsTitle) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("fight/revive-lesson").front();
+    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    lesson.show(game);
+    game.wait(1);
+    const auto* bubble = game.find<TutorialText>();
+    ASSERT_NE(bubble, nullptr);
+    auto* battle = game.find<BattleLayer>();
+    std::vector<std::string> blank;
+    collectBlankFacesCut(battle, LessonOverlay::worldRectOf(bubble->getImage()), blank);
+    EXPECT_TRUE(blank.empty()) << "beside it peek" << listed(blank);
+
+    game.tap("OK");
+    game.wait(1);
+    ASSERT_EQ(game.find<TutorialText>(), nullptr) << "the lesson stays";
+    EXPECT_TRUE(battle->getPlayerTray()->getSidebarUI()->getPassButton()->isVisible()) << "no pass after the lesson";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ReviveLessonAtHeight, testing::Values(853, 960, 1136));
