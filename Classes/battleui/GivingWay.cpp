@@ -1,6 +1,7 @@
 #include "battleui/GivingWay.h"
 
 #include "battle/table/Card.h"
+#include "battleui/tray/TrayUI.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
@@ -42,16 +43,19 @@ bool holds(const Rect& cover, const Rect& box) {
 }
 
 /// More than a touch, which shows nothing cut.
-bool overlaps(const Rect& cover, const Rect& box) {
-    constexpr float TOUCH = 1;
-    return std::min(cover.getMaxX(), box.getMaxX()) - std::max(cover.getMinX(), box.getMinX()) > TOUCH &&
-           std::min(cover.getMaxY(), box.getMaxY()) - std::max(cover.getMinY(), box.getMinY()) > TOUCH;
+constexpr float TOUCH = 1;
+/// A gauge or a portrait whose edge a cover tucks under it this far or less still reads whole.
+constexpr float TUCK = 8;
+
+bool overlaps(const Rect& cover, const Rect& box, float least) {
+    return std::min(cover.getMaxX(), box.getMaxX()) - std::max(cover.getMinX(), box.getMinX()) > least &&
+           std::min(cover.getMaxY(), box.getMaxY()) - std::max(cover.getMinY(), box.getMinY()) > least;
 }
 
-/// Partly under a cover, and not whole under any.
-bool isCut(const Rect& box, const std::vector<Rect>& covers) {
+/// Partly under a cover, by more than `least`, and not whole under any.
+bool isCut(const Rect& box, const std::vector<Rect>& covers, float least = TOUCH) {
     return !std::ranges::any_of(covers, [&box](const Rect& cover) { return holds(cover, box); }) &&
-           std::ranges::any_of(covers, [&box](const Rect& cover) { return overlaps(cover, box); });
+           std::ranges::any_of(covers, [&](const Rect& cover) { return overlaps(cover, box, least); });
 }
 
 bool isText(const Node* node) {
@@ -79,9 +83,39 @@ Node* wordsHolder(Node* word, const Node* root) {
     return word;
 }
 
+/// The box on the screen of what a branch draws, or nothing.
+Rect drawnReach(const Node* node) {
+    Rect reach;
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+        return reach;
+    if (isDrawn(node) || isText(node))
+        reach = boxOnScreen(node);
+    for (const Node* child : node->getChildren()) {
+        const Rect below = drawnReach(child);
+        if (below.size.width > 0 && below.size.height > 0)
+            reach = reach.size.width > 0 && reach.size.height > 0 ? reach.unionWithRect(below) : below;
+    }
+    return reach;
+}
+
+/// A tray's health and shield gauges and its portrait each read as one thing, whose empty well or ring would peek out
+/// as a stray shape without the rest.
+std::vector<Node*> wholesOf(const TrayUI* tray) {
+    return {tray->getHealthNodeData().get(), tray->getRootNode("m_defenseRootNode"), tray->getCharacterContainerNode()};
+}
+
 void collectCut(Node* node, const Node* root, const Node* panel, const std::vector<Rect>& covers,
                 std::vector<Node*>& found) {
     if (node == panel || !node->isVisible() || node->getDisplayedOpacity() == 0)
+        return;
+    if (const auto* tray = dynamic_cast<const TrayUI*>(node)) {
+        for (Node* whole : wholesOf(tray)) {
+            const Rect reach = whole ? drawnReach(whole) : Rect();
+            if (reach.size.width > 0 && reach.size.height > 0 && isCut(reach, covers, TUCK))
+                found.push_back(whole);
+        }
+    }
+    if (std::ranges::find(found, node) != found.end())
         return;
     if (isText(node) || dynamic_cast<const Card*>(node)) {
         if (isCut(inkOf(node), covers))

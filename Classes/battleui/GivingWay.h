@@ -10,8 +10,9 @@ class Node;
 } // namespace engine
 
 /// Lets what reads as a word on the screen under a panel (a text, the button that it titles, a card) make way while
-/// the panel stands, when the panel's edge would cut it: no half word then peeks out beside the panel. What the panel
-/// covers whole, or leaves clear, stays as it is; texts stacked in one column with a word that makes way go with it.
+/// the panel stands, when the panel's edge would cut it: no half word then peeks out beside the panel. So does a
+/// tray's gauge or portrait, whole. What the panel covers whole, or leaves clear, stays as it is; texts stacked in one
+/// column with a word that makes way go with it.
 class GivingWay {
 public:
     GivingWay() = default;

@@ -8,6 +8,7 @@
 #include "battleui/SidebarUI.h"
 #include "battleui/result/BattleResult.h"
 #include "battleui/tray/CharacterTray.h"
+#include "battleui/tray/TrayUI.h"
 #include "drive/Arena.h"
 #include "drive/Sight.h"
 #include "drive/TextCover.h"
@@ -56,6 +57,55 @@ std::vector<std::string> cutWordsOfTheBattle() {
         const auto overlaps = [&card](const Rect& frame) { return card.intersectsRect(frame); };
         if (std::ranges::any_of(frames, overlaps) && !std::ranges::any_of(frames, holds))
             cut.push_back("the card " + seen.describe());
+    }
+    return cut;
+}
+
+bool isDrawn(const Node* node) {
+    return dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node) ||
+           dynamic_cast<const HasText*>(node);
+}
+
+/// The trays' gauges and portraits that a panel of the result tucks under it by more than their rims while the rest
+/// of them shows beside it: an empty well or a ring peeking out.
+std::vector<std::string> traysPartsCutBesideAPanel(const BattleLayer* battle) {
+    // A gauge's rim may slip under a panel's edge this far and still read whole.
+    constexpr float RIM = 8;
+    const drive::Sight sight;
+    const Size screen = Director::getInstance()->getWinSize();
+    std::vector<Rect> covers;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        const Rect& box = seen.rectangle;
+        const bool shade = box.size.width >= screen.width && box.size.height >= screen.height;
+        if (isDrawn(seen.node.get()) && seen.isOnScreen() && !shade && isWithin<BattleResult>(seen.node))
+            covers.push_back(box);
+    }
+    std::vector<std::string> cut;
+    for (const CharacterTray* side : {battle->getPlayerTray(), battle->getOpponentTray()}) {
+        const TrayUI* tray = side->getTrayUI();
+        const std::pair<std::string, const Node*> parts[] = {{"health", tray->getHealthNodeData().get()},
+                                                             {"shield", tray->getRootNode("m_defenseRootNode")},
+                                                             {"portrait", tray->getCharacterContainerNode()}};
+        for (const auto& [name, part] : parts) {
+            Rect reach;
+            for (const drive::SeenNode& seen : sight.nodes()) {
+                if (isDrawn(seen.node.get()) && seen.isOnScreen() &&
+                    isWithin(seen.node.get(), [part](const Node* n) { return n == part; }))
+                    reach = reach.size.width > 0 ? reach.unionWithRect(seen.rectangle) : seen.rectangle;
+            }
+            if (reach.size.width <= 0)
+                continue;
+            const auto holds = [&reach](const Rect& cover) {
+                return cover.getMinX() <= reach.getMinX() && cover.getMaxX() >= reach.getMaxX() &&
+                       cover.getMinY() <= reach.getMinY() && cover.getMaxY() >= reach.getMaxY();
+            };
+            const auto tucks = [&reach](const Rect& cover) {
+                const Rect under = cover.intersection(reach);
+                return under.size.width > RIM && under.size.height > RIM;
+            };
+            if (!std::ranges::any_of(covers, holds) && std::ranges::any_of(covers, tucks))
+                cut.push_back((side == battle->getPlayerTray() ? "the player's " : "the monster's ") + name);
+        }
     }
     return cut;
 }
@@ -118,6 +168,21 @@ TEST_P(ResultOverBattle, LeavesNoWordOfTheBattleCutBesideAPanel) {
     game.tap("m_forfeitButton");
     game.wait(PANEL_IN_SECONDS);
     EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the forfeit question";
+}
+
+TEST_P(ResultOverBattle, LeavesNoGaugeOrPortraitOfTheTraysCutBesideAPanel) {
+    open();
+    BattleResult* result = addResult();
+    result->showBattleWin(1200, 35, false);
+    game.wait(PANEL_IN_SECONDS + 2);
+    EXPECT_EQ(traysPartsCutBesideAPanel(battle), std::vector<std::string>()) << "beside the victory";
+
+    result->showBattleLoss(true);
+    game.wait(PANEL_IN_SECONDS);
+    EXPECT_EQ(traysPartsCutBesideAPanel(battle), std::vector<std::string>()) << "beside the revive offer";
+    game.tap("m_forfeitButton");
+    game.wait(PANEL_IN_SECONDS);
+    EXPECT_EQ(traysPartsCutBesideAPanel(battle), std::vector<std::string>()) << "beside the forfeit question";
 }
 
 TEST_P(ResultOverBattle, TheRoundAndItsTurnMakeWayTogether) {
