@@ -1,4 +1,5 @@
 #include "social/screens/FriendBar.h"
+#include "drive/Finding.h"
 #include "social/screens/FriendBox.h"
 #include "social/screens/FriendNode.h"
 #include "tests/social/SocialGame.h"
@@ -82,6 +83,27 @@ TEST_F(FriendBarTest, TheAnswerDecidesWhatFollowsTheBoxesAndAFreshScoreIsRanked)
     EXPECT_EQ(first.getName(), social().getUserData().name);
     EXPECT_EQ(std::tuple(first.getRank(), first.getPoints(), first.getStarCount()), std::tuple(1, 900, 3));
     EXPECT_TRUE(bar.setZoneId(ZONE, false));
+}
+
+TEST_F(FriendBarTest, ANameTooLongForItsBoxEndsInDotsAtFullSize) {
+    FriendBox* box = FriendBox::createCCB();
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    auto* label = drive::findShown<engine::Label>(
+        box, [](const engine::Label& each) { return each.getMemberName() == "m_name"; });
+    ASSERT_NE(label, nullptr);
+    const float room = label->getParent()->getContentSize().width;
+    const float fullHeight = label->getBoundingBox().size.height;
+
+    box->setData("7", "Bartholomew Winterbourne-Ashcombe", 1, 0, 0, nullptr);
+    const std::string shown = label->getString();
+    EXPECT_TRUE(shown.ends_with("...")) << shown;
+    EXPECT_LT(label->getBoundingBox().size.width, room);
+    EXPECT_FLOAT_EQ(label->getBoundingBox().size.height, fullHeight);
+
+    box->setData("7", "Isla", 1, 0, 0, nullptr);
+    EXPECT_EQ(label->getString(), "Isla");
+    box->release();
 }
 
 } // namespace
