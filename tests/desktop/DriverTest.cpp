@@ -21,8 +21,9 @@ using Driver = EmptyStage;
 
 namespace {
 
-Label* addText(Node* parent, const std::string& text, Vec2 position) {
-    Label* label = desktop::parts::text(text, desktop::parts::TextStyle::Body);
+Label* addText(Node* parent, const std::string& text, Vec2 position,
+               desktop::parts::TextStyle style = desktop::parts::TextStyle::Body) {
+    Label* label = desktop::parts::text(text, style);
     label->setPosition(position);
     parent->addChild(label);
     return label;
@@ -145,6 +146,27 @@ TEST_F(Driver, ReportsTextThatLeavesItsBoxItsPanelOrTheScreen) {
     EXPECT_THAT(drive::findMisfitText(),
                 testing::ElementsAre(HasSubstr("leaves Scale9Sprite"), HasSubstr("leaves the screen"),
                                      HasSubstr("leaves its own box")));
+}
+
+TEST_F(Driver, ReportsTextDrawnUnderTheSmallestSizeByItsFitAndTheScalesAboveIt) {
+    using desktop::parts::TextStyle;
+    Node* popup = Node::create();
+    popup->setScale(0.85f);
+    m_scene->addChild(popup);
+    Node* row = Node::create();
+    row->setScale(0.9f);
+    popup->addChild(row);
+    addText(popup, "28 in the popup", {320, 700});
+    addText(popup, "22 in the popup", {320, 600}, TextStyle::Note);
+    addText(row, "28 in its row", {320, 500});
+    addText(m_scene, "22 on the screen", {320, 400}, TextStyle::Note);
+    addText(m_scene, "Shrunk to half its size to fit", {320, 300})->setFitSize({150, 0});
+    addText(popup, "A TITLE PLATE", {320, 200}, TextStyle::Title)->setScale(0.4f);
+
+    EXPECT_THAT(drive::findSmallText(),
+                testing::ElementsAre(testing::AllOf(HasSubstr("22 in the popup"), HasSubstr("drawn at 18.7 units")),
+                                     HasSubstr("Shrunk to half")));
+    EXPECT_THAT(drive::findSmallText(18), testing::ElementsAre(HasSubstr("Shrunk to half")));
 }
 
 TEST_F(Driver, LetsTextOnAScrolledMapCrossTheScreen) {

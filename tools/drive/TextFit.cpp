@@ -6,15 +6,22 @@
 #include "engine/tilemap/TileMap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 using namespace engine;
 
 namespace drive {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// A label's lines hold some air around the letters.
 constexpr float SIDEWAYS_SLACK = 2;
 constexpr float UPRIGHT_SLACK = 8;
+/// Rounding in the scales above a label.
+constexpr float SIZE_SLACK = 0.01f;
 
 bool leaves(const Rect& text, const Rect& box) {
     return text.getMinX() < box.getMinX() - SIDEWAYS_SLACK || text.getMaxX() > box.getMaxX() + SIDEWAYS_SLACK ||
@@ -54,6 +61,23 @@ std::string misfitOf(const std::vector<SeenNode>& nodes, std::size_t index, cons
     return {};
 }
 
+/// A bitmap font's size is the number in its file's name ("font_zerudar_22.fnt"); 0 for one without, such as the
+/// title plates' font, which is large.
+float nominalSize(const Label& label) {
+    if (label.getKind() != Label::Kind::BMFont)
+        return label.getTTFConfig().fontSize;
+    const std::string file = fs::path(label.getBMFontFilePath()).filename().string();
+    const auto digit = file.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : std::stof(file.substr(digit));
+}
+
+/// How large its letters are drawn, in design units.
+float shownSize(const Label& label) {
+    const AffineTransform toWorld = label.getNodeToWorldTransform();
+    const float upright = std::hypot(toWorld.c, toWorld.d);
+    return nominalSize(label) * label.getFitScale() * upright;
+}
+
 } // namespace
 
 const Node* mapUnder(const Node* node) {
@@ -82,6 +106,22 @@ std::vector<std::string> findMisfitText() {
             continue;
         if (const std::string misfit = misfitOf(sight.nodes(), index, *label); !misfit.empty())
             findings.push_back(seen.describe() + ' ' + misfit);
+    }
+    return findings;
+}
+
+std::vector<std::string> findSmallText(float smallest) {
+    const Sight sight;
+    std::vector<std::string> findings;
+    for (const SeenNode& seen : sight.nodes()) {
+        const auto* label = dynamic_cast<Label*>(seen.node.get());
+        if (!label || seen.text.empty() || !seen.isOnScreen())
+            continue;
+        if (const float size = shownSize(*label); size > 0 && size < smallest - SIZE_SLACK) {
+            char units[16];
+            std::snprintf(units, sizeof units, "%.1f", size);
+            findings.push_back(seen.describe() + " drawn at " + units + " units");
+        }
     }
     return findings;
 }

@@ -19,5 +19,10 @@ engine::Rect textBounds(const engine::Label& label);
 
 /// One line for each text on screen that leaves the screen, its own dimensions, or the button or panel behind it.
 std::vector<std::string> findMisfitText();
+/// The smallest text that reads, in design units, as the look has it.
+constexpr float SMALLEST_TEXT_SIZE = 20;
+/// One line for each text on screen whose letters are drawn smaller than that: its font's size, shrunk by its fit and
+/// by every scale above it.
+std::vector<std::string> findSmallText(float smallest = SMALLEST_TEXT_SIZE);
 
 } // namespace drive

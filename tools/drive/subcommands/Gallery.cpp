@@ -8,7 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -28,6 +30,17 @@ struct KnownCut {
     const char* reason;
 };
 const std::map<std::string, KnownCut> CUT_WORDS_BEING_MENDED = {};
+
+/// Exhibits that show text under the smallest size, and the smallest they may show: developer sheets that shrink text
+/// on purpose, and the settings' about and credits pages, whose 20-point texts stand on a page drawn at 0.96 of the
+/// screen's height scale.
+const std::map<std::string, float> SMALL_TEXT_ALLOWED = {
+    {"shell/bubbles", 0}, {"shell/controls", 0}, {"settings/about", 17}, {"settings/credits", 17}};
+
+float smallestTextOf(const Exhibit& exhibit) {
+    const auto allowed = SMALL_TEXT_ALLOWED.find(exhibit.name);
+    return allowed == SMALL_TEXT_ALLOWED.end() ? SMALLEST_TEXT_SIZE : allowed->second;
+}
 
 /// Null unless the exhibit's cut words at that size are known.
 const KnownCut* knownCut(const Exhibit& exhibit, desktop::PixelSize size) {
@@ -74,6 +87,7 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
         exhibit.show(game);
         game.wait(exhibit.settleSeconds);
         faults = findMisfitText();
+        std::ranges::move(findSmallText(smallestTextOf(exhibit)), std::back_inserter(faults));
         const std::vector<CoveredText> allCovered = findCoveredText();
         cut = cutWords(allCovered, exhibit);
         covered = unmeant(allCovered, exhibit.meantOverlaps);
