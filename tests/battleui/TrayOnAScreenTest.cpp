@@ -9,14 +9,20 @@
 #include "battleui/BattleLayer.h"
 #include "battleui/tray/CharacterTray.h"
 #include "battleui/tray/TrayUI.h"
+#include "data/PlayerData.h"
 #include "data/content/ZVLookup.h"
 #include "drive/Arena.h"
+#include "drive/BattleBot.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/NotificationBubble.h"
 #include "shell/widgets/ZVControlButton.h"
+#include "shell/widgets/ZVSpriteHole.h"
 #include "tests/support/Ancestry.h"
+#include "tutorial/LessonOverlay.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialLayerBlocker.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +161,28 @@ TEST_P(TrayOnAScreen, ShowsItsEffectsInsideItsFrameAndClearOfTheRest) {
             }
         }
     }
+}
+
+// The heart at the head of the health bar stands clear of the shield's well beside it, and so does the light that
+// the revive lesson throws on the health, a tenth wider than the bar and reaching out to its left.
+TEST_P(TrayOnAScreen, KeepsTheHeartAndTheReviveLessonsLightOffTheShield) {
+    const Rect shield = onScreen(tray->getRootNode("m_defenseRootNode"));
+    const Node* heart = tray->getHealthNodeData()->getChildByName("heart");
+    ASSERT_NE(heart, nullptr);
+    EXPECT_LE(shield.getMaxX(), onScreen(heart).getMinX())
+        << "the heart at " << describe(onScreen(heart)) << " over the shield at " << describe(shield);
+
+    drive::BattleBot bot(game);
+    bot.self().getCharacterData()->setHealth(1);
+    while (bot.awaitTurn())
+        bot.pass();
+    game.until(ZVApp::stringForKey("banner_defeat"));
+    ZVApp::playerData()->setTutorialReviveFlow(true);
+    game.tap("m_reviveButton");
+    game.until("half of your health");
+    const Rect light = LessonOverlay::layer()->getBlocker()->getSpriteHole()->getHole();
+    EXPECT_LE(shield.getMaxX(), light.getMinX())
+        << "the light at " << describe(light) << " over the shield at " << describe(shield);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, TrayOnAScreen, testing::Values(853, 960, 1136));
