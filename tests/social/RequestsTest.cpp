@@ -3,13 +3,16 @@
 #include "drive/Arena.h"
 #include "drive/BattleBot.h"
 #include "drive/Gallery.h"
+#include "drive/TextFit.h"
 #include "gameserver/GameServer.h"
 #include "liveops/BonusCardData.h"
+#include "shell/widgets/ZVSprite.h"
 #include "shop/CurrencyTransactionData.h"
 #include "social/screens/FriendSelect.h"
 #include "social/screens/MessageEntry.h"
 #include "system/Clock.h"
 #include "tests/social/SocialGame.h"
+#include "tests/support/Ancestry.h"
 
 #include <fstream>
 
@@ -197,6 +200,28 @@ TEST_F(Requests, AnEmptyListClosesUpAroundItsMessage) {
             << "the band under " << empty.lowest;
         m_game.tap("m_closeButton");
         untilNoPopup(m_game);
+    }
+}
+
+TEST_F(Requests, EachFriendsWholeNameStandsAListsMarginFromItsPictureAndItsCheckBox) {
+    constexpr float MARGIN = 8;
+    drive::logInWithFriends(m_game);
+    drive::showPopup(m_game, Type::RequestEnergy);
+    const std::vector<FriendSelect*> rows = allShown<FriendSelect>();
+    ASSERT_FALSE(rows.empty());
+    const std::vector<engine::Label*> names = allShown<engine::Label>();
+    const std::vector<ZVSprite*> pictures = allShown<ZVSprite>();
+    for (FriendSelect* row : rows) {
+        const auto inRow = [row](const engine::Node* node) {
+            return isWithin(node, [row](const engine::Node* above) { return above == row; });
+        };
+        const auto name = std::ranges::find_if(names, inRow);
+        const auto picture = std::ranges::find_if(pictures, inRow);
+        ASSERT_TRUE(name != names.end() && picture != pictures.end()) << row->getName();
+        EXPECT_EQ((*name)->getString(), row->getName()) << "shown whole";
+        const engine::Rect text = (*name)->getNodeToWorldTransform().apply(drive::textBounds(**name));
+        EXPECT_GE(text.getMinX() - screenBox((*picture)->getParent()).getMaxX(), MARGIN) << row->getName();
+        EXPECT_GE(screenBox(row->getCheckButton()).getMinX() - text.getMaxX(), MARGIN) << row->getName();
     }
 }
 
