@@ -462,6 +462,8 @@ TEST_F(ZoneScreen, TheUnlocksSayNothingOfACheckMarkThatNoTileShows) {
     player().getZoneSessionData()->magicUnlocks.push_back({spell.id, spell.spriteFrameName});
     leaveThroughTheExitToTheUnlocks();
     m_game.until("m_shopButton");
+    // Not even while the panel comes in, before its tiles do.
+    EXPECT_FALSE(m_game.sees("A check mark means it is yours already."));
     m_game.wait(1);
     EXPECT_TRUE(m_game.sees("m_itemSpot0"));
     EXPECT_FALSE(m_game.sees("A check mark means it is yours already."));

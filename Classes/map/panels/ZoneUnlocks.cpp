@@ -119,8 +119,11 @@ void ZoneUnlocks::doOpen() {
     // Every entry gets a tile, so the rows are known before the panel comes in.
     const std::vector<ItemInfoData> entries = gatherEntries(*ZVApp::playerData()->getZoneSessionData());
     const std::size_t shown = std::min(entries.size(), m_spots.size());
-    fitToRows(shown, std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(shown),
-                                 [](const ItemInfoData& entry) { return entry.checkMark; }));
+    const bool checked = std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(shown),
+                                     [](const ItemInfoData& entry) { return entry.checkMark; });
+    fitToRows(shown, checked);
+    // The tiles come only once the panel is in; the line about their check marks is already what it will be then.
+    m_footer->setVisible(checked);
     ZonePanel::doOpen();
 }
 
