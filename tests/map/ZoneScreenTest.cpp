@@ -156,7 +156,7 @@ TEST_F(ZoneScreen, AWalkTowardTheExitStopsAtTheEnemyInTheWayAndTakesItsBattleId)
     EXPECT_EQ(player().getCurrentBattleId(), "3000004000");
     EXPECT_EQ(map().getPlayerIcon()->getPosition(), map().getEnemySpotPosById(WOLF));
     // The player is told why the knight stopped short.
-    const std::string blocked = "Grey Prowler blocks the way. Defeat it to go on!";
+    const std::string blocked = "Grey Prowler blocks the way.\nDefeat it to go on!";
     m_game.wait(0.5);
     ASSERT_TRUE(m_game.sees(blocked)) << m_game.tree();
     // Its outline does not set the letters apart.
