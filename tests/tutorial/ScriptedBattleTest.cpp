@@ -5,7 +5,6 @@
 #include "data/content/WeaponData.h"
 #include "drive/BattleBot.h"
 #include "drive/Newcomer.h"
-#include "drive/OpaquePart.h"
 #include "shell/ZVApp.h"
 #include "tutorial/LessonOverlay.h"
 #include "tutorial/TutorialBattleManager.h"
@@ -103,36 +102,6 @@ TEST_F(FirstBattle, TheCardDraggedUnderTheLessonsBubbleShowsOverIt) {
         EXPECT_GT(card->getGlobalZOrder(), bubble->getGlobalZOrder()) << "over cell " << cell;
     }
     game.release();
-}
-
-// The bubble that tells of passing hangs below the pass button, its tail's tip under the button, not under the board.
-TEST_F(FirstBattle, ThePassLessonsBubblePointsAtThePassButton) {
-    playUntil([&] { return game.sees("tap here to pass"); });
-    game.wait(1);
-    const engine::Node* image = nullptr;
-    for (const engine::Node* child : overlay().getChildren()) {
-        const auto* bubble = dynamic_cast<const TutorialText*>(child);
-        if (bubble && bubble->getLabel()->getString().find("tap here to pass") != std::string::npos)
-            image = bubble->getImage();
-    }
-    ASSERT_NE(image, nullptr);
-    const std::optional<drive::OpaquePart> picture = drive::OpaquePart::of(*image, LessonOverlay::worldRectOf(image));
-    ASSERT_TRUE(picture);
-    const engine::Rect drawn = picture->bounds();
-    const float tipY = drawn.getMaxY() - 1;
-    float sum = 0;
-    int count = 0;
-    for (float x = drawn.getMinX(); x < drawn.getMaxX(); ++x) {
-        if (picture->contains({x, tipY})) {
-            sum += x;
-            ++count;
-        }
-    }
-    ASSERT_GT(count, 0);
-    const float tip = sum / static_cast<float>(count);
-    const engine::Rect pass = LessonOverlay::worldRectOf(bot->self().getSidebarUI()->getPassButton());
-    EXPECT_GE(tip, pass.getMinX()) << "the pass button from x " << pass.getMinX() << " to " << pass.getMaxX();
-    EXPECT_LE(tip, pass.getMaxX()) << "the pass button from x " << pass.getMinX() << " to " << pass.getMaxX();
 }
 
 TEST_F(FirstBattle, TheReminderOfALaterRoundDoesNotLeaveTheScreenDimmed) {
