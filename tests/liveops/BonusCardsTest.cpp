@@ -1,3 +1,4 @@
+#include "drive/TextFit.h"
 #include "liveops/BonusCardData.h"
 #include "liveops/popups/BonusCardPopup.h"
 #include "social/Request.h"
@@ -95,6 +96,36 @@ TEST_F(BonusCards, EachRowsSendLabelAndButtonStandMidwayBetweenItsDividers) {
         const float below = box(row->getSendButton()).getMinY() - rowBox.getMinY();
         EXPECT_GE(std::min(above, below), 10) << row->getName();
         EXPECT_NEAR(above, below, 6) << row->getName();
+    }
+}
+
+TEST_F(BonusCards, ASendersWordsEndWellShortOfSendOneBack) {
+    constexpr float ROOM = 20;
+    logIn(ZVSocial::LoginOptions::LoadFriends);
+    std::vector<std::pair<std::string, int>> cards;
+    for (const FBBasicUserData& sender : ZVSocial::getInstance()->getAppFriends())
+        cards.emplace_back(sender.id, DAY);
+    receive(cards);
+    open(Popup::Type::BonusCard);
+    const auto letters = [](const engine::Label* label) {
+        return label->getNodeToWorldTransform().apply(drive::textBounds(*label));
+    };
+    for (BonusCardEntry* row : m_game.find<BonusCardPopup>()->getRows()) {
+        std::vector<const engine::Label*> labels;
+        for (const engine::Node* child : row->getChildren()) {
+            for (const engine::Node* node : child->getChildren())
+                if (const auto* label = dynamic_cast<const engine::Label*>(node))
+                    labels.push_back(label);
+            if (const auto* label = dynamic_cast<const engine::Label*>(child))
+                labels.push_back(label);
+        }
+        const auto saying = [&labels](const std::string& text) {
+            return *std::ranges::find_if(
+                labels, [&text](const engine::Label* label) { return label->getString().starts_with(text); });
+        };
+        const engine::Label* sendBack = saying(ZVApp::stringForKey("bonus_card_return"));
+        const engine::Label* words = saying(row->getName());
+        EXPECT_GE(letters(sendBack).getMinX() - letters(words).getMaxX(), ROOM) << words->getString();
     }
 }
 
