@@ -188,3 +188,25 @@ TEST_P(TrayOnAScreen, KeepsTheHeartAndTheReviveLessonsLightOffTheShield) {
 INSTANTIATE_TEST_SUITE_P(Screen, TrayOnAScreen, testing::Values(853, 960, 1136));
 
 } // namespace
+
+// While the tray comes in, its frame's edge zooms in from five times its size; the health and shield on that edge
+// must not zoom with it, or the numbers sweep across the board drawn huge.
+TEST(TrayOpening, BringsItsHealthAndShieldInAtTheirOwnSize) {
+    drive::Session game{{.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, 960}}};
+    game.boot();
+    drive::startBattle(game, {.monster = "mob_wolf_forest"});
+    float widest = 0;
+    game.until(
+        [&] {
+            const auto* battle = game.find<BattleLayer>();
+            if (!battle || !battle->getPlayerTray())
+                return false;
+            const TrayUI* ui = battle->getPlayerTray()->getTrayUI();
+            for (const Node* part : {ui->getHealthNodeData().get(), ui->getRootNode("m_defenseRootNode")})
+                if (part && part->isVisible())
+                    widest = std::max(widest, onScreen(part).size.width / part->getContentSize().width);
+            return battle->getBattleManager()->getBattleState() == BattleManager::BattleState::WaitingForInput;
+        },
+        "the player's turn");
+    EXPECT_LE(widest, 1.01f) << "the health or the shield was drawn " << widest << " times its width";
+}

@@ -180,6 +180,11 @@ void TrayUI::doOpen(float delay, const std::function<void()>& done) {
             DelayTime::create(delay + SLIDE_TIME), Show::create(),
             Spawn::create(FadeIn::create(FADE_TIME), EaseIn::create(ScaleTo::create(FADE_TIME, 1), FRAME_EASE_RATE))));
     }
+    // What stands on the frame's edge comes in with it, without its zoom.
+    if (Node* row = getRootNode("frameNode") ? getRootNode("frameNode")->getChildByName("frameRow") : nullptr) {
+        row->setOpacity(0);
+        row->runAction(Sequence::create(DelayTime::create(delay + SLIDE_TIME), FadeIn::create(FADE_TIME)));
+    }
     runAction(
         Sequence::create(DelayTime::create(delay + SLIDE_TIME + FADE_TIME), CallFunc::create(this, &TrayUI::doOpened)));
 }
