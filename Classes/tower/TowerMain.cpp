@@ -56,6 +56,7 @@ void TowerMain::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     getButtons().finalize();
     m_closeButton->enableExitOnBackButton();
     m_allPrizesLabel->setAlignment(TextHAlignment::Center);
+    m_headerBesideCoinsX = m_headerLabel->getPositionX();
     createBlocker();
     readTowerData();
     loadSidebar();

@@ -150,6 +150,8 @@ private:
     bool m_allEnemiesDead = false;
     bool m_bossDead = false;
     bool m_eventConcluded = false;
+    /// Where the scene puts the tower's name: between the coin count and the help button.
+    float m_headerBesideCoinsX = 0;
 
     engine::Handle<LootTable> m_lootTable;
     FloorSummary* m_summary = nullptr;

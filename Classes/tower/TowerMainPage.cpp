@@ -358,6 +358,9 @@ void TowerMain::toggleLayers() {
     m_content->setVisible(m_state != TowerState::FloorSummary && m_state != TowerState::PrizeMovie);
     m_floorSidebar->setVisible(choosingFloor);
     m_coinNode->setVisible(choosingFloor);
+    // With no coin count beside it the tower's name stands in the middle of the bar, as a page's title does.
+    m_headerLabel->setPositionX(choosingFloor ? m_headerBesideCoinsX
+                                              : m_headerLabel->getParent()->getContentSize().width / 2);
     m_enterNode->setVisible(choosingFloor && !m_eventConcluded);
     m_scoreNode->setVisible(!choosingFloor);
     m_largeButtonLabel->setVisible(!m_enterNode->isVisible());

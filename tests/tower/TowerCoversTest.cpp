@@ -85,3 +85,20 @@ TEST(TowerCovers, TheLootTableStandsBelowThePagesHeaderOnAShortScreen) {
     EXPECT_TRUE(game->sees("sc_amount_label"));
     EXPECT_TRUE(game->sees("header_label"));
 }
+
+class TowerHeader : public testing::TestWithParam<std::string> {};
+
+TEST_P(TowerHeader, TheTowersNameStandsBesideTheCoinCountOrElseInTheMiddleOfTheBar) {
+    const auto game = showing(GetParam(), 960);
+    const auto box = [](const Node* node) {
+        return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
+    };
+    const Node* name = game->find("header_label");
+    ASSERT_NE(name, nullptr);
+    if (game->sees("sc_amount_label"))
+        EXPECT_GE(box(name).getMinX(), box(game->find("addScBtn")).getMaxX());
+    else
+        EXPECT_NEAR(box(name).getMidX(), ZVApp::screenSize().width / 2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TowerHeader, testing::Values("tower/floors", "tower/enemies", "tower/boss"));
