@@ -11,6 +11,7 @@
 #include "drive/Arena.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
+#include "map/hud/HUDLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/util/Utils.h"
@@ -189,6 +190,21 @@ TEST_F(Tray, TheEffectsListIsSortedAndLeavesOutFarm) {
     EXPECT_EQ(names.size(), STATUS_EFFECT_NAMES.size() - 1);
     EXPECT_TRUE(std::ranges::is_sorted(names));
     EXPECT_EQ(std::ranges::count(names, "FARM"), 0);
+}
+
+// The list of effects shows that it runs on below its window, where a row is cut at the window's foot, and no longer
+// once its last row is in view.
+TEST(EffectsList, FadesOutAtItsFootWhileItRunsOnBelowIt) {
+    drive::Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showEffectsPopup();
+    game.until([&game] { return game.find<EffectsPopup>() != nullptr; }, "the list of effects");
+    game.wait(2);
+    EXPECT_TRUE(game.sees("m_edgeFade"));
+    for (int drag = 0; drag < 10; ++drag)
+        game.drag({320, 300}, {320, 700});
+    game.wait(3);
+    EXPECT_FALSE(game.sees("m_edgeFade")) << "the foot of the list is in view";
 }
 
 } // namespace

@@ -57,4 +57,17 @@ void EffectsPopup::loadData() {
         m_scrolledSize = {size.width, m_scrolledSize.height + size.height};
     }
     initScrollView();
+    refreshEdgeFade();
+}
+
+void EffectsPopup::virtualScrollViewDidScroll(VirtualScrollView* view) {
+    ScrollableContentViewer::virtualScrollViewDidScroll(view);
+    refreshEdgeFade();
+}
+
+void EffectsPopup::refreshEdgeFade() {
+    if (m_scrollView && m_edgeFade) {
+        // The list's foot stands below the window's while there is more to scroll to.
+        m_edgeFade->setVisible(m_scrollView->getContentOffset().y < -1);
+    }
 }

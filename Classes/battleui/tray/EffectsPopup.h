@@ -20,9 +20,13 @@ public:
     static EffectsPopup* create() { return engine::createObject<EffectsPopup>(); }
 
     void loadData() override;
+    void virtualScrollViewDidScroll(VirtualScrollView* view) override;
 
 private:
     void readEffects();
+    void refreshEdgeFade();
+
+    GenericCCBData<engine::Node> m_edgeFade{this, "m_edgeFade"};
 
     std::vector<std::unique_ptr<StatusEffect>> m_effects;
     std::vector<engine::Handle<EffectLine>> m_rows;

@@ -134,7 +134,8 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"trays/boss-intro", showBossIntro, Profile::Middle, 0.8},
     Exhibit{"trays/transformation", showTransformation, Profile::Middle, 0.45},
     Exhibit{"trays/ability", showAbility, Profile::Middle, 0.6},
-    Exhibit{"trays/effects-list", showEffectsList},
+    // The row cut at the window's foot fades out there, under the fade that says the list runs on.
+    overlapping(Exhibit{"trays/effects-list", showEffectsList}, {{"", "m_edgeFade"}}),
     Exhibit{"result/victory", [](Session& game) { addResult(game)->showBattleWin(1200, 35, false); }, Profile::Middle,
             3},
     Exhibit{"result/defeat", [](Session& game) { showDefeat(game, false); }},
