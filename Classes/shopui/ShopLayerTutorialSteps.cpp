@@ -315,6 +315,43 @@ std::vector<Label*> coverWholeLines(TutorialText* bubble, Node* page, const Rect
     return labels;
 }
 
+/// The page's lines that the bubble's picture, as it stands now, hides in part.
+std::vector<Label*> linesCutBy(const TutorialText* bubble, Node* page) {
+    std::vector<Label*> labels;
+    collectLabels(page, labels);
+    const Rect picture = onScreen(bubble->getImage());
+    const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
+                             picture.size.height / bubble->getImage()->getContentSize().height});
+    const Rect drawn = shape.drawnPart(picture);
+    std::erase_if(labels, [&](const Label* label) { return !cuts(drawn, shape.corner, onScreen(label)); });
+    return labels;
+}
+
+/// A bubble that hangs below the spotlight reaches up to its edge, so that no band of shade is left between them to
+/// cut across the side bar's tiles, half lit and half dark. Its words and button keep the middle of its cream.
+void meetSpotlightAbove(TutorialText* bubble, const Rect& spotlight) {
+    Sprite* picture = bubble->getImage();
+    const Rect whole = onScreen(picture);
+    const BubbleShape shape(
+        {whole.size.width / picture->getContentSize().width, whole.size.height / picture->getContentSize().height});
+    Rect drawn = shape.drawnPart(whole);
+    const float growth = spotlight.getMinY() - drawn.getMaxY();
+    if (growth <= 0) {
+        return;
+    }
+    drawn.size.height += growth;
+    freeFromPicture(bubble);
+    placeOnScreen(picture, shape.pictureOf(drawn));
+    // The picture is drawn in the holder's space, as its words and button are.
+    const float lift = picture->getParent()->convertToNodeSpace(Vec2(0, growth / 2)).y -
+                       picture->getParent()->convertToNodeSpace(Vec2::ZERO).y;
+    for (Node* part : {static_cast<Node*>(bubble->getTextContainer()), static_cast<Node*>(bubble->getButton())}) {
+        if (part) {
+            part->setPositionY(part->getPositionY() + lift);
+        }
+    }
+}
+
 /// The shown parts of this kind, and not what they hold.
 template <typename Part>
 void collectParts(Node* node, std::vector<Node*>& parts) {
@@ -518,6 +555,8 @@ void ShopLayer::showMarks() {
     hole()->setSpotlightMaskEnabled(false);
     showBubble(bubble, {middleX(), bottom - heightOf(bubble) / 2 + LEGEND_OVERLAP});
     hideUnderBubble(coverWholeLines(bubble, this, spot));
+    meetSpotlightAbove(bubble, spot);
+    hideUnderBubble(linesCutBy(bubble, this));
     hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
     hideUnderBubble(crossingEdges(this, spot));
     clearAroundPageBubble(bubble);

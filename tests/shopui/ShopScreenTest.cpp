@@ -335,6 +335,31 @@ std::vector<std::string> partsPeekingOut(Session& game, const engine::Rect& spot
     return peeking;
 }
 
+/// The side bar's tiles that the shade's edge above or below the spotlight runs across where no bubble lies over it:
+/// such a tile shows half lit and half dark.
+std::vector<std::string> tilesHalfShaded(Session& game, const engine::Rect& spotlight) {
+    const engine::Rect body = bodyOf(*game.find<TutorialText>());
+    std::vector<std::string> crossed;
+    for (const ShopSidebarItemNode* tile : game.find<ShopSidebarScrollContent>()->getItemNodes()) {
+        const engine::Rect box = inWorld(*tile);
+        if (isWithin(tile, [](const engine::Node* above) { return !above->isVisible(); })) {
+            continue;
+        }
+        for (const float edge : {spotlight.getMinY(), spotlight.getMaxY()}) {
+            if (box.getMinY() >= edge - 2 || box.getMaxY() <= edge + 2) {
+                continue;
+            }
+            // The bubble hides the shaded part of the tile when it reaches up to the edge.
+            const bool hiddenByBubble = edge == spotlight.getMinY() && body.getMaxY() >= edge - 2 &&
+                                        body.getMinX() <= box.getMidX() && body.getMaxX() >= box.getMidX();
+            if (!hiddenByBubble) {
+                crossed.push_back(tile->getItemID() + " at " + std::to_string(static_cast<int>(edge)));
+            }
+        }
+    }
+    return crossed;
+}
+
 class ShopLessonBubbles : public testing::TestWithParam<int> {
 protected:
     Session game{{.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}}};
@@ -369,6 +394,7 @@ TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonP
     game.until("This is the Weapon Shop.");
     game.wait(1);
     EXPECT_THAT(partsPeekingOut(game, game.find<ZVSpriteHole>()->getHole()), testing::IsEmpty()) << "the marks' bubble";
+    EXPECT_THAT(tilesHalfShaded(game, game.find<ZVSpriteHole>()->getHole()), testing::IsEmpty()) << "the marks' bubble";
     game.tap("Next");
     game.until("free weapon");
     game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
