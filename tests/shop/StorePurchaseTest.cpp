@@ -352,6 +352,24 @@ TEST_P(PackLists, TheHoardReachesUpToTheLastPackWhereThereIsRoomUnderIt) {
     }
 }
 
+// The gem list starts right under the bar, so its title rides in the bar, between the balance and the close button:
+// with room on every side, not pressed against them or the bar's edges.
+TEST_P(PackLists, TheGemTitleStandsClearInsideTheBar) {
+    drive::Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::BuyGems);
+    game.until("closeBtn");
+    game.wait(1);
+    constexpr float ROOM = 24;
+    constexpr float EDGE_ROOM = 10;
+    const engine::Rect ribbon = onScreen(*game.find("shop_gem_top_banner"));
+    const engine::Rect bar = onScreen(*game.find("topNavNode"));
+    EXPECT_GE(ribbon.getMinX() - onScreen(*game.find("hcContainer")).getMaxX(), ROOM) << "to the balance";
+    EXPECT_GE(onScreen(*game.find("closeBtn")).getMinX() - ribbon.getMaxX(), ROOM) << "to the close button";
+    EXPECT_GE(bar.getMaxY() - ribbon.getMaxY(), EDGE_ROOM) << "to the screen's top";
+    EXPECT_GE(ribbon.getMinY() - bar.getMinY(), EDGE_ROOM) << "to the bar's foot";
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, PackLists, testing::Values(853, 960, 1136));
 
 } // namespace
