@@ -97,6 +97,26 @@ void spanScreen(TutorialText* bubble) {
     words->setPositionX(cream.getMidX());
 }
 
+/// Above and below the words of a bubble without a button that is fitted to them.
+constexpr float WORDS_ROOM = 26;
+
+/// A bubble without a button is as high as its words and their room, about its middle, not a tall band of bare cream.
+void fitToWords(TutorialText* bubble) {
+    const Label* label = bubble->getLabel();
+    if (!label || label->getString().empty() || bubble->getButton()) {
+        return;
+    }
+    freeFromPicture(bubble);
+    Sprite* picture = bubble->getImage();
+    const float wanted = label->getBoundingBox().size.height + 2 * WORDS_ROOM;
+    const float cream = creamOf(bubble).size.height;
+    if (cream <= wanted) {
+        return;
+    }
+    picture->setScaleY(picture->getScaleY() * wanted / cream);
+    bubble->getTextContainer()->setPositionY(creamOf(bubble).getMidY());
+}
+
 /// Between the cream's sides, the words and the button of a bubble that has them side by side.
 constexpr float BESIDE_PADDING = 16;
 constexpr float BESIDE_ROOM = 10;
@@ -176,14 +196,27 @@ struct BubbleShape {
 
     float shadow;
     Size corner;
+    /// Of the picture's height, so that a picture stretched to another height keeps it.
+    float shadowShare;
 
-    explicit BubbleShape(const Vec2& scale)
-        : shadow(SHADOW_DEPTH * scale.y), corner(CORNER_RADIUS * scale.x, CORNER_RADIUS * scale.y) {}
+    explicit BubbleShape(const TutorialText* bubble) {
+        const Sprite* picture = bubble->getImage();
+        const Size drawn = onScreen(picture).size;
+        const Size own = picture->getContentSize();
+        const Vec2 scale(drawn.width / own.width, drawn.height / own.height);
+        shadow = SHADOW_DEPTH * scale.y;
+        corner = Size(CORNER_RADIUS * scale.x, CORNER_RADIUS * scale.y);
+        shadowShare = SHADOW_DEPTH / own.height;
+    }
 
     Rect drawnPart(const Rect& picture) const {
         return {picture.origin + Vec2(0, shadow), picture.size - Size(0, shadow)};
     }
-    Rect pictureOf(const Rect& drawn) const { return {drawn.origin - Vec2(0, shadow), drawn.size + Size(0, shadow)}; }
+    /// The picture that shows this drawn part once it is stretched to it, with its shadow grown or shrunk alike.
+    Rect pictureOf(const Rect& drawn) const {
+        const float height = drawn.size.height / (1 - shadowShare);
+        return {drawn.origin - Vec2(0, height - drawn.size.height), Size(drawn.size.width, height)};
+    }
 };
 
 bool overlaps(const Rect& one, const Rect& other) {
@@ -275,8 +308,7 @@ std::vector<Label*> coverWholeLines(TutorialText* bubble, Node* page, const Rect
     std::ranges::transform(labels, std::back_inserter(lines), [](const Label* label) { return onScreen(label); });
     const Rect screen(Vec2::ZERO, ZVApp::screenSize());
     const Rect picture = onScreen(bubble->getImage());
-    const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
-                             picture.size.height / bubble->getImage()->getContentSize().height});
+    const BubbleShape shape(bubble);
     // The button may stand out over the picture's edge.
     const Rect content = contentOf(bubble).intersection(picture);
     const float lit = areaOf(picture.intersection(spotlight));
@@ -320,8 +352,7 @@ std::vector<Label*> linesCutBy(const TutorialText* bubble, Node* page) {
     std::vector<Label*> labels;
     collectLabels(page, labels);
     const Rect picture = onScreen(bubble->getImage());
-    const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
-                             picture.size.height / bubble->getImage()->getContentSize().height});
+    const BubbleShape shape(bubble);
     const Rect drawn = shape.drawnPart(picture);
     std::erase_if(labels, [&](const Label* label) { return !cuts(drawn, shape.corner, onScreen(label)); });
     return labels;
@@ -332,8 +363,7 @@ std::vector<Label*> linesCutBy(const TutorialText* bubble, Node* page) {
 void meetSpotlightAbove(TutorialText* bubble, const Rect& spotlight) {
     Sprite* picture = bubble->getImage();
     const Rect whole = onScreen(picture);
-    const BubbleShape shape(
-        {whole.size.width / picture->getContentSize().width, whole.size.height / picture->getContentSize().height});
+    const BubbleShape shape(bubble);
     Rect drawn = shape.drawnPart(whole);
     const float growth = spotlight.getMinY() - drawn.getMaxY();
     if (growth <= 0) {
@@ -380,8 +410,7 @@ bool isShown(const Node* node) {
 /// cut or something to press. They make way whole while it shows.
 std::vector<Node*> cutBy(const TutorialText* bubble, std::vector<Node*> parts) {
     const Rect picture = onScreen(bubble->getImage());
-    const BubbleShape shape({picture.size.width / bubble->getImage()->getContentSize().width,
-                             picture.size.height / bubble->getImage()->getContentSize().height});
+    const BubbleShape shape(bubble);
     const Rect drawn = shape.drawnPart(picture);
     std::erase_if(parts, [&](const Node* part) {
         const Rect box = onScreen(part);
@@ -747,6 +776,7 @@ void ShopLayer::showBuyShield() {
     pointDownAt({button.getMidX(), button.getMaxY()});
     m_priceText = TutorialText::create(Variant::Wide, "This is the price of the shield. Tap to purchase.");
     spanScreen(m_priceText);
+    fitToWords(m_priceText);
     showBubble(m_priceText,
                {middleX(), m_tutorialArrow->getPositionY() + 2 * m_tutorialArrow->getContentSize().height});
     // It lies over the shield's words and the side bar: none of them peeks out at its edges half cut.

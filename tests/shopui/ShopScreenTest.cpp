@@ -428,6 +428,9 @@ TEST_P(ShopLessonBubbles, OfTheSecondVisitHoldTheirButtonsInsideAndLeaveNoButton
     game.wait(1);
     EXPECT_TRUE(game.sees("buyBtn")) << "what made way for a bubble stays away after it";
     EXPECT_THAT(partsPeekingOut(game), testing::IsEmpty()) << "the price's bubble";
+    // With no button, the price's bubble is as high as its line and some room, not a tall band of bare cream.
+    const auto* price = game.find<TutorialText>();
+    EXPECT_LE(bodyOf(*price).size.height, inWorld(*price->getLabel()).size.height + 80) << "the price's bubble";
     // The price's bubble lies over the shield's words: it hides each line whole or leaves it clear.
     EXPECT_THAT(linesCutBy(*game.find<TutorialText>(), *game.find<ShopLayer>()), testing::IsEmpty());
     const std::string description = shop().getShieldDataFromID("Shield0")->getFlavorText();
