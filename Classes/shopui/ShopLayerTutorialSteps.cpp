@@ -639,6 +639,8 @@ void ShopLayer::showAbilityHands() {
     showBubble(bubble, at);
     hideUnderBubble(coverWholeLines(bubble, this, cell));
     hideUnderBubble(buttonsCutBy(bubble, m_mainNode));
+    // The abilities bar above the table lies under the bubble but for its top edge and a sliver of its "i".
+    hideUnderBubble(cutBy(bubble, {m_mainNode->getWeaponNodeEffectPanel()}));
     trackTutorialStep("44");
 }
 

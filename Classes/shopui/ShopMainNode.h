@@ -37,6 +37,7 @@ public:
     engine::Rect getWeaponNodeBuyBtnRect() const { return m_weaponNode->getBuyBtnRect(); }
     engine::Vec2 getWeaponNodeEffectPanelPos() const { return m_weaponNode->getEffectPanelPos(); }
     engine::Size getWeaponNodeEffectPanelSize() const { return m_weaponNode->getEffectPanelSize(); }
+    engine::Node* getWeaponNodeEffectPanel() const { return m_weaponNode->getEffectPanel(); }
     engine::Vec2 getWeaponNodeStatusPanelPos() const { return m_weaponNode->getStatusPanelPos(); }
     engine::Size getWeaponNodeStatusPanelSize() const { return m_weaponNode->getStatusPanelSize(); }
     /// Of the weapon page and the shield page, the panels under the upper one.

@@ -398,9 +398,14 @@ TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonP
     game.tap("Next");
     game.until("free weapon");
     game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
-    for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
+    for (const char* words : {"compares to your old one", "special abilities"}) {
         read(words);
     }
+    game.until("Abilities trigger");
+    game.wait(1);
+    // It stands on the table's head, which it means to cover; the abilities bar above must not peek out over it.
+    EXPECT_THAT(partsPeekingOut(game), testing::Not(testing::Contains("effectPanel"))) << "the abilities bubble";
+    read("Abilities trigger");
     game.tap("buyBtn");
     game.until("upgrade available");
     game.tap("backBtn");

@@ -34,6 +34,7 @@ public:
     engine::Size getEffectPanelSize() const { return m_effectPanel->getBoundingBox().size; }
     /// The effect panel and the page's own panel under it.
     std::vector<engine::Node*> getLowerPanels() const { return {m_effectPanel, lowestPanel()}; }
+    engine::Node* getEffectPanel() const { return m_effectPanel; }
 
 protected:
     /// The members that the two scenes name differently.
