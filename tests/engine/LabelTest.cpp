@@ -35,6 +35,52 @@ TEST_F(Labels, AreMeasuredStraightAfterEachChange) {
     }
 }
 
+TEST_F(Labels, EndAWrappedParagraphWithTwoWordsWhereTheLinesAllowIt) {
+    struct Case {
+        std::string text;
+        float maxWidth;
+        std::string lines;
+    };
+    const Case cases[] = {
+        // A lone word takes the last word of the line before.
+        {"one two three four", 130, "one two|three four"},
+        // A word of two letters does not keep a longer one company.
+        {"fill the board with a joker", 200, "fill the board|with a joker"},
+        {"fill the board with a joker", 100, "fill the|board with|a joker"},
+        // The line before would be left with one word.
+        {"go on now", 60, "go on|now"},
+        {"one two three four", 90, "one two|three|four"},
+        // The moved word would not fit.
+        {"one two three fourfive", 130, "one two three|fourfive"},
+        // The end of a word split for want of room stays where it is.
+        {"one two extraordinarily", 100, "one two|extraordin|arily"},
+        // Each paragraph by itself; a line of its own after a line feed is not a lone word.
+        {"one two three four\nfive", 130, "one two|three four|five"},
+        {"one two three\nfour", 130, "one two three|four"},
+        {"one two three", 0, "one two three"},
+    };
+    Label* label = Label::createWithBMFont("mono.fnt", "x");
+    for (const Case& row : cases) {
+        label->setMaxLineWidth(row.maxWidth);
+        label->setString(row.text);
+        std::string lines;
+        for (const TextLayout::Line& line : label->getLayout().lines) {
+            lines += lines.empty() ? "" : "|";
+            for (const TextLayout::Character& character : line.characters) {
+                lines += static_cast<char>(character.code);
+            }
+        }
+        EXPECT_EQ(lines, row.lines) << row.text << " in " << row.maxWidth;
+    }
+    // The box is the one the lines had before: the wider line only gave a word away.
+    label->setString("one two three four");
+    label->setMaxLineWidth(130);
+    EXPECT_EQ(label->getContentSize(), Size(130, 40));
+    EXPECT_EQ(label->getLayout().loneEndings(), 0);
+    label->setString("one two three fourfive");
+    EXPECT_EQ(label->getLayout().loneEndings(), 1);
+}
+
 TEST_F(Labels, HoldWordsJoinedByANoBreakSpaceTogetherAndSpaceThem) {
     // Like most of the game's fonts, this one has no no-break space of its own.
     std::string font = "common lineHeight=20\npage id=0 file=\"white.png\"\nchars count=95\n";

@@ -126,4 +126,15 @@ std::vector<std::string> findSmallText(float smallest) {
     return findings;
 }
 
+std::vector<std::string> findLoneWords() {
+    const Sight sight;
+    std::vector<std::string> findings;
+    for (const SeenNode& seen : sight.nodes()) {
+        const auto* label = dynamic_cast<Label*>(seen.node.get());
+        if (label && !seen.text.empty() && seen.isOnScreen() && label->getLayout().loneEndings() > 0)
+            findings.push_back(seen.describe());
+    }
+    return findings;
+}
+
 } // namespace drive

@@ -24,5 +24,8 @@ constexpr float SMALLEST_TEXT_SIZE = 20;
 /// One line for each text on screen whose letters are drawn smaller than that: its font's size, shrunk by its fit and
 /// by every scale above it.
 std::vector<std::string> findSmallText(float smallest = SMALLEST_TEXT_SIZE);
+/// One line for each text on screen whose wrapped paragraph still ends with a word alone, where its lines left no
+/// room to give it company. Not a fault: a count to read.
+std::vector<std::string> findLoneWords();
 
 } // namespace drive

@@ -37,6 +37,7 @@ public:
     /// In characters.
     int getStringLength() const { return static_cast<int>(m_characters.size()); }
     int getStringNumLines() const { return static_cast<int>(m_layout.lines.size()); }
+    const TextLayout& getLayout() const { return m_layout; }
 
     // Font. A font that cannot be loaded gives false and changes nothing.
 

@@ -3,6 +3,7 @@
 #include "engine/text/Font.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 namespace {
@@ -14,8 +15,11 @@ public:
     LineBreaker(const Font& font, float extraKerning, float wrapWidth)
         : m_font(font), m_extraKerning(extraKerning), m_wrapWidth(wrapWidth) {}
 
-    void addParagraph(std::u32string_view text, TextLayout& layout) const {
+    void addParagraph(std::u32string_view paragraph, TextLayout& layout) const {
+        std::vector<std::size_t> starts;
+        std::size_t start = 0;
         do {
+            const std::u32string_view text = paragraph.substr(start);
             TextLayout::Line line = fill(text);
             std::size_t length = line.characters.size();
             if (length < text.size()) {
@@ -24,10 +28,13 @@ public:
                 length = wordEnd > 0 ? wordEnd : length;
                 line = fill(text.substr(0, length));
             }
+            line.afterWrap = start > 0;
             layout.width = std::max(layout.width, line.width);
             layout.lines.push_back(std::move(line));
-            text.remove_prefix(std::min(text.find_first_not_of(U' ', length), text.size()));
-        } while (!text.empty());
+            starts.push_back(start);
+            start += std::min(text.find_first_not_of(U' ', length), text.size());
+        } while (start < paragraph.size());
+        keepLastWordCompany(paragraph, starts, layout);
     }
 
 private:
@@ -50,6 +57,51 @@ private:
             line.width = end;
         }
         return line;
+    }
+
+    /// Moves words down from the line before the paragraph's last while the last holds a word alone. The layout's
+    /// width stays that of the lines as first broken.
+    void keepLastWordCompany(std::u32string_view paragraph, const std::vector<std::size_t>& starts,
+                             TextLayout& layout) const {
+        if (starts.size() < 2) {
+            return;
+        }
+        TextLayout::Line& last = layout.lines.back();
+        TextLayout::Line& above = layout.lines[layout.lines.size() - 2];
+        const std::size_t aboveStart = starts[starts.size() - 2];
+        std::size_t lastStart = starts.back();
+        // The end of a word split for want of room stays where it is.
+        const char32_t before = paragraph[lastStart - 1];
+        if (before != U' ' && before != U'-') {
+            return;
+        }
+        while (TextLayout::endsAlone(last)) {
+            std::u32string_view kept = paragraph.substr(aboveStart, lastStart - aboveStart);
+            kept = kept.substr(0, kept.find_last_not_of(U' ') + 1);
+            const std::size_t keep = kept.size() > 1 ? lastWordEnd(kept, kept.size() - 1) : 0;
+            if (keep == 0 || wordCount(kept.substr(0, keep)) < 2) {
+                return;
+            }
+            const std::size_t moved = aboveStart + std::min(kept.find_first_not_of(U' ', keep), kept.size());
+            TextLayout::Line longer = fill(paragraph.substr(moved));
+            if (longer.characters.size() < paragraph.size() - moved) {
+                return;
+            }
+            TextLayout::Line shorter = fill(paragraph.substr(aboveStart, keep));
+            shorter.afterWrap = above.afterWrap;
+            longer.afterWrap = true;
+            above = std::move(shorter);
+            last = std::move(longer);
+            lastStart = moved;
+        }
+    }
+
+    static int wordCount(std::u32string_view text) {
+        int count = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            count += text[at] != U' ' && (at == 0 || text[at - 1] == U' ');
+        }
+        return count;
     }
 
     /// The length up to the end of the last whole word among the first `limit` characters, or 0.
@@ -84,6 +136,36 @@ TextLayout TextLayout::build(std::u32string_view text, const Font& font, float e
         start = end + 1;
     }
     return layout;
+}
+
+bool TextLayout::endsAlone(const Line& line) {
+    int words = 0;
+    int longWords = 0;
+    int letters = 0;
+    const auto endWord = [&] {
+        words += letters > 0;
+        longWords += letters > 2;
+        letters = 0;
+    };
+    for (const Character& character : line.characters) {
+        const char32_t code = character.code;
+        if (code == U' ') {
+            endWord();
+        } else {
+            letters += code >= 0x80 || (code < 0x80 && std::isalnum(static_cast<int>(code)));
+        }
+    }
+    endWord();
+    return words < 2 || (words == 2 && longWords < 2);
+}
+
+int TextLayout::loneEndings() const {
+    int count = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const bool endsParagraph = index + 1 == lines.size() || !lines[index + 1].afterWrap;
+        count += endsParagraph && lines[index].afterWrap && endsAlone(lines[index]);
+    }
+    return count;
 }
 
 } // namespace engine

@@ -81,6 +81,7 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     std::vector<std::string> faults;
     std::vector<CoveredText> covered;
     std::vector<CoveredText> cut;
+    std::vector<std::string> lone;
     try {
         if (exhibit.bootsGame)
             game.boot();
@@ -88,6 +89,7 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
         game.wait(exhibit.settleSeconds);
         faults = findMisfitText();
         std::ranges::move(findSmallText(smallestTextOf(exhibit)), std::back_inserter(faults));
+        lone = findLoneWords();
         const std::vector<CoveredText> allCovered = findCoveredText();
         cut = cutWords(allCovered, exhibit);
         covered = unmeant(allCovered, exhibit.meantOverlaps);
@@ -98,6 +100,8 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     const std::string where = exhibit.name + " at " + options.size->toString() + ": ";
     for (const std::string& fault : faults)
         printLine(where + fault);
+    for (const std::string& text : lone)
+        printLine(where + "ends with a word alone (not a fault): " + text);
     const bool overlapsFail = !STILL_OVERLAPPING.contains(exhibit.name);
     for (const CoveredText& overlap : covered)
         printLine(where + (overlapsFail ? "overlap: " : "overlap (still being mended): ") + overlap.describe());
