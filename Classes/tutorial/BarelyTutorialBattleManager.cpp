@@ -59,6 +59,15 @@ std::vector<Node*> BarelyTutorialBattleManager::opponentsTrayParts() const {
     return parts;
 }
 
+std::vector<Node*> BarelyTutorialBattleManager::boardCards() const {
+    std::vector<Node*> cards;
+    for (int cell = 0; cell < CardManager::CELL_COUNT; ++cell) {
+        if (Card* card = m_cardManager->getCardAt(Source::Board, cell))
+            cards.push_back(card);
+    }
+    return cards;
+}
+
 void BarelyTutorialBattleManager::cleanupTutorialShennanigans() {
     LessonOverlay::dismiss(m_currentArrow);
     for (; !m_bubbles.empty(); m_bubbles.pop_back())

@@ -30,6 +30,8 @@ public:
     /// What the opponent's tray shows, part by part, with the cards in its hand: a lesson's bubble over the tray lets
     /// those that it would cut make way.
     std::vector<engine::Node*> opponentsTrayParts() const;
+    /// The cards that lie on the board.
+    std::vector<engine::Node*> boardCards() const;
 
 protected:
     bool doCustomPreEndBattleCompleteSequence() override;

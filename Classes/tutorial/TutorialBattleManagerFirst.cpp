@@ -36,6 +36,7 @@ constexpr Size HEALTH_STRIP_SEED{10, 10};
 constexpr float DAMAGE_ARROW_X = 214;
 constexpr float DAMAGE_ARROW_Z = 3;
 constexpr float DAMAGE_BUBBLE_GAP = 10;
+constexpr float CARD_SHARE_UNDER_BUBBLE = 1.0f / 3;
 constexpr float PASS_BUBBLE_MARGIN = 30;
 
 } // namespace
@@ -133,8 +134,11 @@ void TutorialBattleManager::explainDamage() {
         m_tutorialCardManager->clearAllOverlays();
 
     const float bubbleTop = stripBottom - m_currentArrow->getContentSize().height - DAMAGE_BUBBLE_GAP;
-    showBubble(stepBubble(Variant::Character, DAMAGE_TEXT, "btn_next"), {ZVApp::screenCenter().x, bubbleTop},
-               Vec2::ANCHOR_MIDDLE_TOP);
+    TutorialText* bubble = stepBubble(Variant::Character, DAMAGE_TEXT, "btn_next");
+    showBubble(bubble, {ZVApp::screenCenter().x, bubbleTop}, Vec2::ANCHOR_MIDDLE_TOP);
+    // On a short screen its foot lies across the board's top row: the cards that would show only their lower half lie
+    // under it whole, and those whose top edge it only touches stay.
+    bubble->hidePiecesItCovers(boardCards(), CARD_SHARE_UNDER_BUBBLE);
     trackTutorialStep("4");
 }
 

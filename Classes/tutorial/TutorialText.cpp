@@ -282,12 +282,27 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 void TutorialText::hidePartsItCuts(const std::vector<Node*>& parts) {
     m_partsToClear.assign(parts.begin(), parts.end());
+    m_pieceShareToHide = 0;
+    hidePartsCutNow(0);
+    schedule(&TutorialText::hidePartsCutNow);
+}
+
+void TutorialText::hidePiecesItCovers(const std::vector<Node*>& pieces, float share) {
+    m_partsToClear.assign(pieces.begin(), pieces.end());
+    m_pieceShareToHide = share;
     hidePartsCutNow(0);
     schedule(&TutorialText::hidePartsCutNow);
 }
 
 void TutorialText::hidePartsCutNow(float /*seconds*/) {
     const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
+    if (m_pieceShareToHide > 0) {
+        for (const WeakHandle<Node>& piece : m_partsToClear) {
+            if (piece.get())
+                hideIfCoveredEnough(piece.get(), picture);
+        }
+        return;
+    }
     // Only a bubble that lies over the middle of what the parts show leaves slivers of them beside it; one at their
     // edge only touches them.
     Rect whole;
@@ -316,6 +331,15 @@ void TutorialText::hideIfCut(Node* part, const Rect& picture) {
     }
     part->setVisible(false);
     m_hiddenTexts.emplace_back(part);
+}
+
+void TutorialText::hideIfCoveredEnough(Node* piece, const Rect& picture) {
+    const Rect reach = drawnReach(piece);
+    const Rect under = reach.intersection(picture);
+    if (under.size.width <= 0 || under.size.height < m_pieceShareToHide * reach.size.height || holds(picture, reach))
+        return;
+    piece->setVisible(false);
+    m_hiddenTexts.emplace_back(piece);
 }
 
 void TutorialText::onExit() {

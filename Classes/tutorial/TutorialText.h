@@ -60,6 +60,10 @@ public:
     /// whole, so that no sliver of it peeks out beside the bubble; a backdrop, as large as the bubble, stays. Parts
     /// that come into its way later, as they slide in, are hidden then. They come back with the texts.
     void hidePartsItCuts(const std::vector<engine::Node*>& parts);
+    /// For loose pieces, such as the cards on the board, of which the bubble's foot may lie across a row: hides, whole,
+    /// each piece that the bubble lies over by at least that share of its height but not wholly, wherever the bubble
+    /// stands; one whose edge it only touches stays. They come back with the texts.
+    void hidePiecesItCovers(const std::vector<engine::Node*>& pieces, float share);
     void onExit() override;
 
     engine::Label* getLabel() const { return m_label; }
@@ -77,6 +81,7 @@ private:
     void showHiddenTexts();
     void hidePartsCutNow(float seconds);
     void hideIfCut(engine::Node* part, const engine::Rect& picture);
+    void hideIfCoveredEnough(engine::Node* piece, const engine::Rect& picture);
 
     Variant m_variant = Variant::Character;
     engine::Rect m_textConstraints;
@@ -91,4 +96,6 @@ private:
     Callback m_callback;
     std::vector<engine::Handle<engine::Node>> m_hiddenTexts;
     std::vector<engine::WeakHandle<engine::Node>> m_partsToClear;
+    /// Above 0, the parts are loose pieces, hidden by this share of them under the picture.
+    float m_pieceShareToHide = 0;
 };

@@ -2,6 +2,7 @@
 // would cut or cover there makes way.
 
 #include "battle/table/Card.h"
+#include "battle/table/CardManager.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/SidebarUI.h"
 #include "battleui/tray/CharacterTray.h"
@@ -164,6 +165,15 @@ void collectBlankFacesCut(const Node* node, const Rect& picture, std::vector<std
 
 class ScriptedBattlesAtHeight : public testing::TestWithParam<int> {};
 class ReviveLessonAtHeight : public testing::TestWithParam<int> {};
+class DamageLessonAtHeight : public testing::TestWithParam<int> {};
+
+bool isOnScreen(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -208,3 +218,39 @@ TEST_P(ReviveLessonAtHeight, ItsBubbleLeavesNoButtonPeekingWithoutItsTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ReviveLessonAtHeight, testing::Values(853, 960, 1136));
+
+// Where the bubble's foot lies across the board's top row, the cards that would show only part of themselves lie under
+// it whole; one whose top edge it touches stays, and so does the rest of the board.
+TEST_P(DamageLessonAtHeight, ItsBubbleLeavesNoCardOfTheBoardHalfShown) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("tutorial/damage").front();
+    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    lesson.show(game);
+    game.wait(1);
+    const auto* bubble = game.find<TutorialText>();
+    ASSERT_NE(bubble, nullptr);
+    const Rect picture = LessonOverlay::worldRectOf(bubble->getImage());
+    const CardManager* table = game.find<BattleLayer>()->getCardManager();
+    int shown = 0;
+    std::vector<const Card*> hidden;
+    for (int cell = 0; cell < CardManager::CELL_COUNT; ++cell) {
+        const Card* card = table->getCardAt(Source::Board, cell);
+        if (card && !isOnScreen(card))
+            hidden.push_back(card);
+        if (!card || !isOnScreen(card))
+            continue;
+        ++shown;
+        const Rect box = LessonOverlay::worldRectOf(card);
+        const Rect under = box.intersection(picture);
+        EXPECT_FALSE(under.size.width > 0 && under.size.height >= box.size.height / 3 && under != box)
+            << "cell " << cell << ": " << under.size.height << " of its " << box.size.height << " under the bubble";
+    }
+    EXPECT_GE(shown, 8);
+
+    game.tap("Next");
+    game.wait(1);
+    for (const Card* card : hidden)
+        EXPECT_TRUE(card->isVisible()) << "a card stays hidden after the lesson";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, DamageLessonAtHeight, testing::Values(853, 960, 1136));
