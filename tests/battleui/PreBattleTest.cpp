@@ -405,29 +405,17 @@ TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
                 game.sees("m_notificationLabel"));
 }
 
-TEST_F(PreBattle, TheBookLessonsPageLeavesNothingPeekingBesideItOrCutUnderItsFoot) {
+TEST_F(PreBattle, TheBookLessonsPageLeavesNoCloseMarkPeekingAndTheGaugeBehindItWhole) {
     ZoneMapLayer* zone = drive::enterZone(game, 6);
     drive::rewindTutorialTo(ZVTutorial::Sequence::StatusBook);
     zone->createPreBattle(drive::characterNamed("mob_wolf_forest"));
     game.until("size up your opponent");
     ASSERT_TRUE(ZVApp::layerManager()->getHUD()->getZoneHealth());
     drive::openStatusBook(game);
-    // The close mark would peek out between the book's tabs, and the health gauge's count lies half under its foot.
+    // The close mark would peek out between the book's tabs. The health gauge lies half under the book's foot, as the
+    // screen behind the book's shade, whole and dimmed with it.
     EXPECT_FALSE(game.sees("m_closeButton"));
-    // The page is the largest thing that the book holds.
-    engine::Rect page;
-    for (const engine::Node* child : ZVApp::layerManager()->getHUD()->getStatusBook()->getChildren()) {
-        const engine::Rect box = LessonOverlay::worldRectOf(child);
-        page = box.size.width * box.size.height > page.size.width * page.size.height ? box : page;
-    }
-    ASSERT_GT(page.size.height, 800);
-    for (const char* count : {"m_healthCurrentLabelBM", "m_healthTotalLabelBM"}) {
-        if (const engine::Node* label = game.find(count)) {
-            const engine::Rect box = LessonOverlay::worldRectOf(label);
-            const engine::Rect covered = box.intersection(page);
-            EXPECT_TRUE(covered.size.width <= 0 || covered.size.height <= 0 || covered == box) << count;
-        }
-    }
+    EXPECT_TRUE(game.sees("m_healthCurrentLabelBM") && game.sees("m_healthTotalLabelBM"));
     game.tap("m_opponentStatsButton");
     game.wait(1);
     game.tap("m_opponentStatsButton");

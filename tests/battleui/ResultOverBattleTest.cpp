@@ -35,7 +35,8 @@ bool isOfBattle(const Node* node) {
 /// or ribbon of the overlay covers in part.
 std::vector<std::string> cutWordsOfTheBattle() {
     std::vector<std::string> cut;
-    for (const drive::CoveredText& found : drive::findCutText()) {
+    // The battle makes way under its result's shade by its own choice.
+    for (const drive::CoveredText& found : drive::findCutText(drive::UnderShade::LookedAt)) {
         if (isOfBattle(found.text.node))
             cut.push_back(found.describe());
     }

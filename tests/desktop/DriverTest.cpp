@@ -245,6 +245,10 @@ TEST_F(Driver, LetsAScrolledMapPassUnderWhatStandsAboveIt) {
 
 TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
     const Size screen = Director::getInstance()->getWinSize();
+    // What lies under a popup's shade is the screen behind it, dimmed as one, and the popup simply lies over it; what
+    // is drawn above the shade is looked at.
+    Label* behind = addText(m_scene, "Behind a popup's shade", {320, 50});
+    m_scene->addChild(LayerBlocker::create(LayerBlocker::SHADE, screen.width, screen.height));
     Label* cut = addText(m_scene, "Peeks out at its start", {320, 870});
     Label* whole = addText(m_scene, "Hidden whole", {320, 800});
     addText(m_scene, "Left clear", {320, 660});
@@ -255,9 +259,8 @@ TEST_F(Driver, ReportsAWordThatACoverCutsButNotOneItHidesWholeOrLeavesClear) {
     Label* lit = addText(m_scene, "At the spotlight's rim", {320, 280});
     Label* turned = addText(m_scene, "Beside a turned figure", {0, 200});
     turned->setPositionX(120 + turned->getContentSize().width / 2);
-    // What lies under a popup's shade still shows through it.
-    m_scene->addChild(LayerBlocker::create(LayerBlocker::SHADE, screen.width, screen.height));
 
+    addPanel(m_scene, rightEnd(behind) - Vec2(60, 0), {behind->getContentSize().width, 80});
     addPanel(m_scene, rightEnd(cut) - Vec2(60, 0), {cut->getContentSize().width, 80});
     addPanel(m_scene, whole->getPosition(), whole->getContentSize() + Size(40, 40));
     addFigure(m_scene, rightEnd(figure), {120, 60});

@@ -7,6 +7,7 @@
 #include "engine/tilemap/TileLayer.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/popups/SelectiveLayerBlocker.h"
+#include "shell/popups/Shade.h"
 #include "shell/widgets/ZVSpriteHole.h"
 
 #include <algorithm>
@@ -124,10 +125,11 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
-/// A popup's shade, or the lesson's, which dims the screen around what the lesson speaks of.
+/// A popup's or a host dialog's shade, or the lesson's, which dims the screen around what the lesson speaks of.
 bool isModalShade(const Node* node) {
     for (; node; node = node->getParent()) {
-        if (dynamic_cast<const LayerBlocker*>(node) || dynamic_cast<const SelectiveLayerBlocker*>(node))
+        if (dynamic_cast<const LayerBlocker*>(node) || dynamic_cast<const SelectiveLayerBlocker*>(node) ||
+            dynamic_cast<const Shade*>(node))
             return true;
     }
     return false;
@@ -387,13 +389,17 @@ Letters lettersUnder(const std::vector<Rect>& middles, const Rect& window, const
     return letters;
 }
 
-/// The last node drawn that fills the screen and all but hides what was drawn before it.
-int opaqueCurtainOf(const std::vector<SeenNode>& nodes, const std::vector<std::optional<Rect>>& shown) {
+/// The last node drawn that fills the screen and all but hides what was drawn before it, or, unless they are looked
+/// at, shades it as the screen behind a popup or a lesson.
+int backdropOf(const std::vector<SeenNode>& nodes, const std::vector<std::optional<Rect>>& shown,
+               UnderShade underShade) {
+    const bool shadesCount = underShade == UnderShade::Skipped;
     int drawn = -1;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const SeenNode& seen = nodes[index];
-        if (shown[index] && !textOf(seen) && fillsScreen(seen) && seen.node->getDisplayedOpacity() >= OPAQUE_CURTAIN &&
-            !spotlightOver(seen.node.get()))
+        const std::uint8_t opacity = seen.node->getDisplayedOpacity();
+        if (shown[index] && !textOf(seen) && fillsScreen(seen) && !spotlightOver(seen.node.get()) &&
+            (opacity >= OPAQUE_CURTAIN || (shadesCount && opacity > 0 && isModalShade(seen.node.get()))))
             drawn = std::max(drawn, seen.drawn);
     }
     return drawn;
@@ -456,14 +462,14 @@ std::vector<CoveredText> findCoveredText() {
     return found;
 }
 
-std::vector<CoveredText> findCutText() {
+std::vector<CoveredText> findCutText(UnderShade underShade) {
     const Sight sight;
     const std::vector<SeenNode>& nodes = sight.nodes();
     std::vector<std::optional<Rect>> shown;
     shown.reserve(nodes.size());
     for (const SeenNode& seen : nodes)
         shown.push_back(shownPart(seen));
-    const int curtain = opaqueCurtainOf(nodes, shown);
+    const int backdrop = backdropOf(nodes, shown, underShade);
     std::vector<std::optional<Outline>> outlines;
     outlines.reserve(nodes.size());
     for (std::size_t index = 0; index < nodes.size(); ++index)
@@ -474,7 +480,7 @@ std::vector<CoveredText> findCutText() {
     for (std::size_t text = 0; text < nodes.size(); ++text) {
         const SeenNode& seen = nodes[text];
         const Label* label = textOf(seen);
-        if (!label || !shown[text] || seen.drawn < curtain)
+        if (!label || !shown[text] || seen.drawn < backdrop)
             continue;
         const std::vector<Rect> middles = letterMiddles(*label, seen.text);
         std::vector<const SeenNode*> covers;

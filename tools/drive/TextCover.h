@@ -34,11 +34,19 @@ struct MeantOverlap {
 /// texts only count when a part of the same map covers them.
 std::vector<CoveredText> findCoveredText();
 
+/// Whether the cut-word check looks at what lies under a popup's or a lesson's shade.
+enum class UnderShade {
+    /// It is the screen behind the popup, dimmed as one, over which the popup simply lies.
+    Skipped,
+    /// For a screen that makes way under its own shade, such as the battle under its result.
+    LookedAt,
+};
+
 /// Every text of which later nodes hide some letters while others show beside them, or run an edge through a letter,
-/// which reads as a cut word. It looks under a shade too, since what lies there still shows through it; a text covered
-/// whole, or left clear, is fine. A picture covers only where it is opaque. The cover named is the one on top of the
+/// which reads as a cut word; a text covered whole, or left clear, is fine. What a nearly opaque node filling the
+/// screen hides is not looked at. A picture covers only where it is opaque. The cover named is the one on top of the
 /// most letters hidden or cut.
-std::vector<CoveredText> findCutText();
+std::vector<CoveredText> findCutText(UnderShade underShade = UnderShade::Skipped);
 
 /// Those that none of the meant overlaps matches.
 std::vector<CoveredText> unmeant(std::vector<CoveredText> found, const std::vector<MeantOverlap>& meant);

@@ -146,6 +146,15 @@ std::vector<Node*> makingWayWith(Node* text, const Rect& box, const std::vector<
     return {text};
 }
 
+/// A shade standing over the screen: what is drawn before it, under its area, is the screen behind whatever stands
+/// over the shade, dimmed as one with it.
+struct Dimming {
+    int drawn;
+    Rect area;
+
+    bool dims(const Text& text) const { return text.drawn < drawn && holds(area, text.box); }
+};
+
 /// One cover: the span of draw order its nodes take, and the boxes of its parts that hide what lies under them.
 struct Cover {
     const Node* root;
@@ -203,7 +212,8 @@ public:
             roots.push_back(cover.root);
         std::vector<Node*> found;
         for (const Text& text : m_texts) {
-            if (!std::ranges::any_of(m_covers, [&text](const Cover& cover) { return cover.cuts(text); }))
+            if (std::ranges::any_of(m_dimmings, [&text](const Dimming& dimming) { return dimming.dims(text); }) ||
+                !std::ranges::any_of(m_covers, [&text](const Cover& cover) { return cover.cuts(text); }))
                 continue;
             for (Node* node : makingWayWith(text.node, text.box, roots, m_clearance)) {
                 if (std::ranges::find(found, node) == found.end())
@@ -223,6 +233,10 @@ private:
         const int drawn = m_drawn++;
         if (node->getDisplayedOpacity() == 0)
             return;
+        if (const auto* shade = dynamic_cast<const Shade*>(node)) {
+            m_dimmings.push_back({drawn, worldBox(shade)});
+            return;
+        }
         // A popup's buttons are as much its words as its labels are, to a cover above it.
         if (textOf(node) || (cover && dynamic_cast<const ControlButton*>(node))) {
             m_texts.push_back({node, drawn, worldBox(node)});
@@ -242,6 +256,7 @@ private:
     const CoverClearance& m_clearance;
     std::vector<Cover> m_covers;
     std::vector<Text> m_texts;
+    std::vector<Dimming> m_dimmings;
     int m_drawn = 0;
 };
 

@@ -5,12 +5,14 @@
 
 #include <vector>
 
-/// Keeps words from peeking out half cut beside whatever stands over them: a popup, the status book, the HUD's lists or
-/// a host dialog. A text drawn before one of these covers, which the cover's frame, ribbon or buttons overlap without
-/// hiding it whole, is hidden while it is so cut, and shown again as soon as it is not; a text the cover hides whole,
-/// or leaves clear, is left alone. So is a button of a popup under another cover. A button's caption makes way
-/// together with its button and what is drawn on it, so that no button shows without its word. The cover's lights
-/// (rays, a glow) hide nothing. The cover's own texts are the cover's to lay out.
+/// Keeps words from peeking out half cut beside whatever stands over them with no shade under it: a popup, the status
+/// book, the HUD's lists or a host dialog. Under a shade the screen behind stays whole, dimmed as one, and the cover
+/// simply lies over part of it: nothing there makes way. Elsewhere a text drawn before one of these covers, which the
+/// cover's frame, ribbon or buttons overlap without hiding it whole, is hidden while it is so cut, and shown again as
+/// soon as it is not; a text the cover hides whole, or leaves clear, is left alone. So is a button of a popup under
+/// another cover. A button's caption makes way together with its button and what is drawn on it, so that no button
+/// shows without its word. The cover's lights (rays, a glow) hide nothing. The cover's own texts are the cover's to lay
+/// out.
 class CoverClearance {
 public:
     CoverClearance() = default;
