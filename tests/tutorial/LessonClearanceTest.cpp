@@ -167,6 +167,14 @@ class ScriptedBattlesAtHeight : public testing::TestWithParam<int> {};
 class ReviveLessonAtHeight : public testing::TestWithParam<int> {};
 class DamageLessonAtHeight : public testing::TestWithParam<int> {};
 
+/// Shows a lesson of the gallery at that height and answers its bubble once it has come in, or null.
+const TutorialText* showLesson(drive::Session& game, const drive::Exhibit& lesson) {
+    game.boot();
+    lesson.show(game);
+    game.wait(1);
+    return game.find<TutorialText>();
+}
+
 bool isOnScreen(const Node* node) {
     for (; node; node = node->getParent()) {
         if (!node->isVisible())
@@ -188,10 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, ScriptedBattlesAtHeight, testing::Values(853, 9
 TEST(ReviveLesson, ItsBubbleLeavesNoWordCutBesideItOnAShortScreen) {
     const drive::Exhibit lesson = drive::exhibitsMatching("fight/revive-lesson").front();
     drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, 853}});
-    game.boot();
-    lesson.show(game);
-    game.wait(1);
-    const auto* bubble = game.find<TutorialText>();
+    const TutorialText* bubble = showLesson(game, lesson);
     ASSERT_NE(bubble, nullptr);
     const std::vector<std::string> cut = battleTextsUnder(LessonOverlay::worldRectOf(bubble->getImage()), false, {});
     EXPECT_TRUE(cut.empty()) << "it cuts" << listed(cut);
@@ -201,10 +206,7 @@ TEST(ReviveLesson, ItsBubbleLeavesNoWordCutBesideItOnAShortScreen) {
 TEST_P(ReviveLessonAtHeight, ItsBubbleLeavesNoButtonPeekingWithoutItsTitle) {
     const drive::Exhibit lesson = drive::exhibitsMatching("fight/revive-lesson").front();
     drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    lesson.show(game);
-    game.wait(1);
-    const auto* bubble = game.find<TutorialText>();
+    const TutorialText* bubble = showLesson(game, lesson);
     ASSERT_NE(bubble, nullptr);
     auto* battle = game.find<BattleLayer>();
     std::vector<std::string> blank;
@@ -224,10 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, ReviveLessonAtHeight, testing::Values(853, 960,
 TEST_P(DamageLessonAtHeight, ItsBubbleLeavesNoCardOfTheBoardHalfShown) {
     const drive::Exhibit lesson = drive::exhibitsMatching("tutorial/damage").front();
     drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    lesson.show(game);
-    game.wait(1);
-    const auto* bubble = game.find<TutorialText>();
+    const TutorialText* bubble = showLesson(game, lesson);
     ASSERT_NE(bubble, nullptr);
     const Rect picture = LessonOverlay::worldRectOf(bubble->getImage());
     const CardManager* table = game.find<BattleLayer>()->getCardManager();
