@@ -12,11 +12,19 @@ namespace {
 /// After every listener of the scene.
 constexpr int PRIORITY = 100;
 
+/// Whether the back key went down while the listener listened. A release alone, of a press that a story or a lesson
+/// took while the listener was off, asks nothing.
+bool g_backPressed = false;
+
 } // namespace
 
 DeviceBackButtonListener::DeviceBackButtonListener() {
     removeListener();
     s_keyListener = KeyListener::create();
+    s_keyListener->onKeyPressed = [](KeyCode key, Event*) {
+        if (key == KeyCode::Back)
+            g_backPressed = true;
+    };
     s_keyListener->onKeyReleased = &onKeyReleased;
     Node::getEventDispatcher()->addListenerWithFixedPriority(s_keyListener, PRIORITY);
 }
@@ -30,7 +38,7 @@ void DeviceBackButtonListener::removeListener() {
 }
 
 void DeviceBackButtonListener::onKeyReleased(KeyCode key, Event* event) {
-    if (key == KeyCode::Back) {
+    if (key == KeyCode::Back && std::exchange(g_backPressed, false)) {
         event->stopPropagation();
         showExitConfirmation();
     }

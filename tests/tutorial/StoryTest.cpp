@@ -56,6 +56,9 @@ TEST_P(EveryStory, PlaysToItsEndAndOpensTheRightScreen) {
               beforeBoss || index == Story::Intro ? ZVLayerType::Battle : ZVLayerType::ZoneMap);
     EXPECT_GE(ZVApp::playerData()->getHighestVideoPlayed(), index);
     EXPECT_FALSE(game.sees("caption"));
+    // The key that ends the story is the story's alone: it does not also ask whether to quit.
+    game.untilScreenSettles();
+    EXPECT_FALSE(game.sees("Would you like to exit?"));
     if (beforeBoss || index == Story::Intro) {
         // The battle is against the boss that waited, or the intro's first tutorial monster.
         const std::string opponent = beforeBoss ? "boss_titan_forest" : "npc_mob_tutorial_a_forest";

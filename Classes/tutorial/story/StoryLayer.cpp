@@ -81,9 +81,13 @@ void StoryLayer::storyPlayerCallback(bool hasMore, bool textShown) {
         m_player->playNext();
 }
 
-void StoryLayer::onKeyPressed(KeyCode key, Event*) {
-    if (key == KeyCode::Back)
-        tapScreen();
+void StoryLayer::onKeyPressed(KeyCode key, Event* event) {
+    if (key != KeyCode::Back)
+        return;
+    // The press is the story's alone, even the one that ends it and turns the back key's own listener on again.
+    if (event)
+        event->stopPropagation();
+    tapScreen();
 }
 
 void StoryLayer::tapScreen() {
