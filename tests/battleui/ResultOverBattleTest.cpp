@@ -1,17 +1,14 @@
-// The result's panels and the boss's banner stand over the battle; what of the battle their edges would cut makes way
-// while they stand, and comes back when they go.
+// The result's panels and the boss's banner stand over the battle. Under the panels' shade the battle stays whole; what
+// the banner's edge would cut makes way while it stands, and comes back when it goes.
 
 #include "battle/BattleManager.h"
-#include "battle/table/Card.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/BossIntro.h"
 #include "battleui/SidebarUI.h"
 #include "battleui/result/BattleResult.h"
 #include "battleui/tray/CharacterTray.h"
-#include "battleui/tray/TrayUI.h"
 #include "drive/Arena.h"
 #include "drive/Sight.h"
-#include "drive/TextCover.h"
 #include "engine/Engine.h"
 #include "shell/ZVApp.h"
 #include "tests/support/Ancestry.h"
@@ -19,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace engine;
 
@@ -31,84 +29,27 @@ bool isOfBattle(const Node* node) {
     return isWithin<BattleLayer>(node) && !isWithin(node, overlay);
 }
 
-/// The battle's words that some letters of show beside a cover while others lie under it, and its cards that a panel
-/// or ribbon of the overlay covers in part.
-std::vector<std::string> cutWordsOfTheBattle() {
-    std::vector<std::string> cut;
-    // The battle makes way under its result's shade by its own choice.
-    for (const drive::CoveredText& found : drive::findCutText(drive::UnderShade::LookedAt)) {
-        if (isOfBattle(found.text.node))
-            cut.push_back(found.describe());
-    }
+/// Everything of the battle that is drawn and not hidden, by its kind, name and text: its cards, the trays' portraits,
+/// gauges and numbers, the round and turn, the side bars.
+std::vector<std::string> battleDrawn() {
+    std::vector<std::string> drawn;
     const drive::Sight sight;
-    std::vector<Rect> frames;
     for (const drive::SeenNode& seen : sight.nodes()) {
-        if (dynamic_cast<const Scale9Sprite*>(seen.node.get()) && !isOfBattle(seen.node) &&
-            isWithin<BattleResult>(seen.node))
-            frames.push_back(seen.rectangle);
+        const Node* node = seen.node.get();
+        const bool draws = dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node) ||
+                           dynamic_cast<const HasText*>(node);
+        if (draws && isOfBattle(node))
+            drawn.push_back(seen.kind() + ' ' + seen.name() + " \"" + seen.text + '"');
     }
-    for (const drive::SeenNode& seen : sight.nodes()) {
-        if (!dynamic_cast<const Card*>(seen.node.get()) || !isOfBattle(seen.node))
-            continue;
-        const Rect& card = seen.rectangle;
-        const auto holds = [&card](const Rect& frame) {
-            return frame.getMinX() <= card.getMinX() && frame.getMaxX() >= card.getMaxX() &&
-                   frame.getMinY() <= card.getMinY() && frame.getMaxY() >= card.getMaxY();
-        };
-        const auto overlaps = [&card](const Rect& frame) { return card.intersectsRect(frame); };
-        if (std::ranges::any_of(frames, overlaps) && !std::ranges::any_of(frames, holds))
-            cut.push_back("the card " + seen.describe());
-    }
-    return cut;
+    std::ranges::sort(drawn);
+    return drawn;
 }
 
-bool isDrawn(const Node* node) {
-    return dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node) ||
-           dynamic_cast<const HasText*>(node);
-}
-
-/// The trays' gauges and portraits that a panel of the result tucks under it by more than their rims while the rest
-/// of them shows beside it: an empty well or a ring peeking out.
-std::vector<std::string> traysPartsCutBesideAPanel(const BattleLayer* battle) {
-    // A gauge's rim may slip under a panel's edge this far and still read whole.
-    constexpr float RIM = 8;
-    const drive::Sight sight;
-    const Size screen = Director::getInstance()->getWinSize();
-    std::vector<Rect> covers;
-    for (const drive::SeenNode& seen : sight.nodes()) {
-        const Rect& box = seen.rectangle;
-        const bool shade = box.size.width >= screen.width && box.size.height >= screen.height;
-        if (isDrawn(seen.node.get()) && seen.isOnScreen() && !shade && isWithin<BattleResult>(seen.node))
-            covers.push_back(box);
-    }
-    std::vector<std::string> cut;
-    for (const CharacterTray* side : {battle->getPlayerTray(), battle->getOpponentTray()}) {
-        const TrayUI* tray = side->getTrayUI();
-        const std::pair<std::string, const Node*> parts[] = {{"health", tray->getHealthNodeData().get()},
-                                                             {"shield", tray->getRootNode("m_defenseRootNode")},
-                                                             {"portrait", tray->getCharacterContainerNode()}};
-        for (const auto& [name, part] : parts) {
-            Rect reach;
-            for (const drive::SeenNode& seen : sight.nodes()) {
-                if (isDrawn(seen.node.get()) && seen.isOnScreen() &&
-                    isWithin(seen.node.get(), [part](const Node* n) { return n == part; }))
-                    reach = reach.size.width > 0 ? reach.unionWithRect(seen.rectangle) : seen.rectangle;
-            }
-            if (reach.size.width <= 0)
-                continue;
-            const auto holds = [&reach](const Rect& cover) {
-                return cover.getMinX() <= reach.getMinX() && cover.getMaxX() >= reach.getMaxX() &&
-                       cover.getMinY() <= reach.getMinY() && cover.getMaxY() >= reach.getMaxY();
-            };
-            const auto tucks = [&reach](const Rect& cover) {
-                const Rect under = cover.intersection(reach);
-                return under.size.width > RIM && under.size.height > RIM;
-            };
-            if (!std::ranges::any_of(covers, holds) && std::ranges::any_of(covers, tucks))
-                cut.push_back((side == battle->getPlayerTray() ? "the player's " : "the monster's ") + name);
-        }
-    }
-    return cut;
+/// What `after` lacks of `before`.
+std::vector<std::string> gone(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<std::string> missing;
+    std::ranges::set_difference(before, after, std::back_inserter(missing));
+    return missing;
 }
 
 class ResultOverBattle : public testing::TestWithParam<int> {
@@ -156,56 +97,37 @@ protected:
 
 constexpr double PANEL_IN_SECONDS = 1.5;
 
-TEST_P(ResultOverBattle, LeavesNoWordOfTheBattleCutBesideAPanel) {
+// Each panel's shade dims the battle, which stays whole under it: no bare card slot or empty portrait well beside the
+// panel reads as if the monster held nothing.
+TEST_P(ResultOverBattle, KeepsTheBattleWholeUnderEachPanel) {
     open();
+    const std::vector<std::string> before = battleDrawn();
+    ASSERT_TRUE(game.sees("Round 1"));
     BattleResult* result = addResult();
     result->showBattleWin(1200, 35, false);
     game.wait(PANEL_IN_SECONDS + 2);
-    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the victory";
+    EXPECT_EQ(gone(before, battleDrawn()), std::vector<std::string>()) << "under the victory";
 
     result->showBattleLoss(true);
     game.wait(PANEL_IN_SECONDS);
-    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the revive offer";
+    EXPECT_EQ(gone(before, battleDrawn()), std::vector<std::string>()) << "under the revive offer";
     game.tap("m_forfeitButton");
     game.wait(PANEL_IN_SECONDS);
-    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>()) << "beside the forfeit question";
+    EXPECT_EQ(gone(before, battleDrawn()), std::vector<std::string>()) << "under the forfeit question";
 }
 
-TEST_P(ResultOverBattle, LeavesNoGaugeOrPortraitOfTheTraysCutBesideAPanel) {
+TEST_P(ResultOverBattle, GoesOnWithTheBattleWholeWhenTheForfeitIsCancelled) {
     open();
-    BattleResult* result = addResult();
-    result->showBattleWin(1200, 35, false);
-    game.wait(PANEL_IN_SECONDS + 2);
-    EXPECT_EQ(traysPartsCutBesideAPanel(battle), std::vector<std::string>()) << "beside the victory";
-
-    result->showBattleLoss(true);
-    game.wait(PANEL_IN_SECONDS);
-    EXPECT_EQ(traysPartsCutBesideAPanel(battle), std::vector<std::string>()) << "beside the revive offer";
-    game.tap("m_forfeitButton");
-    game.wait(PANEL_IN_SECONDS);
-    EXPECT_EQ(traysPartsCutBesideAPanel(battle), std::vector<std::string>()) << "beside the forfeit question";
-}
-
-TEST_P(ResultOverBattle, TheRoundAndItsTurnMakeWayTogether) {
-    open();
-    addResult()->showBattleWin(1200, 35, false);
-    game.wait(PANEL_IN_SECONDS + 2);
-    EXPECT_EQ(game.sees("Round 1"), game.sees("Turn 1/10"));
-}
-
-TEST_P(ResultOverBattle, GivesTheBattleItsWordsBackWhenTheForfeitIsCancelled) {
-    open();
-    ASSERT_TRUE(battle->getPlayerTray()->getSidebarUI()->getPassButton()->isVisible());
+    const std::vector<std::string> before = battleDrawn();
     battle->getBattleManager()->forfeit();
     game.until([this] { return game.find<BattleResult>() != nullptr; }, "the forfeit question");
     game.wait(PANEL_IN_SECONDS);
-    EXPECT_EQ(cutWordsOfTheBattle(), std::vector<std::string>());
+    EXPECT_EQ(gone(before, battleDrawn()), std::vector<std::string>());
 
     game.tap("m_cancelButton");
     game.wait(PANEL_IN_SECONDS);
     ASSERT_TRUE(isWaiting());
-    EXPECT_TRUE(game.sees("Round 1"));
-    EXPECT_TRUE(game.sees("Turn 1/10"));
+    EXPECT_EQ(gone(before, battleDrawn()), std::vector<std::string>());
     EXPECT_TRUE(battle->getPlayerTray()->getSidebarUI()->getPassButton()->isVisible());
 }
 

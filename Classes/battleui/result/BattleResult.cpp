@@ -70,7 +70,6 @@ void BattleResult::showBattleWin(int turnBonus, int handBonus, bool monsterEscap
     m_victoryPanel->start(m_character, turnBonus, handBonus, monsterEscaped);
     m_victoryPanel->setProperties(m_settings);
     addPanel(m_victoryPanel);
-    m_victoryCovers = GivingWay::coversOf(m_victoryPanel, m_victoryPanel->getWayIn());
 
     m_step = VictoryIn;
     next();
@@ -92,9 +91,6 @@ void BattleResult::showBattleLoss(bool offerRevive) {
     m_forfeitPanel->setProperties(m_battleType, m_settings ? m_settings->getBattleSkinName() : std::string());
     m_forfeitPanel->start();
     addPanel(m_forfeitPanel);
-    // Their timelines have not yet taken them off their places.
-    m_reviveCovers = GivingWay::coversOf(m_revivePanel);
-    m_forfeitCovers = GivingWay::coversOf(m_forfeitPanel);
 
     m_step = offerRevive ? ReviveIn : ForfeitIn;
     ZVApp::playerData()->saveDataLocal();
@@ -147,7 +143,6 @@ void BattleResult::next() {
 
 void BattleResult::slideVictoryIn() {
     m_blocker->setOpacity(VICTORY_SHADE);
-    m_givingWay.hideCutBy(this, m_victoryCovers);
     m_victoryPanel->setVisible(true);
     m_victoryPanel->animateIn(CallFunc::create(this, &BattleResult::next));
 }
@@ -160,7 +155,6 @@ void BattleResult::tallyVictory() {
 
 void BattleResult::slideReviveIn() {
     m_blocker->setOpacity(DEFEAT_SHADE);
-    m_givingWay.hideCutBy(this, m_reviveCovers);
     m_revivePanel->setVisible(true);
     // Until it has come in nobody takes its answer, yet giving up would already end a tower run.
     m_revivePanel->setEnabled(false);
@@ -183,7 +177,6 @@ void BattleResult::slideReviveOut() {
 
 void BattleResult::slideForfeitIn() {
     m_blocker->setOpacity(FORFEIT_SHADE);
-    m_givingWay.hideCutBy(this, m_forfeitCovers);
     m_revivePanel->setVisible(false);
     m_forfeitPanel->setVisible(true);
     playTimeline(m_forfeitPanel, ForfeitConfirmation::TRANSITION_IN);
@@ -203,15 +196,9 @@ void BattleResult::finish() {
 void BattleResult::report(bool stay) {
     const Handle<BattleResult> alive = this;
     removeAllChildren();
-    m_givingWay.restore();
     if (const auto callback = completionCallback) {
         callback(stay);
     }
-}
-
-void BattleResult::onExit() {
-    m_givingWay.restore();
-    Node::onExit();
 }
 
 void BattleResult::blockerTouchCallback() {

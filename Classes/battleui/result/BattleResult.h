@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/BattleType.h"
-#include "battleui/GivingWay.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/AnimationManager.h"
 
@@ -15,7 +14,8 @@ class CharacterData;
 class ForfeitConfirmation;
 class LayerBlocker;
 
-/// The overlay that ends a battle, or asks before a zone or floor is left. It can be shown again once it has finished.
+/// The overlay that ends a battle, or asks before a zone or floor is left. Its shade dims the battle, which stays whole
+/// behind the panels. It can be shown again once it has finished.
 class BattleResult : public engine::Node, public engine::AnimationManagerDelegate {
 public:
     /// Neither the character nor the settings are owned; the settings may be null.
@@ -25,7 +25,6 @@ public:
     virtual bool initWithData(CharacterData* character, BattleSettings* settings);
     virtual bool initWithData(CharacterData* character, Battle::Type type);
     void completedAnimationSequenceNamed(const std::string&) override { next(); }
-    void onExit() override;
 
     void showBattleWin(int turnBonus, int handBonus, bool monsterEscaped);
     void showBattleLoss(bool offerRevive);
@@ -71,11 +70,6 @@ private:
     CharacterData* m_character = nullptr;
     BattleSettings* m_settings = nullptr;
     engine::Handle<LayerBlocker> m_blocker;
-    /// Each panel where it will stand, so that the words under it that its edge would cut make way as it comes.
-    std::vector<engine::Rect> m_victoryCovers;
-    std::vector<engine::Rect> m_reviveCovers;
-    std::vector<engine::Rect> m_forfeitCovers;
-    GivingWay m_givingWay;
     Battle::Type m_battleType = Battle::Type::Zone;
     bool m_offerRevive = false;
     bool m_revived = false;

@@ -35,8 +35,6 @@ public:
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
 
     void animateIn(engine::CallFunc* done);
-    /// How far the panel still has to come in before it stands at its place.
-    engine::Vec2 getWayIn() const { return -m_container->getPosition(); }
     void animateOut(engine::CallFunc* done);
     void doTallyDisplay();
     void tallyDisplay();
