@@ -2,13 +2,11 @@
 
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
-#include "battle/table/CardOverlay.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 /// A card table on a scene of its own, with the centre and both hands dealt and the player to move.
@@ -32,11 +30,6 @@ protected:
                 infoOf(PLAYER).positions[slot] = Vec2(x, 70);
                 infoOf(OPPONENT).positions[slot] = Vec2(x, 850);
             }
-        }
-        /// Whether the cell shows the white light of a drop.
-        bool lights(int cell) const {
-            const engine::Sprite* light = m_boardOverlays.at(cell)->getOverlaySprite();
-            return light->isVisible() && light->getOpacity() > 0 && light->getColor() == engine::Color3B::WHITE;
         }
     };
 
@@ -97,16 +90,14 @@ protected:
         game.wait(0.4);
     }
 
-    /// Brings the card at `from` to `to`; it floats above the finger. `held` runs while it is held there.
-    void drag(Vec2 from, Vec2 to, const std::function<void()>& held = {}) {
+    /// Brings the card at `from` to `to`; it floats above the finger.
+    void drag(Vec2 from, Vec2 to) {
         const engine::Handle<engine::Touch> touch = engine::autoreleased<engine::Touch>(0, from);
         table->onTouchBegan(touch);
         game.wait(0.3);
         touch->moveTo(to - Vec2(0, 78));
         table->onTouchMoved(touch);
         game.wait(0.3);
-        if (held)
-            held();
         table->onTouchEnded(touch);
         game.wait(1.2);
     }

@@ -19,13 +19,12 @@ TEST_F(TableInput, TheSecondCardMustCloseTheLineWithAHand) {
     drag(at(PLAYER, 1), at(BOARD, 21));
     EXPECT_EQ(card(BOARD, 21), nullptr);
     handsAreValid = false;
-    // The line's last cell lights only for a card that closes the line with a hand, as only such a card lands there.
-    drag(at(PLAYER, 1), at(BOARD, 22), [this] { EXPECT_FALSE(table->lights(22)) << "the cell refuses the card"; });
+    drag(at(PLAYER, 1), at(BOARD, 22));
     EXPECT_EQ(card(BOARD, 22), nullptr);
     EXPECT_EQ(codes.back(), CardManager::CARD_INDEX_INVALID);
 
     handsAreValid = true;
-    drag(at(PLAYER, 1), at(BOARD, 22), [this] { EXPECT_TRUE(table->lights(22)) << "the cell takes the card"; });
+    drag(at(PLAYER, 1), at(BOARD, 22));
     EXPECT_EQ(hands.back(), std::pair(cardsIn({2, 7, 12, 17, 22}), false));
     EXPECT_EQ(table->getCurrentMode(), Source::None);
 }

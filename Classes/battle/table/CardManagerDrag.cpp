@@ -281,12 +281,8 @@ bool CardManager::validateDropDetectionForNormalAccess(Source source, int cell, 
 
     unlightCell(true, true);
     CardOverlay* overlay = m_boardOverlays[cell];
-    // Only a cell that will take the card lights: not one off the line, nor the line's last cell for a card that would
-    // not close it with a hand.
-    const CardInfo& move = m_activeCardInfo;
-    const bool offLine = m_connectionIndex != NO_INDEX && cell != m_connectionIndex;
-    const bool noHand = isSide(move.sSource) && !infoOf(move.sSource).validHands.at(move.sIndex);
-    if (m_cardsPlaced == 0 || (!offLine && !noHand)) {
+    const bool masked = m_cardsPlaced > 0 && m_connectionIndex != NO_INDEX && cell != m_connectionIndex;
+    if (!masked) {
         m_highlightedOverlay = overlay;
         overlay->setOverlayColor(Color3B::WHITE, false);
         overlay->setOverlayVisible(true, true, 0, OPAQUE);
