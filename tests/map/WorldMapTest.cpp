@@ -1,6 +1,7 @@
 #include "map/world/WorldMap.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "map/hud/HUDLayer.h"
 #include "map/panels/PreZoneGoals.h"
 #include "map/world/PlayerIcon.h"
 #include "map/world/WorldMapLayer.h"
@@ -8,13 +9,33 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "social/GateKeys.h"
+#include "tower/EventTimer.h"
 #include "tower/popups/TowerIcon.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
+
+/// Where a node and everything shown under it are drawn on the screen.
+Rect drawnBox(const Node* node) {
+    Rect box;
+    const std::function<void(const Node*)> add = [&box, &add](const Node* part) {
+        if (!part->isVisible())
+            return;
+        if (const Size size = part->getContentSize(); size.width > 0 && size.height > 0) {
+            const Rect drawn = part->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, size));
+            box = box.size.width > 0 ? box.unionWithRect(drawn) : drawn;
+        }
+        for (const Node* child : part->getChildren())
+            add(child);
+    };
+    add(node);
+    return box;
+}
 
 /// The player stands at zone 19, in the second world, and zone 20 is open.
 class WorldMapScreen : public testing::Test {
@@ -78,6 +99,27 @@ TEST_F(WorldMapScreen, ScrollingKeepsOnlyTheNeighbouringSectionsAndStopsAtTheTop
     EXPECT_EQ(map().getZoneIconForZoneId(19), nullptr);
     EXPECT_EQ(map().getZoneIconForZoneId(54)->getButton()->getTitleForState(), "52");
     EXPECT_FLOAT_EQ(map().getBoundingBox().getMaxY(), ZVApp::screenSize().height);
+}
+
+// Storm the Towers stands still at the screen's right edge while the map scrolls under it: a zone or a tower that
+// reached into its column would slide under it sooner or later, and rest half under it whenever the map is centred
+// on a zone some way above.
+TEST_F(WorldMapScreen, NoZoneOrTowerReachesIntoTheColumnOfStormTheTowers) {
+    const Rect towers = drawnBox(ZVApp::layerManager()->getHUD()->getEventTimer());
+    ASSERT_GT(towers.size.width, 0);
+    EXPECT_GE(towers.getMaxX(), ZVApp::screenSize().width - 10);
+    int icons = 0;
+    for (const int zone : {3, 29, 54}) {
+        player().setLastPlayedZone(zone);
+        enterAgain();
+        for (const Node* child : map().getChildren()) {
+            if (dynamic_cast<const ZoneIcon*>(child) || dynamic_cast<const TowerIcon*>(child)) {
+                ++icons;
+                EXPECT_LT(drawnBox(child).getMaxX(), towers.getMinX()) << child->getName() << " near zone " << zone;
+            }
+        }
+    }
+    EXPECT_GT(icons, 52);
 }
 
 TEST_F(WorldMapScreen, AWonZoneIsCelebratedOnceAndOpensTheNext) {
