@@ -457,26 +457,6 @@ TEST_F(ZoneScreen, TheVillageTutorialGoesOnOnlyWithATapThatReachesTheExit) {
     m_game.until("m_button");
 }
 
-TEST_F(ZoneScreen, TheVillagesUnlocksComeInWithTheShopButtonAlreadyOff) {
-    rewindTutorialTo(ZVTutorial::Sequence::LeaveVillage);
-    player().setCurrentZone(0);
-    enterAt(2, {0, 1, 2});
-    for (int taps = 0; taps < 2; ++taps) {
-        m_game.tap(placeOf(map().getExitSpot()));
-        m_game.wait(1.5);
-    }
-    player().getZoneSessionData()->coinShopUnlocks = {"Weapon1"};
-    m_game.tap("m_button");
-    m_game.until("m_shopButton");
-    const auto* shop = dynamic_cast<const engine::ControlButton*>(m_game.find("m_shopButton"));
-    ASSERT_NE(shop, nullptr);
-    // While the panel slides in, before its tile comes, and after.
-    EXPECT_FALSE(m_game.sees("m_itemName"));
-    EXPECT_FALSE(shop->isEnabled());
-    m_game.until("m_itemName");
-    EXPECT_FALSE(shop->isEnabled());
-}
-
 TEST_F(ZoneScreen, TheUnlocksSayNothingOfACheckMarkThatNoTileShows) {
     const MagicSpellCache::Data& spell = MagicSpellCache::getInstance()->getLookup().begin()->second;
     player().getZoneSessionData()->magicUnlocks.push_back({spell.id, spell.spriteFrameName});

@@ -124,12 +124,6 @@ void ZoneUnlocks::doOpen() {
     fitToRows(shown, checked);
     // The tiles come only once the panel is in; the line about their check marks is already what it will be then.
     m_footer->setVisible(checked);
-    // So is the shop button: a lesson that leads to the close button turns it off, and it comes in off, not bright
-    // and then dull as the tiles come. The lesson that leads to the shop keeps it on.
-    const PlayerData* player = ZVApp::playerData();
-    if (player->inTutorial() && !player->inTutorialSequence(SHOP_SEQUENCE)) {
-        m_shopButton->setEnabled(false);
-    }
     ZonePanel::doOpen();
 }
 
