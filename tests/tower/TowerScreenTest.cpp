@@ -272,13 +272,13 @@ TEST(TowerLeaderboard, OrdersTwoAccountsOfOneServer) {
         game.until("Floor 1");
         game.wait(1);
         const auto heightOf = [&](const char* text) { return game.find(text)->convertToWorldSpaceAR({}).y; };
-        ASSERT_TRUE(game.sees("90000"));
-        EXPECT_GT(heightOf("90000"), heightOf("80000"));
-        EXPECT_EQ(dynamic_cast<Label&>(*game.find("highscore_value_label")).getString(), "80000");
+        ASSERT_TRUE(game.sees("90,000"));
+        EXPECT_GT(heightOf("90,000"), heightOf("80,000"));
+        EXPECT_EQ(dynamic_cast<Label&>(*game.find("highscore_value_label")).getString(), "80,000");
 
         game.tap("left_button");
         game.until("Total");
-        EXPECT_TRUE(game.sees("90000"));
+        EXPECT_TRUE(game.sees("90,000"));
         game.tap("friends_tab");
         game.until("friend_invite_node");
         game.tap("global_tab");
