@@ -120,6 +120,7 @@ TEST(TowerScreen, AFloorIsPaidForFoughtAndRewarded) {
     for (std::size_t i = 0; i <= floor.enemies.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(fightNext(game, BattleBot::Outcome::Won));
     untilTowerState(game, TowerState::FloorSummary);
+    EXPECT_FALSE(game.sees("Defeat the boss!")) << "the boss has fallen";
     const PrizeData* drawn = floor.findPrize(session().towerFloorPrize);
     ASSERT_NE(drawn, nullptr);
     EXPECT_GT(session().getTotalScore(), 0);
@@ -132,6 +133,7 @@ TEST(TowerScreen, AFloorIsPaidForFoughtAndRewarded) {
     EXPECT_TRUE(player().hasEventReward(drawn->id));
     EXPECT_EQ(player().getEnergyCount(), energy);
     EXPECT_EQ(player().getTowerStatus("forest"), 1);
+    EXPECT_TRUE(game.sees("Choose a floor"));
 
     game.tap(game.find("Floor 2")->convertToWorldSpaceAR(Vec2(0, 50)));
     EXPECT_EQ(player().getLastPlayedFloor(), 1);
