@@ -122,7 +122,7 @@ TEST_F(DownloadPopup, ARequiredDownloadShowsItsProgressAndNoWayOut) {
     EXPECT_FALSE(m_game.sees("m_cancelDontRetryButton"));
 }
 
-TEST_F(DownloadPopup, ALoneButtonStandsMidwayBetweenTheFiguresAndThePanelsFoot) {
+TEST_F(DownloadPopup, ALoneButtonStandsMidwayBetweenWhatIsLowestAboveItAndThePanelsFoot) {
     ZVAssetSynchronizer& sync = withoutService();
     open({"fire"});
     sync.onInitialization(1 << 20, 3, 12);
@@ -130,15 +130,18 @@ TEST_F(DownloadPopup, ALoneButtonStandsMidwayBetweenTheFiguresAndThePanelsFoot) 
         const engine::Node* node = m_game.find(name);
         return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
     };
-    const auto expectMidway = [&](const std::string& state) {
+    const auto expectMidway = [&](const std::string& state, const std::string& lowestAbove) {
         const engine::Rect button = box("m_button");
-        const float above = box("m_fileProgressLabel").getMinY() - button.getMaxY();
+        const float above = box(lowestAbove).getMinY() - button.getMaxY();
         const float below = button.getMinY() - box("m_background").getMinY();
         EXPECT_NEAR(above, below, 4) << state;
     };
     sync.onStateChanged(ZVAsset::State::Downloading);
-    expectMidway("CANCEL while downloading");
+    expectMidway("CANCEL while downloading", "m_fileProgressLabel");
+    // The check of the files takes the figures away, and they do not come back.
+    sync.onStateChanged(ZVAsset::State::Validating);
     sync.onStateChanged(ZVAsset::State::Complete);
     m_game.until("Ready to explore!");
-    expectMidway("CLOSE when done");
+    ASSERT_FALSE(m_game.sees("m_fileProgressLabel"));
+    expectMidway("CLOSE when done", "m_loadingContainer");
 }

@@ -260,6 +260,8 @@ void AssetDLPopup::showCounts(long long doneBytes, long long totalBytes, int don
 void AssetDLPopup::setCountsVisible(bool visible) {
     m_fileProgressLabel->setVisible(visible);
     m_sizeProgressLabel->setVisible(visible);
+    if (!m_cancelDontRetryButton->isVisible())
+        m_button->setPositionY(loneButtonY());
 }
 
 void AssetDLPopup::setBar(float fraction) {
@@ -300,15 +302,18 @@ void AssetDLPopup::showGiveUpButton(bool failed) {
     const bool giveUp = failed && m_canGiveUp;
     m_cancelDontRetryButton->setVisible(giveUp);
     m_cancelDontRetryButton->setEnabled(giveUp);
-    // The panel is tall enough for both buttons; alone, the main one stands in the middle of their room.
+    // The panel is tall enough for both buttons; alone, the main one stands in the middle of the room left below.
     m_button->setPositionY(giveUp ? m_pairedButtonY : loneButtonY());
 }
 
 float AssetDLPopup::loneButtonY() const {
     const Node* parent = m_button->getParent();
-    const float figures = parent->convertToNodeSpace(m_fileProgressLabel->convertToWorldSpace(Vec2::ZERO)).y;
+    // Once the figures are gone, as they are from the check of the files on, the bar is what stands above it.
+    const Node* above = m_fileProgressLabel->isVisible() ? static_cast<const Node*>(m_fileProgressLabel.get())
+                                                         : m_loadingContainer.get();
+    const float lowest = parent->convertToNodeSpace(above->convertToWorldSpace(Vec2::ZERO)).y;
     const float foot = parent->convertToNodeSpace(m_background->convertToWorldSpace(Vec2::ZERO)).y;
-    return (figures + foot) / 2;
+    return (lowest + foot) / 2;
 }
 
 void AssetDLPopup::buttonPressed(Ref* sender, ControlEvent /*event*/) {
