@@ -6,15 +6,15 @@
 #include "engine/io/Device.h"
 #include "engine/scene/Node.h"
 #include "java/Bridge.h"
+#include "liveops/TriggeredPopupManager.h"
 #include "shell/DeviceBackButtonListener.h"
+#include "shell/ZVApp.h"
 
 namespace drive {
 namespace {
 
 using desktop::ACTIVITY;
 using std::string;
-
-constexpr const char* CONTENT_BRIDGE = "jp/dravik/zvkrealm/PlayHavenBridge";
 
 void showUpdateDialog(Session&) {
     java::call(ACTIVITY, "showOptionalUpdateDialog", string("UPDATE AVAILABLE!"),
@@ -31,8 +31,15 @@ void showStore(Session& game) {
     game.until("CHECKOUT");
 }
 
+/// A placement's card comes up inside the game's own popup, over the screen that asked for it and under its shade.
+void showNews(Session& game) {
+    showPopup(game, Popup::Type::News);
+    game.until("TOWN CRIER");
+}
+
 void showOffer(Session& game) {
-    java::call(CONTENT_BRIDGE, "showContent", string("w_generalsale"));
+    ZVApp::getTriggeredPopupManager()->setCurrentPlayHavenPlacement(PlacementGeneralSale);
+    showPopup(game, Popup::Type::PlayHaven);
     game.until("MARKET DAY");
 }
 
@@ -66,11 +73,9 @@ const Registered<Exhibit> exhibits[] = {
     overTheMap("message", showMessageBox),
     overTheMap("list", showList),
     overTheMap("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
-    // The content of a placement is drawn into one of the game's popups, which brings the shade: liveops/news and
-    // liveops/sale show it so. Here it stands alone.
-    withoutGame("news", [](Session&) { java::call(CONTENT_BRIDGE, "showContent", string("w_appload_news")); }),
+    overTheMap("news", showNews),
     overTheMap("store", showStore),
-    withoutGame("offer", showOffer),
+    overTheMap("offer", showOffer),
     // The question's card stands over the battle's own buttons.
     overlapping(staged(Exhibit{"host/close-in-battle", closeInBattle}), {{"PASS", "Scale9Sprite"}}),
 };
