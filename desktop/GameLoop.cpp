@@ -12,6 +12,8 @@ namespace {
 
 /// SDL may fall back on polling every millisecond while it waits for an event, so the background sleeps instead.
 constexpr std::chrono::milliseconds BACKGROUND_SLEEP(100);
+/// The ink that outlines everything the game draws, so that a window of another shape frames the picture.
+constexpr engine::Color3B BAND_COLOR(0x1b, 0x12, 0x26);
 
 engine::Size toSize(PixelSize size) {
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
@@ -34,7 +36,10 @@ void paste() {
 } // namespace
 
 GameLoop::GameLoop(Host& host, Window& window) : m_host(host), m_window(window) {
-    engine::host::open(toSize(window.drawableSize().portraitPart()));
+    const PixelSize shape = window.drawableSize().portraitPart();
+    engine::host::open(toSize(shape));
+    window.keepShape(shape);
+    engine::host::setBandColor(BAND_COLOR);
     fitToWindow();
     followTextInput(false);
     engine::host::setTextInputObserver(followTextInput);

@@ -177,6 +177,10 @@ void Window::coverDisplay(bool cover) {
     m_coversDisplay = cover;
 }
 
+void Window::keepShape(PixelSize shape) {
+    askToKeepShape(m_window, shape);
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(m_window);
 }

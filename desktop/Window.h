@@ -38,6 +38,9 @@ public:
     /// In real pixels, which are more on a dense display.
     PixelSize drawableSize() const;
     void toggleFullscreen();
+    /// The picture keeps the shape that it took when the game started, so a window resized to another shape would
+    /// show bands beside it: the window manager is asked to keep that shape instead.
+    void keepShape(PixelSize shape);
     void show();
     void present();
 

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace desktop {
 
@@ -28,6 +29,25 @@ bool hasWindowManager(SDL_Window* window) {
     if (value)
         XFree(value);
     return named;
+}
+
+void askToKeepShape(SDL_Window* window, PixelSize shape) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints)
+        return;
+    // The sizes that SDL has asked for are kept beside the shape.
+    long supplied = 0;
+    XGetWMNormalHints(info.info.x11.display, info.info.x11.window, hints, &supplied);
+    hints->flags |= PAspect;
+    hints->min_aspect.x = hints->max_aspect.x = shape.width;
+    hints->min_aspect.y = hints->max_aspect.y = shape.height;
+    XSetWMNormalHints(info.info.x11.display, info.info.x11.window, hints);
+    XFree(hints);
+    XFlush(info.info.x11.display);
 }
 
 } // namespace desktop

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 namespace engine::host {
@@ -21,6 +22,9 @@ void returnLargeBlocksWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 #endif
 }
+
+/// Beside the picture in a window of another shape.
+Color3B bandColor = Color3B::BLACK;
 
 /// Some three lines of text.
 constexpr float DESIGN_UNITS_PER_TURN = 60;
@@ -39,6 +43,10 @@ void open(Size framePixels) {
 
 void resize(Size windowPixels) {
     director().getView()->resize(windowPixels);
+}
+
+void setBandColor(Color3B color) {
+    bandColor = color;
 }
 
 bool launch() {
@@ -63,6 +71,13 @@ void step(float seconds) {
 }
 
 void draw() {
+    if (Renderer::hasContext()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        const Color4F color(bandColor);
+        glClearColor(color.r, color.g, color.b, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     director().draw();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/Event.h"
 
@@ -17,8 +18,9 @@ namespace engine::host {
 /// Call once, with an OpenGL ES 2 context current, before the game's init entry.
 /// An engine that was never opened still runs everything but drawing, at 640 x 960.
 void open(Size framePixels);
-/// The picture is letterboxed into the new size.
+/// The picture is letterboxed into the new size, between bands of this colour (black unless set).
 void resize(Size windowPixels);
+void setBandColor(Color3B color);
 
 /// These reach the game's `Application`; `launch` is false when there is none or it refuses.
 bool launch();

@@ -5,6 +5,8 @@
 #include "drive/Sampler.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "engine/Host.h"
+#include "engine/render/Framebuffer.h"
 #include "tests/desktop/CloseButton.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/TemporaryFolder.h"
@@ -108,6 +110,24 @@ TEST_F(RealWindow, ThePointerFindsItsTargetInAWindowOfAnyShape) {
         xdotool("mousemove --window $W 400 340 mouseup 1");
         EXPECT_TRUE(eventuallyInGame([] { return !drive::Sight().find("Row 6").empty(); }));
         EXPECT_EQ(m_presses, 2);
+    });
+}
+
+TEST_F(RealWindow, AWindowKeepsThePicturesShapeOrFramesItInInk) {
+    play([this] {
+        // Asked of a window manager, of which this display has none to carry it out.
+        EXPECT_EQ(std::system("W=$(timeout 120 xdotool search --sync --name Zavrelik); xprop -id $W WM_NORMAL_HINTS | "
+                              "grep -c 'aspect ratio: 320/480' | grep -qx 2"),
+                  0);
+        xdotool("windowsize --sync $W 1000 600");
+        EXPECT_TRUE(eventuallyInGame([] { return Director::getInstance()->getView()->getWindowSize().width == 1000; }));
+        std::promise<Color3B> band;
+        m_host.post([&] {
+            host::draw();
+            const Image pixel = Framebuffer::read(Framebuffer::WINDOW, Rect(100, 300, 1, 1));
+            band.set_value(Color3B(pixel.getPixels()[0], pixel.getPixels()[1], pixel.getPixels()[2]));
+        });
+        EXPECT_EQ(band.get_future().get(), Color3B(0x1b, 0x12, 0x26));
     });
 }
 

@@ -190,8 +190,14 @@ void Renderer::endPass() {
     Pass& current = pass();
     bindTarget();
     if (const auto& color = current.clearColor; color && contextAvailable) {
+        // A clear ignores the viewport: what the window shows beside it is the host's.
+        const Rect& viewport = current.target.viewport;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(viewport.origin.x), static_cast<int>(viewport.origin.y),
+                  static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
         glClearColor(color->r, color->g, color->b, color->a);
         glClear(GL_COLOR_BUFFER_BIT);
+        applyScissor();
     }
     std::ranges::sort(current.items, {}, [](const Item& item) { return std::pair(item.globalZ, item.arrival); });
     for (std::size_t index = 0; index < current.items.size(); ++index) {
