@@ -354,10 +354,8 @@ void TowerMain::toggleLayers() {
         m_enemiesNode->setVisible(choosingFloor || m_state == TowerState::EnemySelect);
     }
     // Once the floor is cleared no enemy or boss is left to stand in the page's frame, which the summary and the
-    // prize would leave showing empty beside them, nor to be named by the header above it ("Defeat the boss!").
-    const bool cleared = m_state == TowerState::FloorSummary || m_state == TowerState::PrizeMovie;
-    m_content->setVisible(!cleared);
-    m_descriptionNode->setVisible(!cleared);
+    // prize would leave showing empty beside them.
+    m_content->setVisible(m_state != TowerState::FloorSummary && m_state != TowerState::PrizeMovie);
     m_floorSidebar->setVisible(choosingFloor);
     m_coinNode->setVisible(choosingFloor);
     // With no coin count beside it the tower's name stands in the middle of the bar, as a page's title does.

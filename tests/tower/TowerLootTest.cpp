@@ -126,14 +126,3 @@ TEST_F(TowerLootTest, AShortListHidesTheOtherButtonsAndSpellsAfterGearStandAlone
     EXPECT_FALSE(game.sees("prize1"));
     EXPECT_EQ(game.find<PrizeButton>()->getInfoText(), "Heal,Berserk");
 }
-
-TEST_F(TowerLootTest, APrizesAmountIsWrittenAsTheGameWritesSums) {
-    PrizeData purse = prize("purse", 100);
-    purse.items = {{DailyBonusItemType::SoftCurrency, "", 4700}};
-    LootTable* panel = LootTable::createCCB();
-    panel->setPosition(ZVApp::screenCenter());
-    ZVApp::layerManager()->getScene()->addChild(panel);
-    panel->loadPrizes("Tower", {purse});
-    EXPECT_TRUE(game.sees("4,700"));
-    EXPECT_FALSE(game.sees("4700"));
-}

@@ -148,7 +148,7 @@ void TowerLeaderboard::showList(const Ranks& rows) {
         container->addChild(entry);
         y -= rowHeight;
         if (isOwn(row) && row.rank != 0) {
-            m_ownScoreLabel->setString(Utils::formatNumber(row.score));
+            m_ownScoreLabel->setString(std::to_string(row.score));
         }
     }
 

@@ -1,7 +1,6 @@
 #include "tower/popups/TowerLeaderboardEntry.h"
 
 #include "shell/scenes/GenericCCBLoader.h"
-#include "shell/util/Utils.h"
 
 using namespace engine;
 
@@ -19,7 +18,7 @@ TowerLeaderboardEntry* TowerLeaderboardEntry::createCCB() {
 void TowerLeaderboardEntry::setup(const std::string& name, int rank, int score, bool showBar, bool own) {
     m_playerLabel->setString(name);
     m_rankLabel->setString(rank == 0 ? "-" : std::to_string(rank));
-    m_scoreLabel->setString(Utils::formatNumber(score));
+    m_scoreLabel->setString(std::to_string(score));
     for (Label* label : {m_playerLabel.get(), m_rankLabel.get(), m_scoreLabel.get()}) {
         label->setLetterColor(own ? OWN_ROW_COLOR : Color3B::BLACK);
     }
