@@ -16,6 +16,7 @@
 #include "shopui/ShopLayer.h"
 #include "shopui/ShopMainNode.h"
 #include "shopui/pages/ShopBagNode.h"
+#include "shopui/pages/ShopShieldNode.h"
 #include "shopui/pages/ShopSpecialItemNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
 #include "shopui/sidebar/ShopSidebarItemNode.h"
@@ -445,6 +446,63 @@ TEST_P(ShopLessonBubbles, OfTheSecondVisitHoldTheirButtonsInsideAndLeaveNoButton
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ShopLessonBubbles, testing::Values(853, 960, 1136));
+
+class ShopLessonLights : public testing::TestWithParam<int> {
+protected:
+    Session game{{.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}}};
+
+    /// The hole falls on whole units.
+    engine::Rect light() const {
+        const engine::Rect hole = game.find<ZVSpriteHole>()->getHole();
+        return {hole.origin + Vec2(1, 1), hole.size - engine::Size(2, 2)};
+    }
+};
+
+// The light that shows a well lies on the panel that holds it, and none of it on the backdrop or the next panel.
+TEST_P(ShopLessonLights, OfTheHealthWellLiesOnTheBagsPanel) {
+    game.boot();
+    rewindTo(Sequence::FirstShop);
+    items().setEquippedWeapon("Weapon0");
+    items().setEquippedBag("Bag0");
+    items().addNewWeaponItem("Weapon0", false);
+    openShop(game);
+    game.tap("weaponBtn");
+    readBubble(game, "This is the Weapon Shop.");
+    game.until("free weapon");
+    game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
+    for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
+        readBubble(game, words);
+    }
+    game.tap("buyBtn");
+    game.until("upgrade available");
+    game.tap("backBtn");
+    game.until([this] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the bag's step");
+    game.tap("bagBtn");
+    game.until("your current Health");
+    game.wait(1);
+    const engine::Rect bagPanel = inWorld(*game.find("mainPanel"));
+    EXPECT_TRUE(holds(bagPanel, light()))
+        << "health: " << light().size.width << " wide on a panel " << bagPanel.size.width << " wide";
+}
+
+TEST_P(ShopLessonLights, OfTheShieldsHalvesLieOnItsEffectPanel) {
+    game.boot();
+    rewindTo(Sequence::SecondShop);
+    player().setMaxZone(5);
+    openShop(game);
+    game.tap("shieldBtn");
+    const engine::Rect plate = inWorld(*game.find<ShopShieldNode>()->getLowerPanels().front());
+    for (const char* words : {"shield's strength", "even protect you"}) {
+        game.until(words);
+        game.wait(1);
+        EXPECT_TRUE(holds(plate, light())) << words << ": from " << light().getMinY() << " to " << light().getMaxY()
+                                           << " on a plate from " << plate.getMinY() << " to " << plate.getMaxY();
+        game.tap("Next");
+        game.untilGone(words);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShopLessonLights, testing::Values(853, 960, 1136));
 
 TEST(ShopTutorial, SecondVisitGivesTheFirstShield) {
     Session game({.profile = drive::Profile::Early});

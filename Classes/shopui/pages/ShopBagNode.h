@@ -26,13 +26,14 @@ public:
     void adjustNodes(float height);
     void purchaseFlowDone(bool success);
 
-    // For the tutorial: points on the page's centre line, in world coordinates.
+    // For the tutorial: points on the page's centre line, in world coordinates, and sizes as drawn on a panel that a
+    // short screen shrinks.
     engine::Vec2 getTutorialSectionPos() const { return levelOf(m_tutorialSectionAnchor); }
-    engine::Size getTutorialSectionSize() const { return m_tutorialSectionAnchor->getBoundingBox().size; }
+    engine::Size getTutorialSectionSize() const { return drawnSizeOf(m_tutorialSectionAnchor); }
     engine::Vec2 getHealthChipIconPos() const { return levelOf(m_healthChipIcon); }
-    engine::Size getHealthChipIconSize() const { return m_healthChipIcon->getBoundingBox().size; }
+    engine::Size getHealthChipIconSize() const { return drawnSizeOf(m_healthChipIcon); }
     engine::Vec2 getMainPanelBtnPos() const { return levelOf(m_buyBtn); }
-    engine::Size getMainPanelBtnSize() const { return m_buyBtn->getBoundingBox().size; }
+    engine::Size getMainPanelBtnSize() const { return drawnSizeOf(m_buyBtn); }
 
 private:
     /// False when the equipped bag is not in the list.
@@ -41,6 +42,7 @@ private:
     void showOffer();
     void showLockedOffer();
     engine::Vec2 levelOf(const engine::Node* target) const;
+    engine::Size drawnSizeOf(const engine::Node* target) const;
 
     // The pictures and the upgrade animation (ShopBagNodeAnimation.cpp)
     void createSpriteAnim();
