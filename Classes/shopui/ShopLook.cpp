@@ -19,7 +19,11 @@ constexpr float NAME_SIZE = 20;
 constexpr Vec2 ONE_LINE_OFFSET(-3, 0);
 
 constexpr float DRAWN_MENU_STEP = 174;
+constexpr float DRAWN_MENU_BUTTON = 168;
 constexpr float MENU_TILE_GAP = 10;
+/// How far beyond the bag's button the lesson lights its row, and the room left between that light and the next row.
+constexpr float BAG_LIGHT_REACH = 27;
+constexpr float LIGHT_CLEARANCE = 2;
 constexpr float MENU_ROWS = 4;
 // The top bar, the title over the first row and a margin under the last.
 constexpr float MENU_ROOM_TAKEN = 160;
@@ -98,8 +102,16 @@ float menuRowStep() {
     return std::max(DRAWN_MENU_STEP, (ZVApp::screenSize().height - MENU_ROOM_TAKEN) / MENU_ROWS);
 }
 
+float menuButtonScale() {
+    return std::min(1.0f, (menuRowStep() - BAG_LIGHT_REACH - LIGHT_CLEARANCE) / DRAWN_MENU_BUTTON);
+}
+
 float menuTileHeight() {
-    return menuRowStep() - MENU_TILE_GAP;
+    // Clear of the light on the next row, and inside the light on its own.
+    const float button = DRAWN_MENU_BUTTON * menuButtonScale();
+    const float besideLight = 2 * (menuRowStep() - button / 2 - BAG_LIGHT_REACH - LIGHT_CLEARANCE);
+    const float insideLight = button + 2 * (BAG_LIGHT_REACH - LIGHT_CLEARANCE);
+    return std::min({menuRowStep() - MENU_TILE_GAP, besideLight, insideLight});
 }
 
 float menuRowDrop(int row) {

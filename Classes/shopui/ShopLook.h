@@ -34,9 +34,13 @@ void replaceByName(engine::Label* placeholder, const std::string& name, engine::
 engine::Size stretchToScreen(engine::Node* anchor);
 
 /// The front page's four tiles and the side bar's four buttons level with them are drawn a step apart for the design
-/// height; a taller screen spreads them, and the tiles grow with it, so that the four rows fill it.
+/// height; a taller screen spreads them, and the tiles grow with it, so that the four rows fill it. The bag's lesson
+/// lights its row across the screen a little beyond its button: the rows above and below stand clear of that light,
+/// so on a short screen the buttons and the tiles are smaller.
 float menuRowStep();
 float menuTileHeight();
+/// Of the side bar's buttons, against their drawn size.
+float menuButtonScale();
 /// How much lower than drawn the middle of row 0 to 3 stands on this screen.
 float menuRowDrop(int row);
 

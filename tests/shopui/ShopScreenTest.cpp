@@ -458,8 +458,8 @@ protected:
     }
 };
 
-// The light that shows a well lies on the panel that holds it, and none of it on the backdrop or the next panel.
-TEST_P(ShopLessonLights, OfTheHealthWellLiesOnTheBagsPanel) {
+/// Plays the first visit's weapon lessons up to the step that points at the bag's button.
+void playToTheBagLesson(Session& game) {
     game.boot();
     rewindTo(Sequence::FirstShop);
     items().setEquippedWeapon("Weapon0");
@@ -476,7 +476,32 @@ TEST_P(ShopLessonLights, OfTheHealthWellLiesOnTheBagsPanel) {
     game.tap("buyBtn");
     game.until("upgrade available");
     game.tap("backBtn");
-    game.until([this] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the bag's step");
+    game.until([&game] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the bag's step");
+    game.wait(1);
+}
+
+// The bag's row is lit across the screen a little beyond its button: the rows above and below stand clear of that
+// light, their tiles and buttons neither half lit nor their words cut by the shade's edge.
+TEST_P(ShopLessonLights, OfTheBagsRowLeaveTheRowsBesideItWhole) {
+    playToTheBagLesson(game);
+    const engine::Rect band = light();
+    const auto crossed = [&band](const engine::Rect& box) {
+        return std::ranges::any_of(std::array{band.getMinY(), band.getMaxY()},
+                                   [&box](float edge) { return box.getMinY() < edge && box.getMaxY() > edge; });
+    };
+    for (const char* button : {"weaponBtn", "shieldBtn", "bagBtn", "specialBtn"}) {
+        EXPECT_FALSE(crossed(inWorld(*game.find(button)))) << button;
+    }
+    for (const char* tile : {"weaponTipNode", "shieldTipNode", "bagTipNode", "spTipNode"}) {
+        const engine::Rect plate = inWorld(*game.find(tile)->getChildren().front());
+        EXPECT_FALSE(crossed(plate)) << tile << " from " << plate.getMinY() << " to " << plate.getMaxY()
+                                     << " under a light from " << band.getMinY() << " to " << band.getMaxY();
+    }
+}
+
+// The light that shows a well lies on the panel that holds it, and none of it on the backdrop or the next panel.
+TEST_P(ShopLessonLights, OfTheHealthWellLiesOnTheBagsPanel) {
+    playToTheBagLesson(game);
     game.tap("bagBtn");
     game.until("your current Health");
     game.wait(1);

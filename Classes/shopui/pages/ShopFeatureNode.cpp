@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float CLOSING_POINT = 25;
+
 /// The tip wraps at the width that it has in the scene.
 void fillTip(Label* header, const char* headerKey, Label* tip, const char* tipKey) {
     const float width = tip->getBoundingBox().size.width;
@@ -18,13 +20,25 @@ void fillTip(Label* header, const char* headerKey, Label* tip, const char* tipKe
     tip->setWidth(width);
 }
 
-/// Each tile is drawn with its plate first, and its picture and words about the plate's middle.
+/// Each tile is drawn with its plate first, and its picture and words about the plate's middle. On a plate lower than
+/// drawn, the title and the words close up towards a point a little above the middle, since the words' last line
+/// sits lower in its box than the title's top.
 void spreadTiles(std::initializer_list<Node*> tiles) {
     int row = 0;
     for (Node* tile : tiles) {
         tile->setPositionY(tile->getPositionY() - ShopLook::menuRowDrop(row++));
-        if (auto* plate = dynamic_cast<Scale9Sprite*>(tile->getChildren().front())) {
-            plate->setPreferredSize({plate->getContentSize().width, ShopLook::menuTileHeight()});
+        auto* plate = dynamic_cast<Scale9Sprite*>(tile->getChildren().front());
+        if (!plate) {
+            continue;
+        }
+        const float drawn = plate->getContentSize().height;
+        plate->setPreferredSize({plate->getContentSize().width, ShopLook::menuTileHeight()});
+        if (const float closing = ShopLook::menuTileHeight() / drawn; closing < 1) {
+            for (Node* part : tile->getChildren()) {
+                if (part != plate) {
+                    part->setPositionY(part->getPositionY() * closing + (1 - closing) * CLOSING_POINT);
+                }
+            }
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLook.h"
 
+#include <algorithm>
+
 using namespace engine;
 using DisplayMode = ShopManager::DisplayMode;
 
@@ -26,6 +28,7 @@ constexpr Vec2 LOCKED_BANNER_OFFSET(0, -12);
 constexpr Vec2 LOCKED_TEXT_OFFSET(0, -10);
 constexpr Vec2 PADLOCK_OFFSET(3, -42);
 constexpr float LOCKED_TEXT_SIZE = 20;
+constexpr float LEAST_BANNER_SCALE = 0.92f;
 constexpr Color3B LOCKED_TEXT_STROKE(134, 119, 104);
 constexpr const char* FULL_SHOP_ZONE = "2";
 
@@ -80,11 +83,14 @@ void ShopSidebarNode::spreadMainButtons() {
                                             {m_shieldBtn, m_shieldBubble},
                                             {m_bagBtn, m_bagBubble},
                                             {m_specialBtn, m_specialBubble}};
+    const float scale = ShopLook::menuButtonScale();
     int row = 0;
     for (const auto& [button, bubble] : rows) {
+        const Vec2 middle(button->getBoundingBox().getMidX(), button->getBoundingBox().getMidY());
+        button->setScale(button->getScale() * scale);
         const float drop = ShopLook::menuRowDrop(row++);
         button->setPositionY(button->getPositionY() - drop);
-        bubble->setPositionY(bubble->getPositionY() - drop);
+        bubble->setPosition(middle + (bubble->getPosition() - middle) * scale - Vec2(0, drop));
     }
 }
 
@@ -115,9 +121,17 @@ void ShopSidebarNode::setMenuBtnLocked(bool unlocked, ZVControlButton* button) {
 
     const std::string text =
         ZVPrint::stringWithFormat(ZVApp::stringForKey("shop_side_btn_locked_fmt").c_str(), FULL_SHOP_ZONE);
-    addToButton(button, Sprite::createWithSpriteFrameName("locked_banner.png"), LOCKED_BANNER_OFFSET);
-    addToButton(button, ShopLook::createStrokedLabel(text, LOCKED_TEXT_SIZE, Color3B::BLACK, LOCKED_TEXT_STROKE),
-                LOCKED_TEXT_OFFSET);
+    // The zone's words keep their size on a button that a short screen makes smaller, so that they stay legible, and
+    // their plate shrinks no more than they leave room for.
+    const float shrunk = ShopLook::menuButtonScale();
+    Sprite* banner = Sprite::createWithSpriteFrameName("locked_banner.png");
+    if (banner) {
+        banner->setScale(std::max(shrunk, LEAST_BANNER_SCALE) / shrunk);
+    }
+    Label* words = ShopLook::createStrokedLabel(text, LOCKED_TEXT_SIZE, Color3B::BLACK, LOCKED_TEXT_STROKE);
+    words->setScale(1 / shrunk);
+    addToButton(button, banner, LOCKED_BANNER_OFFSET);
+    addToButton(button, words, LOCKED_TEXT_OFFSET);
     addToButton(button, Sprite::createWithSpriteFrameName("small_lock.png"), PADLOCK_OFFSET);
 }
 
@@ -170,7 +184,6 @@ void ShopSidebarNode::report(ShopSidebarBtnType type) const {
 Vec2 ShopSidebarNode::getMainBtnPos(ShopSidebarBtnPos which) const {
     const std::array<const Node*, 4> buttons = {m_weaponBtn, m_shieldBtn, m_bagBtn, m_specialBtn};
     const Node* button = buttons.at(static_cast<std::size_t>(which));
-    const Vec2 fromCorner(button->getBoundingBox().size.width,
-                          m_mainBtnSet->getBoundingBox().size.height - button->getPositionY());
-    return convertToWorldSpace(m_mainBtnSet->getPosition() - fromCorner);
+    const Rect box = button->getBoundingBox();
+    return m_mainBtnSet->convertToWorldSpace({box.getMinX(), box.getMidY()});
 }
