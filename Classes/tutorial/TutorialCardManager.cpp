@@ -152,7 +152,8 @@ void TutorialCardManager::bringArrowBack(int slot) {
 
 void TutorialCardManager::clearCountersUnderArrow() {
     bringCountersBack();
-    if (!m_tutorialBattleManager || !m_currentArrow)
+    // Under the spotlight's shade the tray stays whole, dimmed, and the arrow simply stands over it.
+    if (!m_tutorialBattleManager || !m_currentArrow || LessonOverlay::layer()->dimsTheScreen())
         return;
     Rect reach = LessonOverlay::worldRectOf(m_currentArrow);
     reach.origin.y -= TutorialLayer::BOUNCE_DISTANCE;

@@ -46,6 +46,14 @@ void TutorialLayer::reset() {
     m_blocker->reset();
 }
 
+bool TutorialLayer::dimsTheScreen() const {
+    if (!m_blocker || !m_blocker->isVisible())
+        return false;
+    const Node* texture = m_blocker->getBlockingTexture();
+    const Node* spotlight = m_blocker->getSpriteHole();
+    return (texture && texture->isVisible()) || (spotlight && spotlight->isVisible());
+}
+
 Sprite* TutorialLayer::arrow(Direction direction, bool reset) {
     return reset ? resetArrow(m_arrows[direction]) : m_arrows[direction].get();
 }

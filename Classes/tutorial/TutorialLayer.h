@@ -25,6 +25,8 @@ public:
     void reset();
     void attachTutorialElements();
     TutorialLayerBlocker* getBlocker() const { return m_blocker; }
+    /// Whether the blocker dims the screen now, all over or round the spotlight.
+    bool dimsTheScreen() const;
 
     engine::Sprite* getUpArrow(bool reset) { return arrow(Up, reset); }
     engine::Sprite* getDownArrow(bool reset) { return arrow(Down, reset); }

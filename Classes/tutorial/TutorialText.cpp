@@ -236,7 +236,37 @@ void TutorialText::showHiddenTexts() {
 }
 
 void TutorialText::hideTextsItCuts(Node* root, bool withTheirButtons) {
+    m_textRoot = root;
+    m_withTheirButtons = withTheirButtons;
+    clearTheWay();
+}
+
+bool TutorialText::liesOnAShade() const {
+    const auto* overlay = dynamic_cast<const TutorialLayer*>(getParent());
+    return overlay && overlay->dimsTheScreen();
+}
+
+void TutorialText::clearTheWay() {
     showHiddenTexts();
+    m_onAShade = liesOnAShade();
+    if (!m_onAShade) {
+        hideTextsCutNow();
+        hidePartsCutNow();
+    }
+    if (!isScheduled(&TutorialText::followTheShade))
+        schedule(&TutorialText::followTheShade);
+}
+
+// A lesson sets its shade as it likes, before its bubble or after, and may lift it while the bubble stays.
+void TutorialText::followTheShade(float /*seconds*/) {
+    if (liesOnAShade() != m_onAShade)
+        clearTheWay();
+    else if (!m_onAShade)
+        hidePartsCutNow();
+}
+
+void TutorialText::hideTextsCutNow() {
+    Node* root = m_textRoot.get();
     if (!root)
         return;
     const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
@@ -244,7 +274,8 @@ void TutorialText::hideTextsItCuts(Node* root, bool withTheirButtons) {
     collectCutTexts(root, picture, cut);
     for (const Handle<Node>& text : cut) {
         Node* hidden = text.get();
-        for (Node* above = text->getParent(); withTheirButtons && above && above != root; above = above->getParent()) {
+        for (Node* above = text->getParent(); m_withTheirButtons && above && above != root;
+             above = above->getParent()) {
             if (dynamic_cast<ControlButton*>(above)) {
                 hidden = above;
                 break;
@@ -283,18 +314,16 @@ bool holds(const Rect& outer, const Rect& inner) {
 void TutorialText::hidePartsItCuts(const std::vector<Node*>& parts) {
     m_partsToClear.assign(parts.begin(), parts.end());
     m_pieceShareToHide = 0;
-    hidePartsCutNow(0);
-    schedule(&TutorialText::hidePartsCutNow);
+    clearTheWay();
 }
 
 void TutorialText::hidePiecesItCovers(const std::vector<Node*>& pieces, float share) {
     m_partsToClear.assign(pieces.begin(), pieces.end());
     m_pieceShareToHide = share;
-    hidePartsCutNow(0);
-    schedule(&TutorialText::hidePartsCutNow);
+    clearTheWay();
 }
 
-void TutorialText::hidePartsCutNow(float /*seconds*/) {
+void TutorialText::hidePartsCutNow() {
     const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
     if (m_pieceShareToHide > 0) {
         for (const WeakHandle<Node>& piece : m_partsToClear) {
@@ -343,8 +372,9 @@ void TutorialText::hideIfCoveredEnough(Node* piece, const Rect& picture) {
 }
 
 void TutorialText::onExit() {
-    unschedule(&TutorialText::hidePartsCutNow);
+    unschedule(&TutorialText::followTheShade);
     m_partsToClear.clear();
+    m_textRoot = nullptr;
     showHiddenTexts();
     Node::onExit();
 }

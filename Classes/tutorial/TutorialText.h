@@ -51,19 +51,24 @@ public:
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event);
     void unlockButton();
 
+    /// Where the overlay under the bubble dims the screen, the screen behind stays whole and dimmed, and the bubble
+    /// simply lies over part of it: nothing makes way. Where nothing dims it, what the bubble would cut makes way, as
+    /// the three calls below ask; the bubble looks again whenever the shade comes or goes, and what made way comes back
+    /// when the bubble leaves the screen.
     /// Hides the texts under `root` that the picture's edge would cut, so that no half word shows beside the bubble.
-    /// They come back when the bubble leaves the screen. Call it again when the bubble moves. `withTheirButtons` hides
-    /// the button of such a title with it, so that no blank face peeks out, where no button near the bubble is one
-    /// that the lesson points at.
+    /// Call it again when the bubble moves. `withTheirButtons` hides the button of such a title with it, so that no
+    /// blank face peeks out, where no button near the bubble is one that the lesson points at.
     void hideTextsItCuts(engine::Node* root, bool withTheirButtons = false);
     /// When the bubble lies over the middle of the parts, hides each of those whose pictures it lies partly on,
     /// whole, so that no sliver of it peeks out beside the bubble; a backdrop, as large as the bubble, stays. Parts
-    /// that come into its way later, as they slide in, are hidden then. They come back with the texts.
+    /// that come into its way later, as they slide in, are hidden then.
     void hidePartsItCuts(const std::vector<engine::Node*>& parts);
     /// For loose pieces, such as the cards on the board, of which the bubble's foot may lie across a row: hides, whole,
     /// each piece that the bubble lies over by at least that share of its height but not wholly, wherever the bubble
-    /// stands; one whose edge it only touches stays. They come back with the texts.
+    /// stands; one whose edge it only touches stays.
     void hidePiecesItCovers(const std::vector<engine::Node*>& pieces, float share);
+    /// Whether the overlay that holds the bubble dims the screen behind it, all over or round a spotlight.
+    bool liesOnAShade() const;
     void onExit() override;
 
     engine::Label* getLabel() const { return m_label; }
@@ -79,7 +84,11 @@ private:
     void addLabel();
     void addButton(const std::string& title, const engine::Vec2& position);
     void showHiddenTexts();
-    void hidePartsCutNow(float seconds);
+    /// Shows again what made way, and lets what is in the way now make way unless a shade dims the screen.
+    void clearTheWay();
+    void followTheShade(float seconds);
+    void hideTextsCutNow();
+    void hidePartsCutNow();
     void hideIfCut(engine::Node* part, const engine::Rect& picture);
     void hideIfCoveredEnough(engine::Node* piece, const engine::Rect& picture);
 
@@ -95,6 +104,9 @@ private:
     AnchorStyle m_anchorStyle = AnchorStyle::Tail;
     Callback m_callback;
     std::vector<engine::Handle<engine::Node>> m_hiddenTexts;
+    engine::WeakHandle<engine::Node> m_textRoot;
+    bool m_withTheirButtons = false;
+    bool m_onAShade = false;
     std::vector<engine::WeakHandle<engine::Node>> m_partsToClear;
     /// Above 0, the parts are loose pieces, hidden by this share of them under the picture.
     float m_pieceShareToHide = 0;

@@ -313,35 +313,17 @@ TEST_F(PreBattle, TheMagicLessonGivesMiracleForNoGems) {
     const auto headOverSlots = [&] {
         return worldRectOf(game.find("m_panel")).getMaxY() - worldRectOf(game.find("m_spellSelectorArea")).getMaxY();
     };
-    // Each step's bubble lies on the panel where the step sets it: what it would lie on makes way, and the rest of the
-    // panel stands whole around the slots, so that the lesson reads as one on the panel it teaches.
-    const std::vector<std::pair<const char*, std::vector<const char*>>> steps{
-        {"Players can equip", {"m_notificationLabel", "m_startButton"}},
-        {"must be unlocked", {"m_npcImageNode", "m_name", "m_notificationLabel"}},
-        {"one FREE magic", {"m_notificationLabel", "m_startButton", "m_closeButton"}},
-        {"with COINS", {"m_npcImageNode", "m_name", "m_closeButton"}},
-        {"with GEMS", {"m_startButton"}},
-    };
-    for (const auto& [text, standing] : steps) {
+    // Each step's bubble lies on the panel where the step sets it, under the lesson's shade: the panel stays whole
+    // behind it, dimmed, so that the lesson reads as one on the panel it teaches and leaves no bare frame.
+    const std::vector<const char*> steps{"Players can equip", "must be unlocked", "one FREE magic", "with COINS",
+                                         "with GEMS"};
+    for (const char* text : steps) {
         game.until(text);
         game.wait(1);
-        for (const char* part : standing) {
+        EXPECT_TRUE(LessonOverlay::layer()->dimsTheScreen()) << text;
+        for (const char* part :
+             {"m_npcImageNode", "m_name", "m_notificationLabel", "m_startButton", "m_closeButton", "m_closeMark"}) {
             EXPECT_TRUE(game.sees(part)) << part << " under \"" << text << '"';
-        }
-        const engine::Node* bubble = game.find(text);
-        while (bubble && !dynamic_cast<const TutorialText*>(bubble)) {
-            bubble = bubble->getParent();
-        }
-        ASSERT_TRUE(bubble) << text;
-        std::vector<engine::Rect> covers{worldRectOf(static_cast<const TutorialText*>(bubble)->getImage())};
-        if (const engine::Node* arrow = LessonOverlay::layer()->getUpArrow(false); arrow->isVisible()) {
-            covers.push_back(worldRectOf(arrow));
-        }
-        for (const char* part : {"m_npcImageNode", "m_name", "m_notificationLabel", "m_startButton", "m_closeButton"}) {
-            const engine::Node* shown = game.find(part);
-            for (const engine::Rect& cover : covers) {
-                EXPECT_FALSE(shown && worldRectOf(shown).intersectsRect(cover)) << part << " under \"" << text << '"';
-            }
         }
         EXPECT_GT(footUnderSlots(), 200) << text;
         EXPECT_GT(headOverSlots(), 100) << text;

@@ -1,5 +1,6 @@
-// The scripted battles' lessons lay their bubbles and arrows over the battle where their steps place them; what they
-// would cut or cover there makes way.
+// The scripted battles' lessons lay their bubbles and arrows over the battle where their steps place them. Under the
+// shade of a lesson the battle stays whole behind them, dimmed; where nothing dims it, what they would cut or cover
+// there makes way.
 
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -98,10 +100,70 @@ std::vector<std::string> trayPartsCutBy(const Rect& picture) {
     return cut;
 }
 
+/// What reads as a word, a card or a part of a tray, such as its portrait, in a branch.
+void collectReadable(const Node* node, std::vector<const Node*>& found) {
+    const auto* text = dynamic_cast<const HasText*>(node);
+    const bool trayPart = node->getParent() && dynamic_cast<const ContentCutout*>(node->getParent()) &&
+                          isWithin<TrayUI>(node->getParent());
+    if ((text && !text->getString().empty()) || dynamic_cast<const Card*>(node) || trayPart)
+        found.push_back(node);
+    for (const Node* child : node->getChildren())
+        collectReadable(child, found);
+}
+
+/// The holes that the covers leave in the battle: words and cards near them that are hidden while all above them shows.
+std::vector<std::string> holesBeside(const std::vector<Rect>& covers) {
+    std::vector<std::string> holes;
+    const auto* battle = ZVApp::layerManager()->activeLayer<BattleLayer*>();
+    std::vector<const Node*> hidden;
+    const std::function<void(const Node*)> walk = [&](const Node* node) {
+        for (const Node* child : node->getChildren()) {
+            if (child->isVisible())
+                walk(child);
+            else
+                hidden.push_back(child);
+        }
+    };
+    if (battle && battle->isVisible())
+        walk(battle);
+    // A button keeps a title for each of its states and shows one of them.
+    const auto anotherTitleShows = [](const Node* title) {
+        const auto* text = dynamic_cast<const HasText*>(title);
+        return text && title->getParent() &&
+               std::ranges::any_of(title->getParent()->getChildren(), [&](const Node* other) {
+                   const auto* same = dynamic_cast<const HasText*>(other);
+                   return other != title && other->isVisible() && same && same->getString() == text->getString();
+               });
+    };
+    // The opponent's side bar has no pass button to show.
+    const Node* ownBar = battle ? battle->getPlayerTray()->getSidebarUI() : nullptr;
+    const auto onOpponentsBar = [ownBar](const Node* node) {
+        return isWithin<SidebarUI>(node) && !isWithin(node, [ownBar](const Node* above) { return above == ownBar; });
+    };
+    for (const Node* root : hidden) {
+        if (anotherTitleShows(root) || onOpponentsBar(root))
+            continue;
+        std::vector<const Node*> readable;
+        collectReadable(root, readable);
+        for (const Node* piece : readable) {
+            const Rect box = LessonOverlay::worldRectOf(piece);
+            const auto near = [&box](const Rect& cover) { return cover.intersectsRect(box); };
+            if (box.size.width > 0 && std::ranges::any_of(covers, near)) {
+                const auto* text = dynamic_cast<const HasText*>(piece);
+                holes.push_back(text                       ? text->getString()
+                                : piece->getName().empty() ? "a card or part"
+                                                           : piece->getName());
+            }
+        }
+    }
+    return holes;
+}
+
 void expectNothingCutOrCovered() {
     const TutorialLayer* overlay = ZVApp::layerManager()->getTutorialLayer();
     if (!overlay || !ZVApp::layerManager()->activeLayer<BattleLayer*>())
         return;
+    const bool dimmed = overlay->dimsTheScreen();
     std::vector<const TutorialText*> bubbles;
     std::vector<Rect> pictures;
     std::vector<Rect> arrows;
@@ -117,6 +179,13 @@ void expectNothingCutOrCovered() {
             reach.size.height += 2 * TutorialLayer::BOUNCE_DISTANCE;
             arrows.push_back(reach);
         }
+    }
+    if (dimmed) {
+        std::vector<Rect> covers = pictures;
+        covers.insert(covers.end(), arrows.begin(), arrows.end());
+        const std::vector<std::string> holes = holesBeside(covers);
+        EXPECT_TRUE(holes.empty()) << "under the lesson's shade these make way:" << listed(holes);
+        return;
     }
     for (std::size_t index = 0; index < bubbles.size(); ++index) {
         const std::vector<std::string> cut = battleTextsUnder(pictures[index], false, {});
@@ -193,13 +262,16 @@ TEST_P(ScriptedBattlesAtHeight, NoTextShowsCutBesideABubbleOrUnderAnArrow) {
 
 INSTANTIATE_TEST_SUITE_P(Screen, ScriptedBattlesAtHeight, testing::Values(853, 960, 1136));
 
-TEST(ReviveLesson, ItsBubbleLeavesNoWordCutBesideItOnAShortScreen) {
+// The lesson dims the battle round the health bar that it lights: beside its bubble the board and the buttons stay
+// whole.
+TEST(ReviveLesson, ItsBubbleLeavesNoHoleBesideItOnAShortScreen) {
     const drive::Exhibit lesson = drive::exhibitsMatching("fight/revive-lesson").front();
     drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, 853}});
     const TutorialText* bubble = showLesson(game, lesson);
     ASSERT_NE(bubble, nullptr);
-    const std::vector<std::string> cut = battleTextsUnder(LessonOverlay::worldRectOf(bubble->getImage()), false, {});
-    EXPECT_TRUE(cut.empty()) << "it cuts" << listed(cut);
+    ASSERT_TRUE(ZVApp::layerManager()->getTutorialLayer()->dimsTheScreen());
+    const std::vector<std::string> holes = holesBeside({LessonOverlay::worldRectOf(bubble->getImage())});
+    EXPECT_TRUE(holes.empty()) << "beside it make way" << listed(holes);
 }
 
 // A button whose title the bubble cuts makes way with it: no blank face, such as the pass button's, peeks out.
@@ -221,35 +293,26 @@ TEST_P(ReviveLessonAtHeight, ItsBubbleLeavesNoButtonPeekingWithoutItsTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Screen, ReviveLessonAtHeight, testing::Values(853, 960, 1136));
 
-// Where the bubble's foot lies across the board's top row, the cards that would show only part of themselves lie under
-// it whole; one whose top edge it touches stays, and so does the rest of the board.
-TEST_P(DamageLessonAtHeight, ItsBubbleLeavesNoCardOfTheBoardHalfShown) {
+// The lesson dims all but the opponent's health: where the bubble's foot lies across the board's top row, as on a short
+// screen, the row stays whole under it, dimmed with the rest of the board.
+TEST_P(DamageLessonAtHeight, ItsBubbleLeavesTheBoardWhole) {
     const drive::Exhibit lesson = drive::exhibitsMatching("tutorial/damage").front();
     drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
     const TutorialText* bubble = showLesson(game, lesson);
     ASSERT_NE(bubble, nullptr);
-    const Rect picture = LessonOverlay::worldRectOf(bubble->getImage());
+    ASSERT_TRUE(ZVApp::layerManager()->getTutorialLayer()->dimsTheScreen());
     const CardManager* table = game.find<BattleLayer>()->getCardManager();
-    int shown = 0;
-    std::vector<const Card*> hidden;
+    int dealt = 0;
     for (int cell = 0; cell < CardManager::CELL_COUNT; ++cell) {
         const Card* card = table->getCardAt(Source::Board, cell);
-        if (card && !isOnScreen(card))
-            hidden.push_back(card);
-        if (!card || !isOnScreen(card))
+        if (!card)
             continue;
-        ++shown;
-        const Rect box = LessonOverlay::worldRectOf(card);
-        const Rect under = box.intersection(picture);
-        EXPECT_FALSE(under.size.width > 0 && under.size.height >= box.size.height / 3 && under != box)
-            << "cell " << cell << ": " << under.size.height << " of its " << box.size.height << " under the bubble";
+        ++dealt;
+        EXPECT_TRUE(isOnScreen(card)) << "cell " << cell << " makes way";
     }
-    EXPECT_GE(shown, 8);
-
-    game.tap("Next");
-    game.wait(1);
-    for (const Card* card : hidden)
-        EXPECT_TRUE(card->isVisible()) << "a card stays hidden after the lesson";
+    EXPECT_GE(dealt, 8);
+    const std::vector<std::string> holes = holesBeside({LessonOverlay::worldRectOf(bubble->getImage())});
+    EXPECT_TRUE(holes.empty()) << "beside it make way" << listed(holes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, DamageLessonAtHeight, testing::Values(853, 960, 1136));

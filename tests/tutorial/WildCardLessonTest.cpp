@@ -61,7 +61,8 @@ TEST(WildCardLesson, AFingerThatWentDownDuringTheDealRaisesNoCardAndTheGaugeStil
                        "the lesson to be done with");
 }
 
-TEST(WildCardLesson, TheWordOnWhatTheWildCardMadeMakesWayForThePageOnJokers) {
+// The page dims the battle behind it, and the word lies under that shade with the rest of the battle, whole.
+TEST(WildCardLesson, TheWordOnWhatTheWildCardMadeStaysDimmedUnderThePageOnJokers) {
     constexpr double LATER_SPIN_SECONDS = 1.5;
     drive::Session game({.profile = drive::Profile::NewGuest});
     game.boot();
@@ -74,5 +75,6 @@ TEST(WildCardLesson, TheWordOnWhatTheWildCardMadeMakesWayForThePageOnJokers) {
     game.wait(LATER_SPIN_SECONDS);
     ZVApp::layerManager()->showBattleInfo(word);
     newcomer.playUntil([&] { return game.sees("Jokers act"); }, "the page on jokers");
-    EXPECT_FALSE(game.sees(word)) << "its ends peek out beside the page";
+    ASSERT_TRUE(LessonOverlay::layer()->dimsTheScreen());
+    EXPECT_TRUE(game.sees(word)) << "it makes way under the shade";
 }

@@ -172,6 +172,25 @@ Curtain curtainOf(const std::vector<SeenNode>& nodes) {
     return curtain;
 }
 
+/// The last spotlight drawn over the whole screen, which shades all drawn before it as the screen behind a lesson, but
+/// for its lit hole.
+Curtain spotlightShadeOf(const std::vector<SeenNode>& nodes) {
+    Curtain shade;
+    const Rect screen(Vec2::ZERO, Director::getInstance()->getWinSize());
+    for (const SeenNode& seen : nodes) {
+        const ZVSpriteHole* spotlight = spotlightOver(seen.node.get());
+        if (!spotlight || seen.drawn <= shade.drawn || seen.node->getDisplayedOpacity() == 0 || !shownPart(seen))
+            continue;
+        const Rect reach = spotlight->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, spotlight->getContentSize()));
+        if (reach.getMinX() <= screen.getMinX() + 1 && reach.getMinY() <= screen.getMinY() + 1 &&
+            reach.getMaxX() >= screen.getMaxX() - 1 && reach.getMaxY() >= screen.getMaxY() - 1) {
+            shade.drawn = seen.drawn;
+            shade.hole = spotlight->getParent()->getNodeToWorldTransform().apply(spotlight->getHole());
+        }
+    }
+    return shade;
+}
+
 /// A copy of the same words at nearly the same place is the text's own shadow or outline; further off, as when two
 /// equal numbers float up one after the other, it is another text.
 bool isShadowOf(const SeenNode& copy, const SeenNode& text) {
@@ -470,6 +489,7 @@ std::vector<CoveredText> findCutText(UnderShade underShade) {
     for (const SeenNode& seen : nodes)
         shown.push_back(shownPart(seen));
     const int backdrop = backdropOf(nodes, shown, underShade);
+    const Curtain spotlit = underShade == UnderShade::Skipped ? spotlightShadeOf(nodes) : Curtain();
     std::vector<std::optional<Outline>> outlines;
     outlines.reserve(nodes.size());
     for (std::size_t index = 0; index < nodes.size(); ++index)
@@ -480,7 +500,7 @@ std::vector<CoveredText> findCutText(UnderShade underShade) {
     for (std::size_t text = 0; text < nodes.size(); ++text) {
         const SeenNode& seen = nodes[text];
         const Label* label = textOf(seen);
-        if (!label || !shown[text] || seen.drawn < backdrop)
+        if (!label || !shown[text] || seen.drawn < backdrop || spotlit.hides(seen, *shown[text]))
             continue;
         const std::vector<Rect> middles = letterMiddles(*label, seen.text);
         std::vector<const SeenNode*> covers;

@@ -45,7 +45,7 @@ enum class UnderShade {
 /// Every text of which later nodes hide some letters while others show beside them, or run an edge through a letter,
 /// which reads as a cut word; a text covered whole, or left clear, is fine. What a nearly opaque node filling the
 /// screen hides is not looked at. A picture covers only where it is opaque. The cover named is the one on top of the
-/// most letters hidden or cut.
+/// most letters hidden or cut. A lesson's spotlight shades all drawn before it but what its lit hole shows.
 std::vector<CoveredText> findCutText(UnderShade underShade = UnderShade::Skipped);
 
 /// Those that none of the meant overlaps matches.

@@ -135,7 +135,6 @@ private:
     void clearTutorialTexts();
     void showStatusBookStep();
     void showMagicStep();
-    void makeWayForLessonBubble(const TutorialText* bubble);
     void endLessonClearing();
     void showFreeSlotStep();
     void showCoinSlotStep();

@@ -210,58 +210,10 @@ void PreBattleNode::showMagicStep() {
     case MagicStep::Done:
         return;
     }
-    makeWayForLessonBubble(m_tutorialTexts.back());
 }
 
-namespace {
-
-/// The box on the screen of what a branch shows.
-Rect shownReach(const Node* node) {
-    Rect reach;
-    if (!node->isVisible()) {
-        return reach;
-    }
-    if (node->getContentSize().width > 0 && node->getContentSize().height > 0) {
-        reach = worldRectOf(node);
-    }
-    for (const Node* child : node->getChildren()) {
-        const Rect below = shownReach(child);
-        if (below.size.width > 0) {
-            reach = reach.size.width > 0 ? reach.unionWithRect(below) : below;
-        }
-    }
-    return reach;
-}
-
-} // namespace
-
-/// The panel stays whole under the magic lesson, so that the lesson reads as one on this panel: of its portrait, name,
-/// tip, start button and close mark, only those that the step's bubble or arrow would lie on make way for them, and
-/// the others stand as they are.
-void PreBattleNode::makeWayForLessonBubble(const TutorialText* bubble) {
-    endLessonClearing();
-    std::vector<Rect> covers{worldRectOf(bubble->getImage())};
-    if (m_tutorialArrow) {
-        // Wherever its bounce takes it.
-        Rect arrow = worldRectOf(m_tutorialArrow);
-        arrow.origin -= Vec2(TutorialLayer::BOUNCE_DISTANCE, TutorialLayer::BOUNCE_DISTANCE);
-        arrow.size = arrow.size + Size(2 * TutorialLayer::BOUNCE_DISTANCE, 2 * TutorialLayer::BOUNCE_DISTANCE);
-        covers.push_back(arrow);
-    }
-    const auto clear = [&covers](Node* part, const Rect& box) {
-        part->setVisible(std::ranges::none_of(covers, [&box](const Rect& cover) { return box.intersectsRect(cover); }));
-    };
-    clear(m_portrait, shownReach(m_portrait));
-    clear(m_nameRibbon, shownReach(m_nameRibbon));
-    clear(m_closeMark, worldRectOf(m_closeButton));
-    if (m_centerContent && !m_centerContent->isExpanded()) {
-        clear(m_centerContentCutout, m_centerContent->tipArea());
-        clear(m_startButton, worldRectOf(m_startButton));
-    }
-}
-
-/// What a lesson's bubble sent away comes back; the start and close buttons with their group's fade-in when the
-/// picker closes.
+/// Every part of the panel shows again, whatever a lesson sent away; the start and close buttons with their group's
+/// fade-in when the picker closes.
 void PreBattleNode::endLessonClearing() {
     for (Node* part : std::initializer_list<Node*>{m_portrait, m_nameRibbon, m_closeMark, m_startButton}) {
         part->setVisible(true);
