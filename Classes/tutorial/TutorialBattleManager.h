@@ -57,6 +57,8 @@ private:
     void guideFirstCard();
     void explainDamage();
     void explainPassing();
+    /// Back as it stands through the first battle, after the lesson that showed it lit.
+    void shutPassButton();
 
     // TutorialBattleManagerLater.cpp
     void explainTapping();
@@ -69,4 +71,6 @@ private:
     bool m_savedDamageBonus = false;
     bool m_savedAIFlag = false;
     bool m_jokerTutorialShown = false;
+    /// How the pass button took touches before its lesson lit it.
+    bool m_passIgnoredTouches = false;
 };

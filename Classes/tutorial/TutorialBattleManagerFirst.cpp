@@ -3,6 +3,7 @@
 #include "battle/table/Card.h"
 #include "battleui/SidebarUI.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ZVControlButton.h"
 #include "tutorial/LessonOverlay.h"
 #include "tutorial/LessonPanels.h"
 #include "tutorial/TutorialBattleManager.h"
@@ -60,6 +61,7 @@ void TutorialBattleManager::advanceFirstBattle() {
         return damageSequence(m_savedDamageBonus);
     case FreePlay:
         m_z0B1Step = Done;
+        shutPassButton();
         LessonOverlay::releaseBlocker();
         aiSequence(m_savedAIFlag);
         return trackTutorialStep("7");
@@ -161,13 +163,24 @@ bool TutorialBattleManager::doCustomStartRoundSequence() {
     return false;
 }
 
+void TutorialBattleManager::shutPassButton() {
+    ZVControlButton* button = getPlayer(Source::Player1)->getSidebarUI()->getPassButton();
+    button->setEnabled(false);
+    button->setIgnoringTouches(m_passIgnoredTouches);
+}
+
 void TutorialBattleManager::explainPassing() {
     trackTutorialStep("6");
     const Size screen = ZVApp::screenSize();
     showBubble(TutorialText::create(Variant::Character, "The enemy can't make a valid hand and must pass!"),
                {screen.width / 2, screen.height - PASS_BUBBLE_MARGIN}, Vec2::ANCHOR_MIDDLE_TOP);
 
-    const Node* button = getPlayer(Source::Player1)->getSidebarUI()->getPassButton();
+    ZVControlButton* button = getPlayer(Source::Player1)->getSidebarUI()->getPassButton();
+    // The pass button stays shut all through the first battle, and would show dull in the light that points it out:
+    // there it shows as it will once it opens, though no touch reaches it yet.
+    m_passIgnoredTouches = button->getIgnoringTouches();
+    button->setEnabled(true);
+    button->setIgnoringTouches(true);
     const Vec2 position = LessonOverlay::worldPositionOf(button);
     const Size size = button->getBoundingBox().size;
     showBubble(stepBubble(Variant::MediumUpRight, "If you can't make a hand, tap here to pass and get 4 new cards.",

@@ -316,3 +316,18 @@ TEST_P(DamageLessonAtHeight, ItsBubbleLeavesTheBoardWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, DamageLessonAtHeight, testing::Values(853, 960, 1136));
+
+// The pass button stays shut through the first battle; the lesson that points it out shows it lit, as it will be once
+// it opens, and takes no touch on it.
+TEST(PassingLesson, ShowsThePassButtonLitWhileItStaysShut) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("tutorial/passing").front();
+    drive::Session game({.profile = lesson.profile});
+    ASSERT_NE(showLesson(game, lesson), nullptr);
+    const ZVControlButton* pass = game.find<BattleLayer>()->getPlayerTray()->getSidebarUI()->getPassButton();
+    EXPECT_TRUE(pass->isEnabled()) << "it shows dull, as shut";
+    EXPECT_TRUE(pass->getIgnoringTouches()) << "it takes a touch";
+
+    game.tap("Next");
+    game.wait(1);
+    EXPECT_FALSE(pass->isEnabled());
+}
