@@ -123,7 +123,6 @@ void TutorialCardManager::placeArrowAtCardIndex(Source source, int index) {
     m_currentArrow->setVisible(true);
     m_currentArrow->runAction(overlay->getVertBounce());
     m_currentArrow->setGlobalZOrder(ARROW_Z);
-    clearCountersUnderArrow();
 
     if (m_regionId != NO_REGION)
         blocker->removeSelectableRegion(m_regionId);
@@ -148,31 +147,6 @@ void TutorialCardManager::bringArrowBack(int slot) {
     m_currentArrow->setVisible(true);
     m_currentArrow->runAction(overlay->getVertBounce());
     overlay->fadeInArrow(m_currentArrow, false);
-}
-
-void TutorialCardManager::clearCountersUnderArrow() {
-    bringCountersBack();
-    // Under the spotlight's shade the tray stays whole, dimmed, and the arrow simply stands over it.
-    if (!m_tutorialBattleManager || !m_currentArrow || LessonOverlay::layer()->dimsTheScreen())
-        return;
-    Rect reach = LessonOverlay::worldRectOf(m_currentArrow);
-    reach.origin.y -= TutorialLayer::BOUNCE_DISTANCE;
-    reach.size.height += TutorialLayer::BOUNCE_DISTANCE;
-    const TrayUI* tray = m_tutorialBattleManager->getPlayer(Source::Player1)->getTray()->getTrayUI();
-    const std::map<std::string, TrayUI::NodeData> roots = tray->getRootNodeDataMap();
-    for (const char* counter : {"m_defenseRootNode", "m_healthRootNode"}) {
-        const auto found = roots.find(counter);
-        Node* node = found == roots.end() ? nullptr : found->second.get();
-        if (node && node->isVisible() && LessonOverlay::worldRectOf(node).intersectsRect(reach)) {
-            node->setVisible(false);
-            m_countersUnderArrow.emplace_back(node);
-        }
-    }
-}
-
-void TutorialCardManager::bringCountersBack() {
-    for (const Handle<Node>& counter : std::exchange(m_countersUnderArrow, {}))
-        counter->setVisible(true);
 }
 
 void TutorialCardManager::lowerHighlightedCard() {
@@ -276,7 +250,6 @@ void TutorialCardManager::endGuidance() {
     m_tutorialBattleManager->setZ0B1Step(Step::HandPlayed);
     m_bubble.reset();
     m_currentArrow.reset();
-    bringCountersBack();
     LessonOverlay::releaseBlocker();
     LessonOverlay::layer()->reset();
 }

@@ -58,9 +58,6 @@ private:
     void lowerHighlightedCard();
     engine::Vec2 arrowPositionOver(Source source, int slot) const;
     void bringArrowBack(int slot);
-    /// The player's counters that the arrow would stand on make way while it points at the hand.
-    void clearCountersUnderArrow();
-    void bringCountersBack();
     void followPlacement();
     void guideSecondCard();
     void endGuidance();
@@ -71,7 +68,6 @@ private:
     engine::Handle<engine::Sprite> m_currentArrow;
     Card* m_highlightedCard = nullptr;
     engine::Handle<TutorialText> m_bubble;
-    std::vector<engine::Handle<engine::Node>> m_countersUnderArrow;
     int m_regionId = NO_REGION;
     /// Empty until the first card has been picked up.
     std::vector<int> m_allowedCells;

@@ -164,6 +164,15 @@ void expectNothingCutOrCovered() {
     if (!overlay || !ZVApp::layerManager()->activeLayer<BattleLayer*>())
         return;
     const bool dimmed = overlay->dimsTheScreen();
+    // The player's counters stay whole beside the hand that a lesson points at, shaded or not.
+    const TrayUI* tray = ZVApp::layerManager()->activeLayer<BattleLayer*>()->getPlayerTray()->getTrayUI();
+    const std::map<std::string, TrayUI::NodeData> roots = tray->getRootNodeDataMap();
+    for (const char* counter : {"m_defenseRootNode", "m_healthRootNode"}) {
+        const auto found = roots.find(counter);
+        if (found != roots.end() && found->second.get()) {
+            EXPECT_TRUE(found->second->isVisible()) << counter << " makes way";
+        }
+    }
     std::vector<const TutorialText*> bubbles;
     std::vector<Rect> pictures;
     std::vector<Rect> arrows;
