@@ -42,8 +42,8 @@ public:
     engine::Size getWeaponNodeStatusPanelSize() const { return m_weaponNode->getStatusPanelSize(); }
     /// Of the weapon page and the shield page, the panels under the upper one.
     std::vector<engine::Node*> getLowerPanels() const;
-    engine::Vec2 getShieldNodeEffectPanelPos() const { return m_shieldNode->getLitPanelPos(); }
-    engine::Size getShieldNodeEffectPanelSize() const { return m_shieldNode->getLitPanelSize(); }
+    engine::Vec2 getShieldNodeEffectPanelPos() const { return m_shieldNode->getEffectPanelPos(); }
+    engine::Size getShieldNodeEffectPanelSize() const { return m_shieldNode->getEffectPanelSize(); }
     engine::Vec2 getShieldNodeMainPanelBtnPos() const { return m_shieldNode->getMainPanelBtnPos(); }
     engine::Size getShieldNodeMainPanelBtnSize() const { return m_shieldNode->getMainPanelBtnSize(); }
     engine::Rect getShieldNodeBuyBtnRect() const { return m_shieldNode->getBuyBtnRect(); }

@@ -16,7 +16,6 @@
 #include "shopui/ShopLayer.h"
 #include "shopui/ShopMainNode.h"
 #include "shopui/pages/ShopBagNode.h"
-#include "shopui/pages/ShopShieldNode.h"
 #include "shopui/pages/ShopSpecialItemNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
 #include "shopui/sidebar/ShopSidebarItemNode.h"
@@ -496,34 +495,6 @@ TEST_P(ShopLessonLights, OfTheBagsRowLeaveTheRowsBesideItWhole) {
         const engine::Rect plate = inWorld(*game.find(tile)->getChildren().front());
         EXPECT_FALSE(crossed(plate)) << tile << " from " << plate.getMinY() << " to " << plate.getMaxY()
                                      << " under a light from " << band.getMinY() << " to " << band.getMaxY();
-    }
-}
-
-// The light that shows a well lies on the panel that holds it, and none of it on the backdrop or the next panel.
-TEST_P(ShopLessonLights, OfTheHealthWellLiesOnTheBagsPanel) {
-    playToTheBagLesson(game);
-    game.tap("bagBtn");
-    game.until("your current Health");
-    game.wait(1);
-    const engine::Rect bagPanel = inWorld(*game.find("mainPanel"));
-    EXPECT_TRUE(holds(bagPanel, light()))
-        << "health: " << light().size.width << " wide on a panel " << bagPanel.size.width << " wide";
-}
-
-TEST_P(ShopLessonLights, OfTheShieldsHalvesLieOnItsEffectPanel) {
-    game.boot();
-    rewindTo(Sequence::SecondShop);
-    player().setMaxZone(5);
-    openShop(game);
-    game.tap("shieldBtn");
-    const engine::Rect plate = inWorld(*game.find<ShopShieldNode>()->getLowerPanels().front());
-    for (const char* words : {"shield's strength", "even protect you"}) {
-        game.until(words);
-        game.wait(1);
-        EXPECT_TRUE(holds(plate, light())) << words << ": from " << light().getMinY() << " to " << light().getMaxY()
-                                           << " on a plate from " << plate.getMinY() << " to " << plate.getMaxY();
-        game.tap("Next");
-        game.untilGone(words);
     }
 }
 

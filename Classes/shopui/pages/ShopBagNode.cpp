@@ -101,11 +101,6 @@ Vec2 ShopBagNode::levelOf(const Node* target) const {
     return convertToWorldSpace({0, bottom + target->getPositionY() * m_mainPanel->getScaleY()});
 }
 
-Size ShopBagNode::drawnSizeOf(const Node* target) const {
-    const Size size = target->getBoundingBox().size;
-    return {size.width * m_mainPanel->getScaleX(), size.height * m_mainPanel->getScaleY()};
-}
-
 void ShopBagNode::setItemData(const std::string& /*id*/) {
     if (setBagData()) {
         setMainPanel();

@@ -26,14 +26,13 @@ public:
     void adjustNodes(float height);
     void purchaseFlowDone(bool success);
 
-    // For the tutorial: points on the page's centre line, in world coordinates, and sizes as drawn on a panel that a
-    // short screen shrinks.
+    // For the tutorial: points on the page's centre line, in world coordinates.
     engine::Vec2 getTutorialSectionPos() const { return levelOf(m_tutorialSectionAnchor); }
-    engine::Size getTutorialSectionSize() const { return drawnSizeOf(m_tutorialSectionAnchor); }
+    engine::Size getTutorialSectionSize() const { return m_tutorialSectionAnchor->getBoundingBox().size; }
     engine::Vec2 getHealthChipIconPos() const { return levelOf(m_healthChipIcon); }
-    engine::Size getHealthChipIconSize() const { return drawnSizeOf(m_healthChipIcon); }
+    engine::Size getHealthChipIconSize() const { return m_healthChipIcon->getBoundingBox().size; }
     engine::Vec2 getMainPanelBtnPos() const { return levelOf(m_buyBtn); }
-    engine::Size getMainPanelBtnSize() const { return drawnSizeOf(m_buyBtn); }
+    engine::Size getMainPanelBtnSize() const { return m_buyBtn->getBoundingBox().size; }
 
 private:
     /// False when the equipped bag is not in the list.
@@ -42,7 +41,6 @@ private:
     void showOffer();
     void showLockedOffer();
     engine::Vec2 levelOf(const engine::Node* target) const;
-    engine::Size drawnSizeOf(const engine::Node* target) const;
 
     // The pictures and the upgrade animation (ShopBagNodeAnimation.cpp)
     void createSpriteAnim();

@@ -19,11 +19,6 @@ namespace {
 /// The first zone that has a number on the world map.
 constexpr int FIRST_NUMBERED_ZONE = 3;
 constexpr float BOTTOM_MARGIN = 20;
-/// How far the lessons' light reaches under and over the panel that they measure, and the plate's shadow under its
-/// rim, which the light leaves dark.
-constexpr float LIGHT_BELOW = 10;
-constexpr float LIGHT_ABOVE = 20;
-constexpr float PLATE_SHADOW = 9;
 
 } // namespace
 
@@ -83,15 +78,6 @@ void ShopShieldNode::setMainPanel() {
     showItem(*m_shield);
     showParticle(m_shield->getParticleName(), "shop_main_node_shield_particle", m_shield->getParticleOffset());
     showButton(ZVApp::playerData()->getItemInventory()->getEquippedShield());
-}
-
-Vec2 ShopShieldNode::getLitPanelPos() const {
-    return getEffectPanelPos() - Vec2(0, LIGHT_ABOVE);
-}
-
-Size ShopShieldNode::getLitPanelSize() const {
-    const Size plate = getEffectPanelSize();
-    return {plate.width, plate.height - (LIGHT_ABOVE + LIGHT_BELOW + PLATE_SHADOW)};
 }
 
 void ShopShieldNode::setEffectAndEquippedPanel() {

@@ -14,11 +14,6 @@ public:
     void adjustNodes(float height) override;
     void toggleMainPanelBtnEnabled(bool enabled) { m_buyBtn->setIgnoringTouches(!enabled); }
     void cleanupShieldData() { m_shield.reset(); }
-    /// What the lessons measure of the effect panel. They light its halves from a little under its foot to a little
-    /// over its top: the panel that they measure is the plate less that reach, so that the light lies on the plate
-    /// to its rim, and none of it on the panels above and below.
-    engine::Vec2 getLitPanelPos() const;
-    engine::Size getLitPanelSize() const;
 
 private:
     using Icons = std::vector<GenericCCBData<engine::Sprite>>;

@@ -86,11 +86,13 @@ void ShopSidebarNode::spreadMainButtons() {
     const float scale = ShopLook::menuButtonScale();
     int row = 0;
     for (const auto& [button, bubble] : rows) {
-        const Vec2 middle(button->getBoundingBox().getMidX(), button->getBoundingBox().getMidY());
+        // A smaller button keeps its right edge at the set's edge, where the lessons measure it from.
+        const Rect drawn = button->getBoundingBox();
+        const Vec2 middle(drawn.getMidX(), drawn.getMidY());
         button->setScale(button->getScale() * scale);
-        const float drop = ShopLook::menuRowDrop(row++);
-        button->setPositionY(button->getPositionY() - drop);
-        bubble->setPosition(middle + (bubble->getPosition() - middle) * scale - Vec2(0, drop));
+        const Vec2 shift(drawn.getMaxX() - button->getBoundingBox().getMaxX(), -ShopLook::menuRowDrop(row++));
+        button->setPosition(button->getPosition() + shift);
+        bubble->setPosition(middle + (bubble->getPosition() - middle) * scale + shift);
     }
 }
 
@@ -184,6 +186,7 @@ void ShopSidebarNode::report(ShopSidebarBtnType type) const {
 Vec2 ShopSidebarNode::getMainBtnPos(ShopSidebarBtnPos which) const {
     const std::array<const Node*, 4> buttons = {m_weaponBtn, m_shieldBtn, m_bagBtn, m_specialBtn};
     const Node* button = buttons.at(static_cast<std::size_t>(which));
-    const Rect box = button->getBoundingBox();
-    return m_mainBtnSet->convertToWorldSpace({box.getMinX(), box.getMidY()});
+    const Vec2 fromCorner(button->getBoundingBox().size.width,
+                          m_mainBtnSet->getBoundingBox().size.height - button->getPositionY());
+    return convertToWorldSpace(m_mainBtnSet->getPosition() - fromCorner);
 }
