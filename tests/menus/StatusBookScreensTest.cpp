@@ -5,9 +5,11 @@
 #include "data/content/WeaponData.h"
 #include "drive/Arena.h"
 #include "drive/BattleBot.h"
+#include "drive/Gallery.h"
 #include "drive/Loadout.h"
 #include "map/session/StarData.h"
 #include "map/world/WorldMapLayer.h"
+#include "menus/MagicPopup.h"
 #include "shop/ShopManager.h"
 #include "tests/map/ZoneSteps.h"
 
@@ -91,5 +93,27 @@ TEST(BookOverScreens, HoldsTheOpponentsMoveUntilItCloses) {
     game.back();
     game.until([&] { return bot.isMyTurn(); }, "the battle to go on");
 }
+
+/// The magic list opened from the book stops short of the book's title above and of its row of buttons below, so
+/// that both show whole under the shade, where its frame used to cut MAGIC, EFFECTS and HELP in half.
+class MagicListOverTheBook : public testing::TestWithParam<int> {};
+
+TEST_P(MagicListOverTheBook, LeavesTheBooksTitleAndButtonsWhole) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching("menus/magic-list").front();
+    drive::Session game({.profile = exhibit.profile, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    exhibit.show(game);
+    game.wait(exhibit.settleSeconds);
+    const engine::Node* panel = game.find<MagicPopup>()->getChildren().front();
+    const engine::Rect list =
+        panel->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, panel->getContentSize()));
+    const drive::Sight sight;
+    for (const char* button : {"m_magicButton", "m_effectsButton", "m_helpButton"}) {
+        EXPECT_LT(sight.find(button).front().rectangle.getMaxY(), list.getMinY()) << button;
+    }
+    EXPECT_GT(sight.find("YOU").front().rectangle.getMinY(), list.getMaxY());
+}
+
+INSTANTIATE_TEST_SUITE_P(BookOverScreens, MagicListOverTheBook, testing::Values(853, 960, 1136));
 
 } // namespace
