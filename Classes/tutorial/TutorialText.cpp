@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 #include "rurered/RUReredManager.h"
-#include "shell/LayerManager.h"
-#include "shell/ZVApp.h"
 #include "shell/util/Utils.h"
 #include "tutorial/TutorialBattleManager.h"
 #include "tutorial/TutorialLayer.h"
@@ -179,31 +177,8 @@ void TutorialText::doAutoFadeIn(bool holdButton) {
     setOpacity(0);
     if (holdButton && m_button)
         m_button->setIgnoringTouches(true);
-    m_holdButton = holdButton;
-    // A lesson may begin as its screen comes in, while the screen before it still fades out: the bubble waits unseen
-    // until its own screen stands, so that it never shows over the one that is leaving.
-    if (screenIsChanging()) {
-        schedule(&TutorialText::fadeInOnceTheScreenStands);
-        return;
-    }
-    startFadeIn();
-}
-
-bool TutorialText::screenIsChanging() {
-    const LayerManager* screens = ZVApp::layerManager();
-    return screens && !screens->canTransition();
-}
-
-void TutorialText::fadeInOnceTheScreenStands(float /*seconds*/) {
-    if (screenIsChanging())
-        return;
-    unschedule(&TutorialText::fadeInOnceTheScreenStands);
-    startFadeIn();
-}
-
-void TutorialText::startFadeIn() {
     runAction(Sequence::create(FadeIn::create(FADE_SECONDS),
-                               m_holdButton ? CallFunc::create(this, &TutorialText::onAutoFadeInCompleted) : nullptr));
+                               holdButton ? CallFunc::create(this, &TutorialText::onAutoFadeInCompleted) : nullptr));
 }
 
 void TutorialText::onAutoFadeInCompleted() {
@@ -215,7 +190,6 @@ void TutorialText::onAutoFadeInCompleted() {
 }
 
 void TutorialText::doAutoFadeOut(bool cleanup) {
-    unschedule(&TutorialText::fadeInOnceTheScreenStands);
     runAction(Sequence::create(FadeOut::create(FADE_SECONDS), Hide::create(), RemoveSelf::create(cleanup)));
 }
 
@@ -399,7 +373,6 @@ void TutorialText::hideIfCoveredEnough(Node* piece, const Rect& picture) {
 
 void TutorialText::onExit() {
     unschedule(&TutorialText::followTheShade);
-    unschedule(&TutorialText::fadeInOnceTheScreenStands);
     m_partsToClear.clear();
     m_textRoot = nullptr;
     showHiddenTexts();

@@ -41,8 +41,7 @@ public:
     /// Scales the picture alone; text and button keep their size.
     void setScaleBubble(float scale);
 
-    /// With holdButton, a bubble on the tutorial overlay takes a tap anywhere as a press once it has faded in. While
-    /// the screens change it waits, unseen, and fades in once the new screen stands.
+    /// With holdButton, a bubble on the tutorial overlay takes a tap anywhere as a press once it has faded in.
     void doAutoFadeIn(bool holdButton = true);
     void onAutoFadeInCompleted();
     /// Ends with the bubble leaving its parent.
@@ -82,9 +81,6 @@ public:
     AnchorStyle getAnchorStyle() const { return m_anchorStyle; }
 
 private:
-    static bool screenIsChanging();
-    void fadeInOnceTheScreenStands(float seconds);
-    void startFadeIn();
     void addLabel();
     void addButton(const std::string& title, const engine::Vec2& position);
     void showHiddenTexts();
@@ -104,7 +100,6 @@ private:
     engine::Handle<engine::Label> m_label;
     engine::Handle<ZVControlButton> m_button;
     bool m_pressed = false;
-    bool m_holdButton = true;
     float m_tailRatio = 0.5f;
     AnchorStyle m_anchorStyle = AnchorStyle::Tail;
     Callback m_callback;
