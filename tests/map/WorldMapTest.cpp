@@ -122,6 +122,34 @@ TEST_F(WorldMapScreen, NoZoneOrTowerReachesIntoTheColumnOfStormTheTowers) {
     EXPECT_GT(icons, 52);
 }
 
+// A tower's button takes touches a quarter of its size beyond its edges, and it lies over the zones: no zone's badge
+// may stand in that reach, or a tap on the badge goes to the tower.
+TEST_F(WorldMapScreen, NoZoneBadgeLiesWhereItsTowerTakesTheTouch) {
+    int towers = 0;
+    for (const int zone : {3, 29, 54}) {
+        player().setLastPlayedZone(zone);
+        enterAgain();
+        for (const Node* child : map().getChildren()) {
+            const auto* tower = dynamic_cast<const TowerIcon*>(child);
+            if (!tower)
+                continue;
+            ++towers;
+            const ZVControlButton* base = tower->getButton();
+            const Rect box = drawnBox(base);
+            const Vec2 below = base->getBottomLeftPadding();
+            const Vec2 above = base->getTopRightPadding();
+            const Rect reach(box.origin - below, box.size + Size(below.x + above.x, below.y + above.y));
+            for (const Node* other : map().getChildren()) {
+                if (const auto* icon = dynamic_cast<const ZoneIcon*>(other)) {
+                    EXPECT_FALSE(reach.intersectsRect(drawnBox(icon->getButton())))
+                        << "zone " << icon->getZoneId() << " under the reach of " << child->getName();
+                }
+            }
+        }
+    }
+    EXPECT_GE(towers, 4);
+}
+
 TEST_F(WorldMapScreen, AWonZoneIsCelebratedOnceAndOpensTheNext) {
     player().setStarsFromLastGame({ZoneIcon::EARNED_BEFORE, ZoneIcon::JUST_EARNED, ZoneIcon::JUST_EARNED});
     player().setZoneCompletedFromLastGame(true);
