@@ -97,20 +97,17 @@ engine::Rect inWorld(const engine::Node& node) {
     return {low, engine::Size(high - low)};
 }
 
-TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
-    Session game({.profile = drive::Profile::Early});
-    game.boot();
+/// The first visit to the shop, with the starting weapon and bag, the weapon not yet seen.
+void readyTheFirstVisit() {
     rewindTo(Sequence::FirstShop);
     items().setEquippedWeapon("Weapon0");
     items().setEquippedBag("Bag0");
     items().addNewWeaponItem("Weapon0", false);
-    const int coins = player().getActualSoftCurrency();
-    openShop(game, DisplayMode::Special);
+}
 
-    game.tap("weaponBtn");
-    readBubble(game, "This is the Weapon Shop.");
-    // The lesson has shown the player that weapon's page.
-    EXPECT_FALSE(items().getIsWeaponItemNew("Weapon0"));
+/// From the weapon shop's first lesson: takes the free weapon through its lessons and goes back, up to the step
+/// that points at the bag's button.
+void takeTheFreeWeaponAndGoBack(Session& game) {
     game.until("free weapon");
     game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
     for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
@@ -119,7 +116,21 @@ TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
     game.tap("buyBtn");
     game.until("upgrade available");
     game.tap("backBtn");
-    game.until([&game] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the next step");
+    game.until([&game] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the bag's step");
+}
+
+TEST(ShopTutorial, FirstVisitEquipsTheFreeWeaponAndGivesABag) {
+    Session game({.profile = drive::Profile::Early});
+    game.boot();
+    readyTheFirstVisit();
+    const int coins = player().getActualSoftCurrency();
+    openShop(game, DisplayMode::Special);
+
+    game.tap("weaponBtn");
+    readBubble(game, "This is the Weapon Shop.");
+    // The lesson has shown the player that weapon's page.
+    EXPECT_FALSE(items().getIsWeaponItemNew("Weapon0"));
+    takeTheFreeWeaponAndGoBack(game);
     game.tap("bagBtn");
     readBubble(game, "your current Health");
     // The bubbles over the side bar's bag button hide its badge, which would peek out over their edge.
@@ -385,10 +396,7 @@ protected:
 // shade stands behind the bubbles that wait for their button over a lit part of the page.
 TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonPeekingOut) {
     game.boot();
-    rewindTo(Sequence::FirstShop);
-    items().setEquippedWeapon("Weapon0");
-    items().setEquippedBag("Bag0");
-    items().addNewWeaponItem("Weapon0", false);
+    readyTheFirstVisit();
     openShop(game);
     game.tap("weaponBtn");
     game.until("This is the Weapon Shop.");
@@ -460,22 +468,11 @@ protected:
 /// Plays the first visit's weapon lessons up to the step that points at the bag's button.
 void playToTheBagLesson(Session& game) {
     game.boot();
-    rewindTo(Sequence::FirstShop);
-    items().setEquippedWeapon("Weapon0");
-    items().setEquippedBag("Bag0");
-    items().addNewWeaponItem("Weapon0", false);
+    readyTheFirstVisit();
     openShop(game);
     game.tap("weaponBtn");
     readBubble(game, "This is the Weapon Shop.");
-    game.until("free weapon");
-    game.tap(shop().getWeaponDataFromID("Weapon1")->getshortName());
-    for (const char* words : {"compares to your old one", "special abilities", "Abilities trigger"}) {
-        readBubble(game, words);
-    }
-    game.tap("buyBtn");
-    game.until("upgrade available");
-    game.tap("backBtn");
-    game.until([&game] { return game.find<ShopLayer>()->getStepId() == ShopLayer::Step::OpenBag; }, "the bag's step");
+    takeTheFreeWeaponAndGoBack(game);
     game.wait(1);
 }
 
