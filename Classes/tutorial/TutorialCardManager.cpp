@@ -17,6 +17,7 @@
 #include "tutorial/TutorialTracking.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -128,8 +129,27 @@ void TutorialCardManager::placeArrowAtCardIndex(Source source, int index) {
         blocker->removeSelectableRegion(m_regionId);
     m_regionId = blocker->addSelectableRegion(
         LessonOverlay::rectAround(getCardPositionAt(source, index), card->getBoundingBox().size + REGION_MARGIN));
+    openOutlinedCellsToTaps();
     if (step() == Step::PlaceFirstCard)
         letOnlyRegionsThrough();
+}
+
+// The card pointed at may be raised by a tap and then sent by a tap on a cell that it may take, as everywhere else: the
+// lesson's blocker lets those cells' touches through too.
+void TutorialCardManager::openOutlinedCellsToTaps() {
+    TutorialLayerBlocker* blocker = LessonOverlay::layer()->getBlocker();
+    for (const int id : std::exchange(m_cellRegionIds, {}))
+        blocker->removeSelectableRegion(id);
+    std::vector<int> cells;
+    if (step() == Step::PlaceFirstCard)
+        cells = FIRST_CARD_CELLS;
+    else if (step() == Step::PlaceSecondCard && m_connectionIndex != NO_INDEX)
+        cells = {m_connectionIndex};
+    for (const int cell : cells) {
+        const int id = blocker->addSelectableRegion(cellRect(getBoardPositionAt(cell)));
+        if (id != TutorialLayerBlocker::NO_REGION)
+            m_cellRegionIds.push_back(id);
+    }
 }
 
 Vec2 TutorialCardManager::arrowPositionOver(Source source, int slot) const {
@@ -176,9 +196,28 @@ bool TutorialCardManager::onTouchMoved(Touch* touch) {
     }
     // The top row, where the card may go, lies under the lesson's bubble: the card rides over the overlay, as the
     // card pointed at stands over it, also when a tap that raised it first has set it back among the others.
-    if (m_draggedCard && placing)
+    if (m_draggedCard && placing) {
         m_draggedCard->setGlobalZOrder(HIGHLIGHTED_CARD_Z);
+        takeTheCellUnderTheFinger();
+    }
     return held;
+}
+
+// The card rides above the finger, and no cell lights under it here: the cells that it may take are outlined and
+// nothing else. So where the card itself is over no cell that takes it, such as the one above an outlined cell that a
+// centre card fills, the outlined cell under the finger takes it.
+void TutorialCardManager::takeTheCellUnderTheFinger() {
+    if (m_activeCardInfo.dIndex != NO_INDEX)
+        return;
+    const Size size(m_draggedCard->getContentSize().width * m_draggedCard->getScaleX(),
+                    m_draggedCard->getContentSize().height * m_draggedCard->getScaleY());
+    const Rect underFinger(m_draggedCard->getPosition() - m_dragOffset - size / 2, size);
+    for (int cell = 0; cell < std::ssize(m_board); ++cell) {
+        const bool open = !m_board[cell] || m_board[cell] == m_draggedCard;
+        if (open && validateDropDetectionForNormalAccess(Source::Board, cell, underFinger))
+            break;
+    }
+    constrainDropTarget();
 }
 
 bool TutorialCardManager::validateDropDetectionForNormalAccess(Source source, int cell, const Rect& cardRect) {
@@ -250,6 +289,7 @@ void TutorialCardManager::endGuidance() {
     m_tutorialBattleManager->setZ0B1Step(Step::HandPlayed);
     m_bubble.reset();
     m_currentArrow.reset();
+    m_cellRegionIds.clear();
     LessonOverlay::releaseBlocker();
     LessonOverlay::layer()->reset();
 }

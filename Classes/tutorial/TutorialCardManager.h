@@ -62,6 +62,8 @@ private:
     void guideSecondCard();
     void endGuidance();
     void hideOpponentsPartsUnderBubble();
+    void openOutlinedCellsToTaps();
+    void takeTheCellUnderTheFinger();
 
     int m_currentRound = 0;
     int m_currentTurn = 0;
@@ -69,6 +71,8 @@ private:
     Card* m_highlightedCard = nullptr;
     engine::Handle<TutorialText> m_bubble;
     int m_regionId = NO_REGION;
+    /// The pass-through regions over the cells that the card pointed at may go to.
+    std::vector<int> m_cellRegionIds;
     /// Empty until the first card has been picked up.
     std::vector<int> m_allowedCells;
     BarelyTutorialBattleManager* m_tutorialBattleManager = nullptr;

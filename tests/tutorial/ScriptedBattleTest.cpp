@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 using Step = ZVTutorial::TutorialVillage1Battle1Step;
@@ -58,8 +62,12 @@ TEST_F(FirstBattle, TakesOnlyTheCardPointedAtAndOnlyWhereItMakesAHand) {
     EXPECT_LE(bot->opponent().getHealth(),
               5 * ZVApp::playerData()->getWeaponData()->getDamageForHand(PokerHand::OnePair));
 
-    for (const auto& [slot, cell] : {std::pair(1, 1), {0, 0}, {0, 24}}) {
-        bot->drag(Source::Player1, slot, cell);
+    // The card carried onto the cell, or dropped with the finger on it (the card above the board).
+    for (const auto& [slot, cell, byFinger] : {std::tuple(1, 1, false), {0, 0, true}, {0, 24, false}}) {
+        if (byFinger)
+            game.drag(table.getCardPositionAt(Source::Player1, slot), table.getBoardPositionAt(cell), 0.5);
+        else
+            bot->drag(Source::Player1, slot, cell);
         game.wait(1);
         EXPECT_EQ(table.getHand(Source::Player1), hand) << slot << " to " << cell;
         EXPECT_TRUE(overlay().getDownArrow(false)->isVisible());
@@ -82,6 +90,68 @@ TEST_F(FirstBattle, TakesOnlyTheCardPointedAtAndOnlyWhereItMakesAHand) {
     EXPECT_EQ(step(), Step::HandPlayed);
     game.until("Damage is dealt");
 }
+
+namespace {
+
+enum class Way { Card, Finger, Tap };
+
+struct Move {
+    int slot;
+    int cell;
+    Way way;
+};
+
+class FirstBattlesTwoCards : public FirstBattle, public testing::WithParamInterface<std::pair<Move, Move>> {
+protected:
+    /// Whether the card went to the cell.
+    bool play(const Move& move) {
+        const CardManager& table = bot->table();
+        const Card* card = table.getCardAt(Source::Player1, move.slot);
+        const engine::Vec2 from = table.getCardPositionAt(Source::Player1, move.slot);
+        const engine::Vec2 to = table.getBoardPositionAt(move.cell);
+        if (move.way == Way::Card) {
+            bot->drag(Source::Player1, move.slot, move.cell);
+        } else if (move.way == Way::Finger) {
+            game.drag(from, to, 0.5);
+        } else {
+            game.tap(from);
+            game.wait(1);
+            game.tap(to);
+        }
+        game.wait(1);
+        return table.getCardAt(Source::Board, move.cell) == card;
+    }
+};
+
+} // namespace
+
+// The dragged card rides a row above the finger, and nothing lights under it: the lesson shows only the outlined cells.
+// A card dropped with the finger on one of them goes there, also where the card itself is over a centre card or over a
+// cell that it may not take; a card raised by a tap goes there with a tap as well.
+TEST_P(FirstBattlesTwoCards, GoWhereTheFingerDropsOrTapsThemOnAnOutlinedCell) {
+    const auto& [first, second] = GetParam();
+    playUntilTurnAt(Step::PlaceFirstCard);
+    EXPECT_TRUE(play(first)) << "the first card on " << first.cell;
+    ASSERT_EQ(step(), Step::PlaceSecondCard);
+    EXPECT_TRUE(play(second)) << "the second card on " << second.cell;
+    EXPECT_EQ(step(), Step::HandPlayed);
+}
+
+// Above 5 lies 0, where the first card may not go; above 9, the open 4; above 21, the centre card on 16.
+INSTANTIATE_TEST_SUITE_P(Moves, FirstBattlesTwoCards,
+                         testing::Values(std::pair(Move{0, 5, Way::Finger}, Move{1, 9, Way::Finger}),
+                                         std::pair(Move{0, 21, Way::Finger}, Move{1, 1, Way::Tap}),
+                                         std::pair(Move{0, 1, Way::Card}, Move{1, 21, Way::Finger}),
+                                         std::pair(Move{0, 1, Way::Card}, Move{1, 21, Way::Tap})),
+                         [](const testing::TestParamInfo<std::pair<Move, Move>>& info) {
+                             const auto name = [](const Move& move) {
+                                 const char* way = move.way == Way::Card     ? "Card"
+                                                   : move.way == Way::Finger ? "Finger"
+                                                                             : "Tap";
+                                 return way + std::string("On") + std::to_string(move.cell);
+                             };
+                             return name(info.param.first) + "Then" + name(info.param.second);
+                         });
 
 TEST_F(FirstBattle, TheCardDraggedUnderTheLessonsBubbleShowsOverIt) {
     playUntilTurnAt(Step::PlaceFirstCard);
