@@ -6,6 +6,7 @@
 #include "map/world/PlayerIcon.h"
 #include "map/world/WorldMapLayer.h"
 #include "map/world/ZoneIcon.h"
+#include "map/world/ZoneIconStar.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "social/GateKeys.h"
@@ -148,6 +149,49 @@ TEST_F(WorldMapScreen, NoZoneBadgeLiesWhereItsTowerTakesTheTouch) {
         }
     }
     EXPECT_GE(towers, 4);
+}
+
+// Once a zone is won its three stars stand over its badge; where two zones stand close, a star of one must not slip
+// under the other's badge. Both are round, so they are measured as circles.
+TEST_F(WorldMapScreen, NoZonesStarLiesUnderAnotherZonesBadge) {
+    struct Circle {
+        Vec2 centre;
+        float radius;
+    };
+    const auto circle = [](const Node* node) {
+        const Vec2 left = node->convertToWorldSpace(Vec2(0, node->getContentSize().height / 2));
+        const Vec2 right =
+            node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height / 2));
+        return Circle{node->convertToWorldSpace(node->getContentSize() / 2), left.distance(right) / 2};
+    };
+    int stars = 0;
+    for (const int zone : {3, 29, 54}) {
+        player().setLastPlayedZone(zone);
+        enterAgain();
+        std::vector<const ZoneIcon*> icons;
+        for (const Node* child : map().getChildren()) {
+            if (const auto* icon = dynamic_cast<const ZoneIcon*>(child))
+                icons.push_back(icon);
+        }
+        for (const ZoneIcon* icon : icons) {
+            for (Node* part : icon->getChildren()) {
+                auto* star = dynamic_cast<ZoneIconStar*>(part);
+                if (!star)
+                    continue;
+                ++stars;
+                star->setVisible(true);
+                const Circle drawn = circle(star);
+                for (const ZoneIcon* other : icons) {
+                    if (other == icon)
+                        continue;
+                    const Circle badge = circle(other->getButton());
+                    EXPECT_GE(drawn.centre.distance(badge.centre), drawn.radius + badge.radius)
+                        << "a star of zone " << icon->getZoneId() << " under the badge of zone " << other->getZoneId();
+                }
+            }
+        }
+    }
+    EXPECT_GE(stars, 3 * 52);
 }
 
 TEST_F(WorldMapScreen, AWonZoneIsCelebratedOnceAndOpensTheNext) {
