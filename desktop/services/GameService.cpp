@@ -40,8 +40,9 @@ private:
             return;
         }
         m_host.showDialog(m_players.makeChooser(
-            "PLAY GAMES STAND-IN",
-            "The real service cannot be reached from here. A local profile keeps your achievements.",
+            "ACHIEVEMENTS",
+            "Your achievements are kept on this computer. Pick the profile that holds them, or start a new one; "
+            "ACHIEVEMENTS in the settings then shows them.",
             [this](LocalProfiles::Choice choice) {
                 if (choice)
                     m_players.signIn(*choice < m_players.size() ? m_players.at(*choice) : createPlayer());

@@ -57,7 +57,7 @@ private:
         }
         m_host.showDialog({.title = "CHECKOUT",
                            .body = product->title + " for " + product->priceText() +
-                                   "\n\nThis store is only pretend.\nNo money is charged.",
+                                   "\n\nOn this computer it is yours for free:\nno money is charged.",
                            .picture = "textures/host_store.png",
                            .buttons = {{"CANCEL", Dialog::Colour::Red}, {"BUY", Dialog::Colour::Green}},
                            .backButton = Cancel,

@@ -35,7 +35,7 @@ protected:
 
     void buy(const std::string& id, const std::string& button) {
         java::call(ACTIVITY, "requestBilling", id, std::string());
-        m_session.until("No money is charged");
+        m_session.until("no money is charged");
         m_session.tap(button);
     }
 

@@ -141,10 +141,10 @@ TEST(Settings, TheDetailsFormSurvivesATakenNameAndRenamesTheAccount) {
         fillIn(game, {name, "tulip-42", "tulip-42"});
         game.tap("doneButton");
     };
-    update(AccountManager::getInstance()->getDisplayName(), "Practice Fenn");
+    update(AccountManager::getInstance()->getDisplayName(), "Fenn");
     game.until("NAME ALREADY IN USE");
     game.back();
-    update("Practice Fenn", "Mirela");
+    update("Fenn", "Mirela");
     game.untilGone("ACCOUNT INFO");
     EXPECT_EQ(AccountManager::getInstance()->getDisplayName(), "Mirela");
 }

@@ -23,9 +23,9 @@ TEST_F(FriendBarTest, ALoginAfterACancelledOnePaysOnceAndShowsTheFriends) {
     m_game.tap("freeGemButton");
     m_game.tap("New profile");
     m_game.tap("buttonLabel");
-    m_game.until("Practice Wulf");
+    m_game.until("Wulf");
     EXPECT_EQ(player().getActualHardCurrency(), gems + 60);
-    EXPECT_EQ(allShown<FriendBox>().front()->getName(), "Practice Wulf");
+    EXPECT_EQ(allShown<FriendBox>().front()->getName(), "Wulf");
     EXPECT_FALSE(allShown<FriendNode>().empty());
 
     ZVApp::layerManager()->showPopupNotification(Popup::Type::FBLoginIncentive);
@@ -35,7 +35,7 @@ TEST_F(FriendBarTest, ALoginAfterACancelledOnePaysOnceAndShowsTheFriends) {
     social().logout();
     m_game.tap("m_loginButton");
     m_game.tap("Local profile 1");
-    m_game.until("Practice Wulf");
+    m_game.until("Wulf");
     EXPECT_EQ(player().getActualHardCurrency(), gems + 60);
 }
 

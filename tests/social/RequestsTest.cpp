@@ -35,9 +35,9 @@ TEST_F(Requests, OnlyTheFriendsFoundAreAskedAndTheirEnergyIsCreditedOnce) {
     EXPECT_TRUE(m_game.sees("m_sendButton"));
     EXPECT_FALSE(isEnabled("m_sendButton"));
     m_game.erase(1);
-    m_game.type(" ra ");
-    EXPECT_EQ(allShown<FriendSelect>().size(), 5u);
-    m_game.erase(4);
+    m_game.type(" a ");
+    EXPECT_EQ(allShown<FriendSelect>().size(), 3u);
+    m_game.erase(3);
     m_game.type("Wulf");
     m_game.enter();
     m_game.tap("m_sendButton");

@@ -5,7 +5,10 @@
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,11 +73,14 @@ private:
     std::string m_certificate;
 };
 
+// The friends that the server plays, whom the asks leave out.
+constexpr std::array<std::string_view, 5> PRACTICE_FRIENDS{"Fenn", "Odra", "Bram", "Isla", "Wulf"};
+
 void askTheOtherPlayer(drive::Session& game, Type popup) {
     drive::showPopup(game, popup, GATE);
     game.tap("m_checkAllButton");
     for (CheckRow* row : allShown<CheckRow>()) {
-        if (!row->getName().starts_with("Practice")) {
+        if (std::ranges::find(PRACTICE_FRIENDS, row->getName()) == PRACTICE_FRIENDS.end()) {
             game.tap(row->getCheckButton());
         }
     }

@@ -304,6 +304,6 @@ TEST(TowerLeaderboard, ListsTheFriendsAfterASignIn) {
     showTower(game, "forest");
     for (const char* button : {"leaderboard_button", "friends_tab", "facebook_login_button", "New profile"})
         game.tap(button);
-    game.until("Practice");
+    game.until("Wulf");
     EXPECT_FALSE(game.sees("friend_invite_node"));
 }
