@@ -129,6 +129,40 @@ TEST_F(Result, TheReviveButtonCentresItsTitleWithThePrice) {
     }
 }
 
+/// Giving up is red, with a light title, as every way out is; reviving is the gold way on.
+TEST_F(Result, TheDefeatsWayOutIsRedAndItsWayOnGold) {
+    struct Case {
+        const char* name;
+        int revives;
+        const char* button;
+        bool leaves;
+    };
+    for (const Case& shown : {Case{"NO THANKS", 2, "m_forfeitButton", true}, Case{"REVIVE", 2, "m_reviveButton", false},
+                              Case{"EXIT FLOOR", 0, "m_reviveButton", true}}) {
+        settings = {Battle::Type::Tower, BattleSettings::MechanicsType::None, BattleSettings::MechanicsBehavior::Down,
+                    shown.revives, ""};
+        BattleResult* result = open();
+        result->showBattleLoss(true);
+        game.wait(1);
+        const auto& button = dynamic_cast<const ControlButton&>(*game.find(shown.button));
+        const Vec2 point = button.convertToWorldSpace({12, button.getContentSize().height / 2});
+        const Image picture = game.picture();
+        const auto row = static_cast<std::size_t>(picture.getHeight() - 1 - static_cast<int>(point.y));
+        const std::size_t at = (row * picture.getWidth() + static_cast<std::size_t>(point.x)) * Image::BYTES_PER_PIXEL;
+        const int red = picture.getPixels()[at];
+        const int green = picture.getPixels()[at + 1];
+        const int blue = picture.getPixels()[at + 2];
+        if (shown.leaves) {
+            EXPECT_GT(red, green + 80) << shown.name << ": a red face";
+            EXPECT_EQ(button.getTitleColorForState(), Color3B::WHITE) << shown.name << ": a light title on it";
+        } else {
+            EXPECT_GT(green, blue + 60) << shown.name << ": a gold face";
+        }
+        result->removeFromParent();
+        game.wait(0.5);
+    }
+}
+
 TEST_F(Result, TheForfeitQuestionCanBeAskedAgain) {
     BattleResult* result = open();
     result->showBattleForfeit();

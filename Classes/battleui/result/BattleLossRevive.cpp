@@ -42,6 +42,8 @@ void BattleLossRevive::onNodeLoaded(Node*, NodeLoader*) {
     m_gemCount->setString(gemCountText());
     setEnabled(false);
     getButtons().finalize();
+    // Declining the revive gives the fight up: red, as every way out is.
+    LeavingButton::apply(m_forfeitButton);
     m_reviveButton->setTitleForState(ZVApp::stringForKey("revive"));
     m_reviveInfo->setString(ZVApp::stringForKey("revive_info"));
 
