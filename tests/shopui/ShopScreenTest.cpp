@@ -5,6 +5,7 @@
 #include "data/content/WeaponData.h"
 #include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "drive/TextFit.h"
 #include "java/Bridge.h"
 #include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
@@ -16,8 +17,10 @@
 #include "shopui/ShopLayer.h"
 #include "shopui/ShopMainNode.h"
 #include "shopui/pages/ShopBagNode.h"
+#include "shopui/pages/ShopBundleMagicNode.h"
 #include "shopui/pages/ShopSpecialItemNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
+#include "shopui/pages/ShopSpecialSpecialItemNode.h"
 #include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
 #include "social/SocialServices.h"
@@ -33,6 +36,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -937,6 +941,64 @@ TEST_P(SpecialsOnAScreen, EveryOfferInViewShowsWhatToPress) {
         EXPECT_LE(button.getMaxY(), top) << "offer " << inView;
     }
     EXPECT_GE(inView, 2);
+}
+
+std::vector<const engine::Label*> shownLabelsOf(const engine::Node& node) {
+    std::vector<const engine::Label*> labels;
+    for (const engine::Node* child : node.getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child); label && label->isVisible())
+            labels.push_back(label);
+    }
+    return labels;
+}
+
+/// How large a label's letters are drawn, in design units.
+float drawnSize(const engine::Label& label) {
+    const engine::AffineTransform toWorld = label.getNodeToWorldTransform();
+    return label.getTTFConfig().fontSize * label.getFitScale() * std::hypot(toWorld.c, toWorld.d);
+}
+
+// The game writes the names in the offers' wells in small print; the wells draw them at the size of the offers' other
+// words, and the infinite-energy icon stands above its name, not on it.
+TEST_P(SpecialsOnAScreen, WriteTheNamesInTheirWellsLargeAndClearOfTheirPictures) {
+    // The offers' notes, drawn wherever the screen draws the page at full size.
+    constexpr float NOTE_SIZE = 24;
+    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    openShop(game, DisplayMode::Special);
+    game.wait(1);
+    auto* page = game.find<ShopSpecialNode>();
+
+    auto* energy = findUnder<ShopSpecialSpecialItemNode>(page);
+    ASSERT_NE(energy, nullptr);
+    const engine::Node* icon = findUnder<engine::Sprite>(energy);
+    ASSERT_NE(icon, nullptr);
+    const std::vector<const engine::Label*> lines = shownLabelsOf(*energy);
+    ASSERT_EQ(lines.size(), 2u);
+    // A line's capitals reach from its baseline, about a third of its size under the middle of its letters' box, to
+    // seven tenths of its size above it.
+    const engine::Rect upper = lines[0]->getNodeToWorldTransform().apply(drive::textBounds(*lines[0]));
+    const float capitalsTop = upper.getMidY() + 0.35f * drawnSize(*lines[0]);
+    EXPECT_GE(inWorld(*icon).getMinY(), capitalsTop) << "the icon stands on the name's upper line";
+
+    std::vector<const engine::Label*> names;
+    const std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (dynamic_cast<ShopBundleMagicNode*>(child)) {
+                for (const engine::Label* label : shownLabelsOf(*child)) {
+                    if (label->getMemberName() != "amountLabel")
+                        names.push_back(label);
+                }
+            } else {
+                collect(child);
+            }
+        }
+    };
+    collect(page);
+    ASSERT_FALSE(names.empty());
+    for (const engine::Label* name : names) {
+        EXPECT_GE(drawnSize(*name), NOTE_SIZE * std::min(1.0f, ZVApp::designScalar())) << name->getString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, SpecialsOnAScreen, testing::Values(853, 960, 1136));
