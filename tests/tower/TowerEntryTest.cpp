@@ -6,6 +6,7 @@
 #include "drive/TowerVisit.h"
 #include "map/hud/HUDLayer.h"
 #include "shell/LayerManager.h"
+#include "shell/effects/ZVParticleNode.h"
 #include "shell/util/Utils.h"
 #include "tests/shop/Shopper.h"
 #include "tests/support/Lettering.h"
@@ -197,6 +198,51 @@ TEST(TowerEntryEarly, TheEventButtonNamesTheFirstTowerWhereverTheMapWasScrolled)
     const auto* message = dynamic_cast<const engine::Label*>(game.find("opens after Zone 7"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getString(), "Thornwood Tower\nopens after Zone 7");
+}
+
+const ZVParticleNode* sparklesUnder(const engine::Node* node) {
+    for (const engine::Node* child : node ? node->getChildren() : std::vector<engine::Node*>{}) {
+        if (const auto* found = dynamic_cast<const ZVParticleNode*>(child))
+            return found;
+        if (const ZVParticleNode* found = sparklesUnder(child))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Where a node's own origin is drawn, and the middle of the picture that the sparkles stand about.
+engine::Vec2 originInWorld(const engine::Node& node) {
+    return node.convertToWorldSpace(engine::Vec2::ZERO);
+}
+
+engine::Vec2 middleInWorld(const engine::Node& node) {
+    return node.convertToWorldSpace(node.getContentSize() / 2);
+}
+
+// The grand prize's sparkles twinkle about the prize, and not round its lower left corner, where they strayed over
+// the caption under it; the shop's pages show a weapon's sparkles about its picture in the same way.
+TEST_F(TowerEntry, APrizesSparklesStandAboutItsPicture) {
+    prepareTower(m_game, "forest");
+    showPopup(m_game, Popup::Type::Tower, "forest");
+    m_game.wait(1);
+    const ZVParticleNode* sparkles = sparklesUnder(m_game.find("weaponImageNode"));
+    ASSERT_NE(sparkles, nullptr);
+    const engine::Vec2 middle = middleInWorld(*sparkles->getParent());
+    EXPECT_LT(originInWorld(*sparkles).distance(middle), 2) << "the sparkles stand off the prize";
+    m_game.back();
+    Shopper(m_game).untilPopup(Popup::Type::None);
+
+    showPopup(m_game, Popup::Type::ItemInfo, engine::Value("weapon,Weapon27"));
+    m_game.wait(1);
+    const ZVParticleNode* shown = sparklesUnder(m_game.find("itemImageAnchor"));
+    ASSERT_NE(shown, nullptr);
+    const engine::Node* picture = nullptr;
+    for (const engine::Node* sibling : shown->getParent()->getChildren()) {
+        if (dynamic_cast<const engine::Sprite*>(sibling) && sibling->getContentSize().width > 100)
+            picture = sibling;
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(originInWorld(*shown).distance(middleInWorld(*picture)), 2) << "the sparkles stand off the weapon";
 }
 
 } // namespace

@@ -78,4 +78,7 @@ def _equipment(entry):
         "shortName": entry.get("short", entry["name"].split()[-1]),
         "type": entry.need("type"),
         "particleName": f"aura_{entry['aura']}" if "aura" in entry else None,
+        # The aura's sparkles stand about the middle of the picture that carries them, not round its corner.
+        "peOffsetX": _PICTURE_SIZE / 2,
+        "peOffsetY": _PICTURE_SIZE / 2,
     }
