@@ -116,11 +116,11 @@ void Host::enterForeground() {
     tellServices(&Service::enteredForeground);
 }
 
+// A phone's first back press only lowers its keyboard. Here no keyboard shows, and the press would seem lost, so it
+// ends the typing and goes on to the screen, as Escape does in any desktop dialog.
 void Host::pressBack() {
-    if (engine::host::isTextInputActive()) {
+    if (engine::host::isTextInputActive())
         engine::host::dismissKeyboard();
-        return;
-    }
     engine::host::key(engine::KeyCode::Back, true);
     engine::host::key(engine::KeyCode::Back, false);
 }

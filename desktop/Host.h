@@ -75,7 +75,7 @@ public:
     /// Neither does anything when the game is there already.
     void enterBackground();
     void enterForeground();
-    /// Puts the keyboard away if an edit box has it; otherwise it is the back key.
+    /// The back key, after putting the keyboard away if an edit box has it.
     void pressBack();
     /// The window's close button. In the middle of a battle it first asks whether to exit, as the back key does; a
     /// second close while a dialog is up, or a close anywhere else, quits at once.

@@ -76,6 +76,24 @@ TEST(Landing, AGuestStartsAndIsStillThereAfterARestart) {
     });
 }
 
+// A form opens with its first field taking the typing. No keyboard shows on the screen, so one press of the back key
+// closes the form, and only the form.
+TEST(Landing, OneBackPressClosesAFormWhoseFieldTakesTheTyping) {
+    Session game;
+    game.boot();
+    untilLandingPage(game);
+    for (const char* form : {"Sign In", "Create Account"}) {
+        game.tap(form);
+        game.until(engine::host::isTextInputActive, "the first field to take the typing");
+        game.back();
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees("doneButton")) << form;
+        EXPECT_FALSE(engine::host::isTextInputActive()) << form;
+        EXPECT_FALSE(game.sees("Would you like to exit?")) << form;
+        EXPECT_TRUE(game.sees("m_optionButton")) << form;
+    }
+}
+
 TEST(Landing, TheLegalLineUnderlinesTheLinkWordsFromTheirFirstLetter) {
     Session game;
     game.boot();

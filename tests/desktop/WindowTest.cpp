@@ -158,15 +158,18 @@ TEST_F(RealWindow, FullScreenCoversTheDisplayEvenWithNoWindowManagerToAsk) {
     });
 }
 
-TEST_F(RealWindow, KeysGoToTheEditBoxAndOnlyEscapeToTheGame) {
+// No keyboard shows on a desktop, so Escape in an edit box ends the typing and is the back key as well: each press
+// reaches the game, and what follows the first is no longer typed.
+TEST_F(RealWindow, KeysGoToTheEditBoxAndEscapeEndsTheTypingAndGoesToTheGame) {
     play([this] {
         xdotool("windowfocus --sync $W mousemove --window $W 160 225 click 1");
         EXPECT_TRUE(eventuallyInGame([] { return member<EditBox>("m_editBox")->isEditing(); }));
         xdotool("key H i x BackSpace exclam Escape space Return Escape");
-        EXPECT_TRUE(eventually([this] { return m_keys > 0; }));
+        EXPECT_TRUE(eventually([this] { return m_keys > 1; }));
     });
     EXPECT_EQ(member<EditBox>("m_editBox")->getText(), "Hi!");
-    EXPECT_EQ(m_keys, 1);
+    EXPECT_FALSE(member<EditBox>("m_editBox")->isEditing());
+    EXPECT_EQ(m_keys, 2);
 }
 
 TEST_F(RealWindow, HidingIsTheBackgroundAndClosingGoesThroughIt) {
