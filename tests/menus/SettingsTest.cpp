@@ -1,5 +1,8 @@
+#include "account/screens/AccountInfoMenu.h"
 #include "audio/Output.h"
 #include "data/SettingValues.h"
+#include "drive/Gallery.h"
+#include "engine/text/Label.h"
 #include "java/Bridge.h"
 #include "menus/SettingPopup.h"
 #include "rurered/RUReredManager.h"
@@ -9,6 +12,7 @@
 #include "shop/ShopManager.h"
 #include "social/ZVSocial.h"
 #include "tests/account/AccountSteps.h"
+#include "tests/support/Lettering.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -191,6 +195,40 @@ TEST(Settings, AFacebookAnswerMayComeAfterThePopupHasGone) {
     game.wait(1);
     EXPECT_FALSE(ZVApp::layerManager()->isShowingPopup());
 }
+
+void collectShownLabels(const engine::Node* node, std::vector<const engine::Label*>& labels) {
+    if (!node->isVisible())
+        return;
+    if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->getString().empty())
+        labels.push_back(label);
+    for (const engine::Node* child : node->getChildren())
+        collectShownLabels(child, labels);
+}
+
+/// The account details form, drawn at the settings' scale, keeps every word at the look's least size, and names the
+/// box that holds the player's name, which sits under the account id.
+class AccountDetailsAtHeight : public testing::TestWithParam<int> {};
+
+TEST_P(AccountDetailsAtHeight, NamesTheNameBoxAndKeepsEveryWordAtTwentyUnits) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching("settings/account-details").front();
+    Session game({.profile = exhibit.profile, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    exhibit.show(game);
+    game.wait(exhibit.settleSeconds);
+    std::vector<const engine::Label*> labels;
+    collectShownLabels(game.find<AccountInfoMenu>(), labels);
+    ASSERT_FALSE(labels.empty());
+    for (const engine::Label* label : labels) {
+        EXPECT_GE(letterSize(*label), 19.5f) << label->getString();
+    }
+    EXPECT_TRUE(game.sees("User name"));
+    // A name that reaches the caption takes the box whole.
+    game.tap(AccountManager::getInstance()->getDisplayName());
+    game.type("WWWWWWWWWWWWWWWWWW");
+    EXPECT_FALSE(game.sees("User name"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AccountDetailsAtHeight, testing::Values(853, 960, 1136));
 
 } // namespace
 

@@ -18,6 +18,14 @@ constexpr float CAPTION_HEIGHT_SHARE = 0.85f;
 constexpr float BUTTON_OFFSET_SHARE = 5.0f / 8;
 // An id of 32 digits would run the fields' whole width; shrunk to this much of it, it reads as a line of its own.
 constexpr float ID_WIDTH_SHARE = 0.8f;
+constexpr float NAME_FONT_SIZE = 30;
+constexpr float NAME_CAPTION_FONT_SIZE = 24;
+/// Between the caption and the box's right edge, and the least room between the name and the caption.
+constexpr float NAME_CAPTION_INSET = 18;
+constexpr float NAME_CAPTION_GAP = 24;
+/// The edit box's own margin at the left of the name.
+constexpr float NAME_TEXT_INSET = 12;
+constexpr Color3B NAME_CAPTION_COLOR(0x8a, 0x6e, 0x4e);
 
 /// The key of the first complaint, or null.
 const char* findProblem(const std::string& name, const std::string& password, const std::string& confirmation) {
@@ -49,12 +57,33 @@ bool AccountInfoMenu::init() {
     const float passwordY = nameY - fieldHeight * (1 + GROUP_GAP_SHARE);
     const float confirmY = passwordY - fieldHeight;
     addField(DisplayField::UserName, nameY)->setFieldValue(AccountManager::getInstance()->getDisplayName().c_str());
+    addNameCaption();
     addField(DisplayField::Password, passwordY);
     addField(DisplayField::ConfirmPassword, confirmY);
     anchorErrorMessageTo(DisplayField::ConfirmPassword);
     addButtons((confirmY - fieldHeight / 2) / 2);
     showStandingHint();
     return true;
+}
+
+void AccountInfoMenu::addNameCaption() {
+    m_nameCaption = createText("User name", NAME_CAPTION_FONT_SIZE, Vec2::ANCHOR_MIDDLE_RIGHT);
+    m_nameCaption->setLetterColor(NAME_CAPTION_COLOR);
+    m_nameCaption->setPosition(m_userNameField->getPosition() +
+                               Vec2(m_userNameField->getContentSize().width / 2 - NAME_CAPTION_INSET, 0));
+    m_frame->addChild(m_nameCaption);
+    m_userNameField->setTextChangedCallback([this] { refreshNameCaption(); });
+    refreshNameCaption();
+}
+
+/// A long name takes the whole box, and the caption gives way to it.
+void AccountInfoMenu::refreshNameCaption() {
+    const std::string name = m_userNameField->getFieldValue();
+    Label* measure = Label::createWithTTF(name, AccountFlow::FONT, NAME_FONT_SIZE);
+    const float room = m_userNameField->getContentSize().width - NAME_TEXT_INSET - NAME_CAPTION_INSET -
+                       m_nameCaption->getContentSize().width - NAME_CAPTION_GAP;
+    // An empty box shows its own placeholder.
+    m_nameCaption->setVisible(!name.empty() && measure->getContentSize().width <= room);
 }
 
 float AccountInfoMenu::addAccountId() {

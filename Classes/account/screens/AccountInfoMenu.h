@@ -17,6 +17,10 @@ private:
     /// Gives the height of its lower edge.
     float addAccountId();
     void addButtons(float y);
+    /// Names the box that holds the player's name, which would otherwise read as the id above it.
+    void addNameCaption();
+    void refreshNameCaption();
 
     Callback m_logoutCallback;
+    engine::Label* m_nameCaption = nullptr;
 };
