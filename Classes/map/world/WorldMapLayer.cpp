@@ -14,6 +14,7 @@
 #include "shell/LayerManager.h"
 #include "shell/ScreenFactory.h"
 #include "shell/ZVApp.h"
+#include "shell/util/Utils.h"
 #include "shop/CurrencyTransactionData.h"
 #include "shop/ShopManager.h"
 #include "social/ZVSocial.h"
@@ -182,6 +183,9 @@ void WorldMapLayer::doTransitionIn() {
 }
 
 void WorldMapLayer::doTransitionOut() {
+    // The screen fades out as it gives way; without this only the layer itself would, and its map would stay bright
+    // until it is taken away at once.
+    Utils::recursiveSetCascadeOpacity(this, true);
     if (MapUI* bar = topBar()) {
         // A bar left to finish its slide-in would count as open on the next screen, with its buttons disabled.
         if (bar->isOpen() || bar->getPendingAction() == SharedUI::PendingAction::Opening) {
