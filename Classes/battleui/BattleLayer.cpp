@@ -16,6 +16,7 @@
 #include "shell/AndroidUtil.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/util/Utils.h"
 #include "tutorial/story/StoryLayer.h"
 
 using namespace engine;
@@ -127,6 +128,12 @@ void BattleLayer::transitionInComplete() {
     if (m_battleManager) {
         m_battleManager->startBattle();
     }
+}
+
+void BattleLayer::doTransitionOut() {
+    // The screen fades out as it gives way; the card table's batch does not pass its opacity on by itself, so the cards
+    // would stay bright over a darkening board until the screen is taken away.
+    Utils::recursiveSetCascadeOpacity(this, true);
 }
 
 void BattleLayer::doResumeAudio() {

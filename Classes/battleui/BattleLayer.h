@@ -60,6 +60,7 @@ public:
 
 protected:
     void doTransitionIn() override;
+    void doTransitionOut() override;
     void doLayerResume() override { transitionInComplete(); }
     void doPause() override { statusBookEnabled(); }
     void doUnpause() override { statusBookDisabled(); }

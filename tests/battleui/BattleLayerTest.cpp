@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 namespace {
 
 using engine::Vec2;
@@ -115,6 +120,28 @@ TEST(TwoPlayers, TakeTurnsWithoutHintsUntilOneGivesUp) {
     game.tap(ZVApp::screenCenter());
     game.until([&] { return screens->isTopLayer(ZVLayerType::WorldMap); }, "the battle to end");
     game.untilScreenSettles();
+}
+
+TEST_F(BattleScreen, FadesOutWholeWhenItGivesWay) {
+    const engine::Handle<BattleLayer> screen(battle);
+    ZVApp::layerManager()->replaceWithLayer(ZVLayerType::ZoneMap);
+    game.wait(0.3);
+    ASSERT_TRUE(screen->getParent()) << "the screen is still fading";
+    std::vector<std::string> bright;
+    const std::function<void(const engine::Node*)> look = [&](const engine::Node* node) {
+        if (!node->isVisible()) {
+            return;
+        }
+        if (node->getOpacity() > 0 && node->getDisplayedOpacity() > screen->getDisplayedOpacity() + 1) {
+            bright.push_back(typeid(*node).name());
+        }
+        for (const engine::Node* child : node->getChildren()) {
+            look(child);
+        }
+    };
+    look(screen.get());
+    EXPECT_LT(screen->getDisplayedOpacity(), 200);
+    EXPECT_TRUE(bright.empty()) << bright.size() << " parts stay brighter than their screen, such as " << bright[0];
 }
 
 } // namespace
