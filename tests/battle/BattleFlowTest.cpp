@@ -4,6 +4,7 @@
 #include "battle/combatant/AggregateBattleStats.h"
 #include "battle/spells/ReplacementSpell.h"
 #include "battle/spells/SpellKinds.h"
+#include "battle/table/PokerHandsLogic.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/tray/CharacterTray.h"
 #include "data/content/ContentFile.h"
@@ -169,6 +170,61 @@ TEST_F(Duel, TheMainLineOfABatchStaysEvenWithoutAPair) {
     begin();
     EXPECT_EQ(batch({nothing, nothing, pair}), std::pair(true, 2));
     EXPECT_EQ(batch({nothing, nothing}), std::pair(false, 1));
+}
+
+TEST_F(Duel, EachLineThatAMoveClosesScoresUnderItsOwnBanner) {
+    using enum CardSuit;
+    using enum CardValue;
+    begin();
+    // Two cards on opposite corners close the diagonal through the centre and the two outer columns, but neither
+    // outer row: a pair and two threes of a kind.
+    const std::map<int, PokerCard> board = {{5, {Spades, Queen}},  {10, {Any, Joker}},    {15, {Clubs, Seven}},
+                                            {20, {Hearts, Seven}}, {4, {Diamonds, Five}}, {9, {Clubs, Five}},
+                                            {14, {Spades, Jack}},  {19, {Clubs, Ten}},    {6, {Clubs, Three}},
+                                            {12, {Diamonds, Ace}}, {18, {Spades, Six}}};
+    for (const auto& [cell, face] : board) {
+        if (!table().getCardAt(Source::Board, cell)) {
+            table().mapCardTo(Source::Board, cell, table().dealCard());
+        }
+        table().getCardAt(Source::Board, cell)->set(face);
+    }
+    table().lockBoardCards();
+    table().getCardAt(Source::Player1, 0)->set({Hearts, Three});
+    table().getCardAt(Source::Player1, 1)->set({Hearts, Five});
+
+    const std::string combo = ZVApp::stringForKey("battle_combo");
+    const std::string pair = ZVApp::stringForKey(PokerHandsLogic::getLocalizedStringKeyForHand(PokerHand::OnePair));
+    const std::string three =
+        ZVApp::stringForKey(PokerHandsLogic::getLocalizedStringKeyForHand(PokerHand::ThreeOfAKind));
+    std::vector<std::string> banners;
+    std::vector<int> health;
+    std::set<std::string> shown;
+    drive::Tactics watching;
+    watching.watcher = [&] {
+        for (const std::string& text : {combo, pair, three}) {
+            if (m_game.sees(text) != shown.contains(text)) {
+                if (shown.insert(text).second) {
+                    banners.push_back(text);
+                    health.push_back(static_cast<int>(monster().getCharacterData()->getHealth()));
+                } else {
+                    shown.erase(text);
+                }
+            }
+        }
+    };
+    BattleBot bot(m_game, watching);
+    bot.place(Source::Player1, 0, 0);
+    bot.place(Source::Player1, 1, 24);
+    m_game.until(
+        [&] {
+            watching.watcher();
+            return battle().getIsActivePlayerNPC();
+        },
+        "the monster's turn");
+    EXPECT_THAT(banners, ElementsAre(combo, pair, three, three));
+    // Each banner comes before its own hit.
+    EXPECT_THAT(health, ElementsAre(HEALTH, HEALTH, HEALTH - HIT, HEALTH - 2 * HIT));
+    EXPECT_EQ(monster().getCharacterData()->getHealth(), HEALTH - 3 * HIT);
 }
 
 TEST_F(Duel, ARandomShiftChangesItsDirection) {
