@@ -1,0 +1,82 @@
+// Under a lesson's shade the screen behind stays whole and dimmed, and a lesson's bubble lies over part of it. Before a
+// battle each word there lies wholly under a bubble or wholly beside it, so that none reads as cut.
+
+#include "drive/Gallery.h"
+#include "drive/Session.h"
+#include "drive/Sight.h"
+#include "shell/LayerManager.h"
+#include "shell/ZVApp.h"
+#include "tests/support/Ancestry.h"
+#include "tutorial/LessonOverlay.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::string describe(const Rect& rect) {
+    return std::to_string(int(rect.getMinX())) + "," + std::to_string(int(rect.getMinY())) + " " +
+           std::to_string(int(rect.size.width)) + "x" + std::to_string(int(rect.size.height));
+}
+
+/// The words behind the lesson that a bubble's picture lies partly on, each with the bubble.
+std::vector<std::string> wordsCutByBubbles() {
+    std::vector<Rect> pictures;
+    for (Node* child : ZVApp::layerManager()->getTutorialLayer()->getChildren()) {
+        const auto* bubble = dynamic_cast<const TutorialText*>(child);
+        if (bubble && bubble->isVisible() && bubble->getOpacity() > 0)
+            pictures.push_back(LessonOverlay::worldRectOf(bubble->getImage()));
+    }
+    std::vector<std::string> cut;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (seen.text.empty() || !seen.isOnScreen() || isWithin<TutorialLayer>(seen.node))
+            continue;
+        for (const Rect& picture : pictures) {
+            const Rect covered = seen.rectangle.intersection(picture);
+            const bool whole = covered.size.width >= seen.rectangle.size.width - 1 &&
+                               covered.size.height >= seen.rectangle.size.height - 1;
+            if (covered.size.width > 1 && covered.size.height > 1 && !whole)
+                cut.push_back('"' + seen.text + "\" at " + describe(seen.rectangle) + " by the bubble at " +
+                              describe(picture));
+        }
+    }
+    return cut;
+}
+
+class LessonWords : public testing::TestWithParam<std::tuple<std::string, int>> {};
+
+} // namespace
+
+// The magic lessons' bubbles stand over the magic row or rise from its slots; the opponent's name stands clear of the
+// row, left of the portrait, so that each of them lies over the whole name or beside it.
+TEST_P(LessonWords, LieWhollyUnderABubbleOrBesideIt) {
+    const auto& [name, height] = GetParam();
+    const drive::Exhibit lesson = drive::exhibitsMatching(name).front();
+    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, height}});
+    game.boot();
+    lesson.show(game);
+    game.wait(lesson.settleSeconds);
+    ASSERT_NE(game.find<TutorialText>(), nullptr);
+    std::string list;
+    for (const std::string& word : wordsCutByBubbles())
+        list += "\n  " + word;
+    EXPECT_TRUE(list.empty()) << name << " at 640x" << height << " cuts" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeABattle, LessonWords,
+                         testing::Combine(testing::Values("loadout/lesson-slots", "loadout/lesson-spell",
+                                                          "loadout/lesson-free", "loadout/lesson-gems",
+                                                          "loadout/lesson-purchase"),
+                                          testing::Values(853, 960, 1136)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                             std::string name = std::get<0>(info.param).substr(std::get<0>(info.param).find('-') + 1);
+                             return name + "At" + std::to_string(std::get<1>(info.param));
+                         });
