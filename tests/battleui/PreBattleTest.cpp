@@ -371,7 +371,6 @@ TEST_F(PreBattle, TheBookLessonEndsAtTheFirstTab) {
     drive::rewindTutorialTo(ZVTutorial::Sequence::StatusBook);
     open();
     game.until("size up your opponent");
-    EXPECT_FALSE(game.sees("m_name") || game.sees("m_unlockSpellsLabel") || game.sees("m_spellSlotButton0"));
     drive::openStatusBook(game);
     // The panel is wider than the book: its frame, magic row and tip would peek out cut between the book's tabs.
     EXPECT_FALSE(game.sees("m_panel") || game.sees("m_unlockSpellsLabel") || game.sees("m_notificationLabel"));

@@ -52,6 +52,14 @@ std::vector<std::string> wordsCutByBubbles() {
 }
 
 class LessonWords : public testing::TestWithParam<std::tuple<std::string, int>> {};
+class BookLessonWords : public testing::TestWithParam<int> {};
+
+std::string listed(const std::vector<std::string>& words) {
+    std::string list;
+    for (const std::string& word : words)
+        list += "\n  " + word;
+    return list;
+}
 
 } // namespace
 
@@ -65,10 +73,8 @@ TEST_P(LessonWords, LieWhollyUnderABubbleOrBesideIt) {
     lesson.show(game);
     game.wait(lesson.settleSeconds);
     ASSERT_NE(game.find<TutorialText>(), nullptr);
-    std::string list;
-    for (const std::string& word : wordsCutByBubbles())
-        list += "\n  " + word;
-    EXPECT_TRUE(list.empty()) << name << " at 640x" << height << " cuts" << list;
+    const std::vector<std::string> cut = wordsCutByBubbles();
+    EXPECT_TRUE(cut.empty()) << name << " at 640x" << height << " cuts" << listed(cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeABattle, LessonWords,
@@ -80,3 +86,19 @@ INSTANTIATE_TEST_SUITE_P(BeforeABattle, LessonWords,
                              std::string name = std::get<0>(info.param).substr(std::get<0>(info.param).find('-') + 1);
                              return name + "At" + std::to_string(std::get<1>(info.param));
                          });
+
+// The book lesson's bubble lies over the magic row, here the banner that says when magic opens, and the name stands
+// above it: both stay, whole and dimmed, rather than leave the panel bare.
+TEST_P(BookLessonWords, LeaveTheNameAndTheMagicRowWholeUnderTheShade) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("loadout/lesson-book").front();
+    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    lesson.show(game);
+    game.wait(lesson.settleSeconds);
+    ASSERT_TRUE(ZVApp::layerManager()->getTutorialLayer()->dimsTheScreen());
+    EXPECT_TRUE(game.sees("m_name") && game.sees("m_unlockSpellsLabel"));
+    const std::vector<std::string> cut = wordsCutByBubbles();
+    EXPECT_TRUE(cut.empty()) << "cuts" << listed(cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeABattle, BookLessonWords, testing::Values(853, 960, 1136));

@@ -160,8 +160,6 @@ private:
     engine::Handle<engine::Sprite> m_tutorialArrow;
     MagicStep m_tutorialStep = MagicStep::Slots;
     bool m_statusBookListening = false;
-    /// The magic row, or the banner that stands for it, while the book lesson's bubble lies in its place.
-    engine::Node* m_rowUnderBookBubble = nullptr;
 
     GenericCCBData<ZVControlButton> m_startButton{this, "m_startButton"};
     GenericCCBData<ZVControlButton> m_closeButton{this, "m_closeButton"};

@@ -138,10 +138,8 @@ void PreBattleNode::showStatusBookStep() {
     m_statusBookListening = true;
     hud->registerDelegate(this);
 
-    // The bubble lies across the name and the magic row, which make way until the book opens.
-    m_nameRibbon->setVisible(false);
-    m_rowUnderBookBubble = m_spellSelectorArea->isVisible() ? m_spellSelectorArea.get() : m_unlockSpellsBanner.get();
-    m_rowUnderBookBubble->setVisible(false);
+    // The bubble lies over the magic row, or the banner in its place, whole; the name stands clear above it. Both stay,
+    // dimmed under the lesson's shade.
     addBubble(TutorialText::create(Variant::Character,
                                    "Next you'll learn how to size up your opponent. Tap to open your status book."),
               ZVApp::screenCenter() + BOOK_BUBBLE_OFFSET, "26");
@@ -159,7 +157,6 @@ void PreBattleNode::showStatusBookStep() {
 }
 
 void PreBattleNode::statusBookEnabled() {
-    m_nameRibbon->setVisible(true);
     // The panel runs wider than the book, and its frame, magic row, tip and close mark would show beside it, between
     // its tabs: the panel stays away until the book closes. Its close mark goes with it, for the zone shows the mark
     // itself whenever no popup stands over the panel.
@@ -171,9 +168,6 @@ void PreBattleNode::statusBookEnabled() {
 }
 
 void PreBattleNode::statusBookDisabled() {
-    if (Node* row = std::exchange(m_rowUnderBookBubble, nullptr)) {
-        row->setVisible(true);
-    }
     m_content->setVisible(true);
     ZVApp::layerManager()->getHUD()->unregisterDelegate(this);
 }

@@ -57,6 +57,14 @@ void showLessonSpell(Session& game) {
 }
 
 const Registered<Exhibit> exhibits[] = {
+    // Before the magic lessons, the panel points at the status book's tab.
+    Exhibit{"loadout/lesson-book",
+            [](Session& game) {
+                ZoneMapLayer* zone = enterZone(game, ZONE);
+                rewindTutorialTo(ZVTutorial::Sequence::StatusBook);
+                zone->createPreBattle(characterNamed(MONSTER));
+                game.until("size up your opponent");
+            }},
     Exhibit{"loadout/lesson-slots", [](Session& game) { showLesson(game, 0); }},
     Exhibit{"loadout/lesson-free", [](Session& game) { showLesson(game, 2); }},
     Exhibit{"loadout/lesson-coins", [](Session& game) { showLesson(game, 3); }},
