@@ -1,5 +1,6 @@
 #include "battleui/BattleInfo.h"
 
+#include "battleui/tray/TrayUI.h"
 #include "shell/scenes/GenericCCBLoader.h"
 #include "shell/util/Utils.h"
 
@@ -34,6 +35,11 @@ BattleInfo* BattleInfo::createCCB() {
 
 void BattleInfo::onNodeLoaded(Node*, NodeLoader*) {
     Utils::recursiveSetCascadeOpacity(this, true);
+    // The banner stands just above the player's tray; a tall screen raises the tray's frame, and the banner with it,
+    // or the banner would lie on the frame's edge.
+    for (Node* child : getChildren()) {
+        child->setPositionY(child->getPositionY() + TrayUI::tallScreenRise());
+    }
     if (m_messageLabel) {
         m_messageLabel->setString("");
         m_messageLabel->setWidth(m_containerNode->getContentSize().width);

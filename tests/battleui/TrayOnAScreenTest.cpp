@@ -6,6 +6,7 @@
 #include "battle/spells/StatusEffect.h"
 #include "battle/table/Card.h"
 #include "battle/table/CardManager.h"
+#include "battleui/BattleInfo.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/tray/CharacterTray.h"
 #include "battleui/tray/TrayUI.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr float FRAME_EDGE = 18;
 /// The frame's upper edge ends this far below the top of the rail that draws it.
 constexpr float UPPER_EDGE = 14;
+/// A tip of the battle stands just above the player's frame, not adrift on the board.
+constexpr float MOST_ABOVE_THE_FRAME = 40;
 
 Rect onScreen(const Node* node) {
     return node->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, node->getContentSize()));
@@ -183,6 +186,26 @@ TEST_P(TrayOnAScreen, KeepsTheHeartAndTheReviveLessonsLightOffTheShield) {
     const Rect light = LessonOverlay::layer()->getBlocker()->getSpriteHole()->getHole();
     EXPECT_LE(shield.getMaxX(), light.getMinX())
         << "the light at " << describe(light) << " over the shield at " << describe(shield);
+}
+
+// A tip of the battle, such as the wild card's, shows on a plate just above the player's tray and clear of its frame,
+// which a tall screen raises.
+TEST_P(TrayOnAScreen, ShowsABattleTipClearAboveItsFrame) {
+    battle->showBattleInfo(ZVApp::stringForKey("battleinfo_wild_card"));
+    game.wait(0.5);
+    const auto* tip = game.find<BattleInfo>();
+    ASSERT_NE(tip, nullptr);
+    const Node* plate = nullptr;
+    for (const Node* child : tip->getChildren())
+        for (const Node* part : child->getChildren())
+            if (!plate && part->getContentSize().height > 0)
+                plate = part;
+    ASSERT_NE(plate, nullptr);
+    const Rect tipBox = onScreen(plate);
+    const Rect frame = onScreen(tray->getFrameEdgeData().get());
+    EXPECT_GE(tipBox.getMinY(), frame.getMaxY())
+        << "the tip at " << describe(tipBox) << " over the frame's edge at " << describe(frame);
+    EXPECT_LE(tipBox.getMinY() - frame.getMaxY(), MOST_ABOVE_THE_FRAME) << "the tip adrift at " << describe(tipBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, TrayOnAScreen, testing::Values(853, 960, 1136));

@@ -66,6 +66,8 @@ public:
     // Layout and look
 
     void updateWithDesignScalar();
+    /// How far a tall screen raises the frame of a tray below the board; 0 on a screen of the design's height or less.
+    static float tallScreenRise();
     void skinIt(bool top, bool alsoTop);
     void cacheContentSizes();
     void loadPositions();

@@ -155,8 +155,12 @@ void TrayUI::shrinkForShortScreen(float scalar) {
     }
 }
 
+float TrayUI::tallScreenRise() {
+    return ZVApp::heightScalar() > 1 ? (ZVApp::screenSize().height - DESIGN_HEIGHT) / 4 : 0;
+}
+
 void TrayUI::growForTallScreen() {
-    const float extra = (ZVApp::screenSize().height - DESIGN_HEIGHT) / 4;
+    const float extra = tallScreenRise();
     heighten(m_contentCutout, extra);
     raise(getRootNode("frameNode"), extra);
     raise(getCharacterContainerNode(), extra / 2);
