@@ -43,6 +43,7 @@ void SettingPopup::onNodeLoaded(Node* /*node*/, NodeLoader* /*loader*/) {
     m_aboutNode->setVisible(false);
     m_mainNode->setVisible(true);
     scalePages();
+    m_ribbonBelowTop = m_popupBg->getBoundingBox().getMaxY() - m_headerLabel->getParent()->getPositionY();
     createAboutView();
     setUpControls();
     m_versionLabel->setString("Version: " + ZVApp::appVersion());
@@ -143,6 +144,11 @@ void SettingPopup::showAccountPage(bool shown) {
     showSidePage(m_accountNode, "ACCOUNT", shown);
     m_popupBg->setVisible(!shown);
     m_bgDeco->setVisible(shown);
+    placeRibbonOn(shown ? m_bgDeco.get() : m_popupBg.get());
+}
+
+void SettingPopup::placeRibbonOn(const Node* panel) {
+    m_headerLabel->getParent()->setPositionY(panel->getBoundingBox().getMaxY() - m_ribbonBelowTop);
 }
 
 void SettingPopup::showSidePage(Node* page, const char* title, bool shown) {

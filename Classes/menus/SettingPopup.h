@@ -63,11 +63,15 @@ private:
     void signOutOfGameService();
     void restorePressed();
     static bool isGameServiceLinked();
+    /// The title's ribbon rides the top edge of the page's panel: the account page's is shorter than the others'.
+    void placeRibbonOn(const engine::Node* panel);
 
     GenericCCBData<engine::Node> m_baseNode{this, "baseNode"};
     GenericCCBData<engine::Node> m_popupBg{this, "popupBg"};
     GenericCCBData<engine::Node> m_bgDeco{this, "bgdeco"};
     GenericCCBData<engine::Label> m_headerLabel{this, "headerLabel"};
+    /// How far the ribbon's middle stands below its panel's top edge.
+    float m_ribbonBelowTop = 0;
     GenericCCBData<engine::Label> m_versionLabel{this, "versionLabel"};
     GenericCCBData<engine::Label> m_accountLabel{this, "accountLabel"};
 

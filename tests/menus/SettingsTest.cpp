@@ -230,6 +230,54 @@ TEST_P(AccountDetailsAtHeight, NamesTheNameBoxAndKeepsEveryWordAtTwentyUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, AccountDetailsAtHeight, testing::Values(853, 960, 1136));
 
+engine::Rect onScreen(const engine::Node* node) {
+    return node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+}
+
+/// The account page's panel leaves at most this much of itself bare under the last of its rows, and under the account
+/// details form, which opens over it; the form hangs past its foot by no more than a rounding.
+constexpr float MOST_BARE_PANEL = 90;
+constexpr float ROUNDING = 2;
+
+class AccountPageAtHeight : public testing::TestWithParam<int> {};
+
+TEST_P(AccountPageAtHeight, HoldsItsRowsAndTheDetailsFormWithoutABareBandBelow) {
+    Session game({.profile = Profile::Early, .size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+    const engine::Rect panel = onScreen(game.find("bgdeco"));
+    const engine::Rect lastRow = onScreen(game.find("restoreButton"));
+    EXPECT_LE(lastRow.getMinY() - panel.getMinY(), MOST_BARE_PANEL)
+        << "the last row's foot at " << lastRow.getMinY() << ", the panel's at " << panel.getMinY();
+    // The title's ribbon stands across the top edge of the page's panel, and goes back up with the settings' own.
+    const auto expectAcross = [&game](const char* panelName) {
+        const float top = onScreen(game.find(panelName)).getMaxY();
+        const engine::Rect ribbon = onScreen(game.find("headerLabel")->getParent());
+        EXPECT_TRUE(ribbon.getMinY() < top && top < ribbon.getMaxY()) << panelName << "'s top at " << top;
+    };
+    expectAcross("bgdeco");
+    game.tap("backButton3");
+    expectAcross("popupBg");
+    game.tap("accountButton");
+
+    game.tap("detailsButton");
+    const auto* form = game.find<AccountInfoMenu>();
+    ASSERT_NE(form, nullptr);
+    const engine::Node* frame = nullptr;
+    for (const engine::Node* child : form->getChildren()) {
+        if (dynamic_cast<const engine::Sprite*>(child) &&
+            (!frame || child->getContentSize().height > frame->getContentSize().height))
+            frame = child;
+    }
+    ASSERT_NE(frame, nullptr);
+    const float bare = onScreen(frame).getMinY() - panel.getMinY();
+    EXPECT_LE(bare, MOST_BARE_PANEL) << "a band of " << bare << " under the form";
+    EXPECT_GE(bare, -ROUNDING) << "the form hangs " << -bare << " past the panel's foot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AccountPageAtHeight, testing::Values(853, 960, 1136));
+
 } // namespace
 
 TEST(Settings, ARestoreAskedForGoesOnWhenTheSettingsAreTakenAwayBeforeItBegins) {
