@@ -46,6 +46,7 @@ constexpr Vec2 LEGEND_TITLE(-70, 50);
 constexpr Vec2 LEGEND_EQUIPPED_MARK(-250, -15);
 constexpr Vec2 LEGEND_OWNED_MARK(-253, -80);
 constexpr float LEGEND_TEXT_X = -210;
+constexpr const char* OWNED_FONT = "textures/font_zerudar_cond_20.fnt";
 
 constexpr float FREE_WEAPON_BUBBLE_DROP = 120;
 constexpr float WEAPON_PANEL_GAP = 25;
@@ -487,12 +488,27 @@ void addLegendText(Node* legend, const std::string& text, const Vec2& position, 
     legend->addChild(label);
 }
 
-void addLegendLine(Node* legend, const std::string& frame, const Vec2& position, const std::string& text) {
-    if (Sprite* mark = Sprite::createWithSpriteFrameName(frame)) {
+Sprite* addLegendLine(Node* legend, const std::string& frame, const Vec2& position, const std::string& text) {
+    Sprite* mark = Sprite::createWithSpriteFrameName(frame);
+    if (mark) {
         mark->setPosition(position);
         legend->addChild(mark);
     }
     addLegendText(legend, text, {LEGEND_TEXT_X, position.y}, {0, 0.5f});
+    return mark;
+}
+
+/// The side bar's owned tag, with its word as the side bar writes it.
+void writeOwned(Sprite* tag) {
+    if (!tag) {
+        return;
+    }
+    Label* word = Label::createWithBMFont(OWNED_FONT, ZVApp::stringForKey("attrib_owned"), TextHAlignment::Center);
+    if (!word) {
+        return;
+    }
+    word->setPosition(tag->getContentSize().width / 2, tag->getContentSize().height / 2);
+    tag->addChild(word);
 }
 
 Node* createLegend() {
@@ -501,7 +517,7 @@ Node* createLegend() {
     legend->setCascadeOpacityEnabled(true);
     addLegendText(legend, "This is the Weapon Shop.", LEGEND_TITLE, Vec2::ANCHOR_MIDDLE);
     addLegendLine(legend, "checkmark_lg.png", LEGEND_EQUIPPED_MARK, "Indicates your equipped weapon.");
-    addLegendLine(legend, "shop_own_icon.png", LEGEND_OWNED_MARK, "Indicates weapons you own.");
+    writeOwned(addLegendLine(legend, "shop_own_icon.png", LEGEND_OWNED_MARK, "Indicates weapons you own."));
     return legend;
 }
 
