@@ -1,5 +1,6 @@
 #include "tests/shop/Shopper.h"
 
+#include "engine/text/Label.h"
 #include "map/session/ZoneSessionData.h"
 #include "shopui/popups/VideoOffer.h"
 
@@ -92,6 +93,10 @@ TEST_F(Refill, InfiniteEnergyIsNotOfferedToItsOwner) {
 
 TEST_F(Refill, AskingFriendsForEnergySignsInFirst) {
     drive::showPopup(game, Popup::Type::RefillEnergy);
+    // The row offers energy from friends, and its button says that it signs in to ask them.
+    const auto* words = dynamic_cast<const engine::Label*>(game.find("freeGemLabel2"));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getString(), "ASK FRIENDS");
     game.tap("m_socialButton");
     game.tap("New profile");
     shopper.untilPopup(Popup::Type::RequestEnergy);
