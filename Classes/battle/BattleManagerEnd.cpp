@@ -229,10 +229,10 @@ void BattleManager::postVictoryAchievements(int turns) {
     if (turns <= 1) {
         services->postAchievement(AchievementId::DefeatIn1);
     }
-    const CharacterData* opponent = getOpponentFromNext()->getCharacterData();
+    const std::string& name = getOpponentFromNext()->getCharacterData()->getName();
     const int zone = ZVApp::playerData()->getCurrentZone();
     for (const Trophy& trophy : TROPHIES) {
-        if (opponent->isNamed(trophy.opponent) && (trophy.zone == ANY_ZONE || trophy.zone == zone)) {
+        if (name == trophy.opponent && (trophy.zone == ANY_ZONE || trophy.zone == zone)) {
             services->postAchievement(trophy.achievement);
         }
     }
@@ -343,10 +343,10 @@ void BattleManager::confirmDefeat() {
 }
 
 bool BattleManager::isStoryBattle() const {
-    const CharacterData* opponent = getOpponentFromNext()->getCharacterData();
+    const std::string& name = getOpponentFromNext()->getCharacterData()->getName();
     const int zone = ZVApp::playerData()->getCurrentZone();
     return std::ranges::any_of(STORY_BATTLES, [&](const StoryBattle& story) {
-        return m_battleId == story.battleId || (opponent->isNamed(story.opponent) && zone == story.zone);
+        return m_battleId == story.battleId || (name == story.opponent && zone == story.zone);
     });
 }
 

@@ -238,7 +238,7 @@ std::optional<int> BattleLayer::dueStory() const {
     const int zone = ZVApp::playerData()->getCurrentZone();
     for (const StoryGate& gate : STORY_GATES) {
         if (m_battleManager->getCurrentBattleId() == gate.battleId ||
-            (m_opponent->isNamed(gate.opponentName) && zone == gate.zone)) {
+            (m_opponent->getName() == gate.opponentName && zone == gate.zone)) {
             return gate.story;
         }
     }

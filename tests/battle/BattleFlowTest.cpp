@@ -426,24 +426,6 @@ TEST_F(Endings, AStoryBattleLeadsToItsChapter) {
     EXPECT_TRUE(ZVApp::layerManager()->isTopLayer(ZVLayerType::Story));
 }
 
-// The bosses' names are written as titles; the trophies that know them by name still come.
-TEST_F(Endings, BeatingABossByNameEarnsItsTrophy) {
-    SocialServices::getInstance()->loadAchievementData();
-    arm(*ZVApp::playerData(), HEALTH);
-    m_match.monster = "boss_waldo_water";
-    begin();
-    ASSERT_EQ(monster().getCharacterData()->getName(), "Waldo");
-    ASSERT_FALSE(strike());
-    ASSERT_EQ(m_bot->fight(), BattleBot::Outcome::Won);
-    m_game.wait(1);
-    std::set<std::string> earned;
-    for (const ServerAPI::Achievement::Item& item : ServerAPI::Achievement().getAll()) {
-        if (item.complete)
-            earned.insert(item.id);
-    }
-    EXPECT_THAT(earned, testing::Contains("FoundWaldo"));
-}
-
 TEST_F(Duel, AMonsterThatCopiesThePlayerLeavesOutTheHealingThatItCannotPlan) {
     m_match.monster = "boss_clone_forest";
     m_match.spells = {"Heal", "Berserk"};

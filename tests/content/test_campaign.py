@@ -119,7 +119,7 @@ class RulesTest(ContentTest):
             ("campaign/goals.yaml", "range: [axe]", "range: [ax]", "there is no weapon 'ax'"),
             ("campaign/monsters_forest.yaml", "ability: regrowth", "ability: two_weapons", "needs a second weapon"),
             ("campaign/monsters_forest.yaml", "ability: regrowth", "ability: camouflage", "camo needs a disguise"),
-            ("campaign/monsters_water.yaml", "name: Seabane", "name: Seaborne", "the story expects SEABANE in zone 28"),
+            ("campaign/monsters_water.yaml", "name: SEABANE", "name: Seabane", "the story expects SEABANE in zone 28"),
             ("zones/chaos.yaml", "nightmare@18", "nightmare", "the story expects NIGHTMARE in battle 0000054018"),
             ("zones/chaos.yaml", "bundle: chaos", "bundle: fire", "in the world chaos and the bundle chaos"),
         ]

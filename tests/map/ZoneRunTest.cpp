@@ -113,7 +113,7 @@ TEST(ZoneRun, TheFirstWorldEndsWithItsBossesStoryAndAGate) {
 
     ZoneMap& map = settleInZone(game);
     for (int number = 0; number < map.getMaxEnemyCount(); ++number) {
-        if (!map.getEnemySpotById(number)->getCharacterData()->isNamed("FOREST TITAN")) {
+        if (map.getEnemySpotById(number)->getCharacterData()->getName() != "FOREST TITAN") {
             player->addClearedNode(number);
             player->setCurrentNode(number);
         }

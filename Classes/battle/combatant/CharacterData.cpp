@@ -9,7 +9,6 @@
 #include "data/content/WeaponData.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -27,12 +26,6 @@ CharacterData::CharacterData(const std::string& path)
 }
 
 CharacterData::~CharacterData() = default;
-
-bool CharacterData::isNamed(std::string_view name) const {
-    return std::ranges::equal(m_name, name, [](unsigned char mine, unsigned char theirs) {
-        return std::toupper(mine) == std::toupper(theirs);
-    });
-}
 
 int CharacterData::getMaxHealth() const {
     return m_bag->getCapacity();

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -57,9 +56,6 @@ public:
     const std::string& getID() const { return m_id; }
     const std::string& getName() const { return m_name; }
     void setName(const std::string& name) { m_name = name; }
-    /// Whether it goes by this name, however either is capitalised: the story and the trophies know their foes by
-    /// name, and a name may be written in capitals or as a title.
-    bool isNamed(std::string_view name) const;
     const std::string& getType() const { return m_type; }
     const std::string& getFlavorText() const { return m_flavorText; }
     int getCost() const { return m_cost; }

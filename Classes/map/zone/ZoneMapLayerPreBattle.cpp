@@ -33,7 +33,7 @@ constexpr BossStory BOSS_STORIES[] = {{"FOREST TITAN", 15, 3},
 
 std::optional<int> chapterBefore(const CharacterData& opponent, int zone) {
     for (const BossStory& story : BOSS_STORIES) {
-        if (opponent.isNamed(story.name) && zone == story.zone) {
+        if (opponent.getName() == story.name && zone == story.zone) {
             return story.chapter;
         }
     }

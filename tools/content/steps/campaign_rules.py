@@ -44,17 +44,12 @@ def _story(zones, _, build):
     for battle, character in _CHARACTERS_BY_BATTLE.items():
         yield battles.get(battle) == character, f"the tutorial expects {character} in battle {battle}", int(battle[:7])
     for battle, name in _NAMES_BY_BATTLE.items():
-        met = _folded(characters.get(battles.get(battle), {}).get("name"))
-        yield met == _folded(name), f"the story expects {name} in battle {battle}", int(battle[:7])
+        met = characters.get(battles.get(battle), {}).get("name")
+        yield met == name, f"the story expects {name} in battle {battle}", int(battle[:7])
     for number, name in _BOSSES.items():
-        met = [_folded(characters[each].get("name")) for each in _cast(zones, number)]
-        yield _folded(name) in met, f"the story expects {name} in zone {number}", number
+        met = [characters[each].get("name") for each in _cast(zones, number)]
+        yield name in met, f"the story expects {name} in zone {number}", number
     yield _cast(zones, _TUTORIAL_ZONE) == _TUTORIAL_FOES, "zone 0 must hold the tutorial's three foes", _TUTORIAL_ZONE
-
-
-def _folded(name):
-    """The game knows a foe by its name however it is capitalised."""
-    return name.upper() if isinstance(name, str) else name
 
 
 def _rewards(zones, manifest, build):
