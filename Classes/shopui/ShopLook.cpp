@@ -78,7 +78,7 @@ void replaceByName(Label* placeholder, const std::string& name, Node* parent, co
                    const Vec2& lowerOffset) {
     placeholder->setVisible(false);
     const auto addLine = [&](const std::string& text, const Vec2& offset) {
-        Label* line = createLabel(text, NAME_SIZE, INK_ON_PARCHMENT);
+        Label* line = createLabel(text, NAME_SIZE, Color3B::BLACK);
         line->setPosition(placeholder->getPosition() + offset);
         parent->addChild(line);
     };

@@ -20,9 +20,6 @@ void discard(engine::Handle<T>& node) {
     node.reset();
 }
 
-/// Words on parchment, as in the rest of the game.
-inline constexpr engine::Color3B INK_ON_PARCHMENT{0x3a, 0x24, 0x16};
-
 /// A centred TrueType label.
 engine::Label* createLabel(const std::string& text, float size, const engine::Color3B& fill);
 engine::Label* createStrokedLabel(const std::string& text, float size, const engine::Color3B& fill,

@@ -16,7 +16,6 @@
 #include "shell/widgets/ZVSpriteHole.h"
 #include "shopui/ItemLock.h"
 #include "shopui/ShopLayer.h"
-#include "shopui/ShopLook.h"
 #include "shopui/ShopMainNode.h"
 #include "shopui/pages/ShopBagNode.h"
 #include "shopui/pages/ShopBundleMagicNode.h"
@@ -1013,46 +1012,6 @@ TEST_P(SpecialsOnAScreen, WriteTheNamesInTheirWellsLargeAndClearOfTheirPictures)
     ASSERT_FALSE(names.empty());
     for (const engine::Label* name : names) {
         EXPECT_GE(drawnSize(*name), NOTE_SIZE * std::min(1.0f, ZVApp::designScalar())) << name->getString();
-    }
-}
-
-// The offers' names and the names in their wells are written brown on the parchment, as on the shop's other pages.
-TEST_P(SpecialsOnAScreen, WriteTheNamesBrownOnTheirParchment) {
-    Session game({.profile = drive::Profile::Middle, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    openShop(game, DisplayMode::Special);
-    game.wait(1);
-    std::vector<ShopSpecialItemNode*> offers;
-    collectOffers(game.find<ShopSpecialNode>(), offers);
-    std::vector<const engine::Label*> names;
-    const std::function<void(engine::Node*)> collectWells = [&](engine::Node* node) {
-        for (engine::Node* child : node->getChildren()) {
-            if (dynamic_cast<ShopBundleMagicNode*>(child) || dynamic_cast<ShopSpecialSpecialItemNode*>(child)) {
-                for (const engine::Label* label : shownLabelsOf(*child)) {
-                    if (label->getMemberName() != "amountLabel")
-                        names.push_back(label);
-                }
-            } else {
-                collectWells(child);
-            }
-        }
-    };
-    int titled = 0;
-    for (ShopSpecialItemNode* offer : offers) {
-        // The name that the offer writes over its placeholder stands beside its other parts, without a member name.
-        for (const engine::Label* label : shownLabelsOf(*offer)) {
-            if (label->getMemberName().empty()) {
-                names.push_back(label);
-                ++titled;
-            }
-        }
-        collectWells(offer);
-    }
-    ASSERT_GE(titled, 2);
-    ASSERT_GT(names.size(), static_cast<std::size_t>(titled));
-    for (const engine::Label* name : names) {
-        const engine::Color4B& ink = name->getTextColor();
-        EXPECT_EQ(engine::Color3B(ink.r, ink.g, ink.b), ShopLook::INK_ON_PARCHMENT) << name->getString();
     }
 }
 

@@ -111,8 +111,7 @@ void ShopSpecialItemNode::setData(const ItemInfo& bundle) {
 
 void ShopSpecialItemNode::showName(const std::string& name) {
     m_mainLabel->setVisible(false);
-    // Brown on the parchment, as the other pages of the shop write their names.
-    Label* label = ShopLook::createLabel(name, NAME_SIZE, ShopLook::INK_ON_PARCHMENT);
+    Label* label = ShopLook::createStrokedLabel(name, NAME_SIZE, Color3B::BLACK, Color3B::WHITE);
     label->setPosition(m_mainLabel->getPosition() + NAME_OFFSET);
     addChild(label);
 }
