@@ -1,7 +1,9 @@
 #include "map/world/WorldMap.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "drive/Social.h"
 #include "map/hud/HUDLayer.h"
+#include "map/hud/MapUI.h"
 #include "map/panels/PreZoneGoals.h"
 #include "map/world/PlayerIcon.h"
 #include "map/world/WorldMapLayer.h"
@@ -9,12 +11,19 @@
 #include "map/world/ZoneIconStar.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ZVSpriteHole.h"
 #include "social/GateKeys.h"
+#include "social/ZVSocial.h"
+#include "social/screens/FriendBar.h"
+#include "social/screens/FriendNode.h"
 #include "tower/EventTimer.h"
 #include "tower/popups/TowerIcon.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialLayerBlocker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace engine;
@@ -293,5 +302,81 @@ TEST_F(WorldMapScreen, TheTutorialsFarewellEndsTheTutorial) {
     EXPECT_FALSE(player().inTutorial());
     EXPECT_EQ(ZVApp::layerManager()->getTutorialLayer(), nullptr);
 }
+
+/// The world map at each of the heights the game is laid out for.
+class WorldMapAtHeight : public testing::TestWithParam<int> {
+protected:
+    drive::Session start(drive::Profile profile) {
+        return drive::Session({.profile = profile, .size = desktop::PixelSize{640, GetParam()}});
+    }
+
+    static void awaitEntryFlow(drive::Session& game) {
+        game.until([&game] { return !game.find<WorldMapLayer>()->getIsInEntryFlow(); }, "the entry flow to end");
+    }
+
+    static MapUI& topBar() { return *ZVApp::layerManager()->getHUD()->getMapUI(); }
+};
+
+// At the first zone the map rests at its foot, where the friends bar rises over it: the player's own marker must stand
+// whole above the bar, and each friend's portrait in view must stand whole on the screen, clear of the SHOP badge.
+TEST_P(WorldMapAtHeight, AtTheMapsFootTheMarkersStandClearOfTheFriendsBarAndTheScreensEdge) {
+    drive::Session game = start(drive::Profile::Early);
+    game.boot();
+    awaitEntryFlow(game);
+    drive::logInWithFriends(game);
+    drive::openFriendBar(game, 4);
+    game.wait(1);
+
+    const float barTop = drawnBox(ZVSocial::getFriendBar()).getMaxY();
+    ASSERT_GT(barTop, 100);
+    const Rect marker = drawnBox(game.find<PlayerIcon>());
+    ASSERT_GT(marker.size.height, 0);
+    EXPECT_GE(marker.getMinY(), barTop) << "the marker's foot is cut by the friends bar";
+
+    const Rect screen(Vec2::ZERO, ZVApp::screenSize());
+    const Node* badge = game.find("m_shopBubble");
+    ASSERT_NE(badge, nullptr);
+    const Rect shopBadge = drawnBox(badge);
+    int portraits = 0;
+    for (const Node* child : game.find<WorldMapLayer>()->getWorldMap()->getChildren()) {
+        if (!dynamic_cast<const FriendNode*>(child))
+            continue;
+        const Rect portrait = drawnBox(child);
+        if (!portrait.intersectsRect(screen) || portrait.getMaxY() <= barTop)
+            continue;
+        ++portraits;
+        EXPECT_GE(portrait.getMinY(), barTop) << "a portrait cut by the friends bar at y " << portrait.getMinY();
+        EXPECT_LE(portrait.getMaxY(), screen.getMaxY()) << "a portrait cut by the screen's top edge";
+        EXPECT_FALSE(portrait.intersectsRect(shopBadge)) << "a portrait under the SHOP badge";
+    }
+    EXPECT_GT(portraits, 0);
+}
+
+// The shop lesson lights the SHOP button's corner; the button's badge belongs to it and must be lit with it.
+TEST_P(WorldMapAtHeight, TheShopLessonLightsTheShopBadgeWithTheButton) {
+    drive::Session game = start(drive::Profile::Early);
+    game.boot();
+    awaitEntryFlow(game);
+    PlayerData* player = ZVApp::playerData();
+    while (player->getCurrentTutorialSequence() > ZVTutorial::Sequence::OpenFirstShop) {
+        player->debug__PrevTutorialSequence();
+    }
+    drive::showScreen(game, ZVLayerType::WorldMap);
+    game.wait(3);
+    const TutorialLayer* lesson = ZVApp::layerManager()->getTutorialLayer();
+    ASSERT_NE(lesson, nullptr);
+    const Rect light = lesson->getBlocker()->getSpriteHole()->getHole();
+    const Node* badge = game.find("m_shopBubble");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->isVisible());
+    const Rect drawn = drawnBox(badge);
+    EXPECT_GE(drawn.getMinX(), light.getMinX());
+    EXPECT_LE(drawn.getMaxX(), light.getMaxX())
+        << "the badge reaches " << drawn.getMaxX() - light.getMaxX() << " units past the light";
+    EXPECT_GE(drawn.getMinY(), light.getMinY());
+    EXPECT_LE(drawn.getMaxY(), light.getMaxY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, WorldMapAtHeight, testing::Values(853, 960, 1136));
 
 } // namespace
