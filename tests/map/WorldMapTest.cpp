@@ -352,6 +352,45 @@ TEST_P(WorldMapAtHeight, AtTheMapsFootTheMarkersStandClearOfTheFriendsBarAndTheS
     EXPECT_GT(portraits, 0);
 }
 
+// The SHOP button and the side rail stand still at the screen's left while the map scrolls under them; wherever the
+// map comes to rest on a zone, no tower may lie under either.
+TEST_P(WorldMapAtHeight, NoTowerRestsUnderTheShopButtonOrTheSideRail) {
+    drive::Session game = start(drive::Profile::Middle);
+    game.boot();
+    awaitEntryFlow(game);
+    const Rect shop = drawnBox(topBar().getNodeAnchor("shop"));
+    const Rect rail = drawnBox(topBar().getNodeAnchor("info"));
+    ASSERT_GT(shop.size.height, 0);
+    ASSERT_GT(rail.size.height, 0);
+    const float screenHeight = ZVApp::screenSize().height;
+    int rests = 0;
+    for (const int zone : {3, 29, 54}) {
+        ZVApp::playerData()->setLastPlayedZone(zone);
+        drive::showScreen(game, ZVLayerType::WorldMap);
+        awaitEntryFlow(game);
+        const WorldMap& map = *game.find<WorldMapLayer>()->getWorldMap();
+        const float lowest = std::min(0.0f, screenHeight - map.getContentSize().height);
+        for (const Node* child : map.getChildren()) {
+            const auto* icon = dynamic_cast<const ZoneIcon*>(child);
+            if (!icon)
+                continue;
+            ++rests;
+            const float rest = std::clamp(screenHeight / 2 - icon->getPositionY(), lowest, 0.0f);
+            for (const Node* other : map.getChildren()) {
+                if (!dynamic_cast<const TowerIcon*>(other))
+                    continue;
+                Rect tower = drawnBox(other);
+                tower.origin.y += rest - map.getPositionY();
+                EXPECT_FALSE(tower.intersectsRect(shop) || tower.intersectsRect(rail))
+                    << other->getName() << " of section " << dynamic_cast<const TowerIcon*>(other)->getSectionId()
+                    << " under the " << (tower.intersectsRect(shop) ? "SHOP button" : "side rail")
+                    << " with the map at rest on zone " << icon->getZoneId();
+            }
+        }
+    }
+    EXPECT_GT(rests, 52);
+}
+
 // The shop lesson lights the SHOP button's corner; the button's badge belongs to it and must be lit with it.
 TEST_P(WorldMapAtHeight, TheShopLessonLightsTheShopBadgeWithTheButton) {
     drive::Session game = start(drive::Profile::Early);
