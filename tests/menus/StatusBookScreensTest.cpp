@@ -7,6 +7,8 @@
 #include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "drive/Sight.h"
+#include "drive/TextCover.h"
 #include "map/session/StarData.h"
 #include "map/world/WorldMapLayer.h"
 #include "menus/MagicPopup.h"
@@ -115,5 +117,30 @@ TEST_P(MagicListOverTheBook, LeavesTheBooksTitleAndButtonsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BookOverScreens, MagicListOverTheBook, testing::Values(853, 960, 1136));
+
+class BookLayout : public testing::TestWithParam<int> {
+protected:
+    void show(const char* name) {
+        const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
+        m_game.emplace(drive::SessionOptions{.profile = exhibit.profile, .size = desktop::PixelSize{640, GetParam()}});
+        m_game->boot();
+        exhibit.show(*m_game);
+        m_game->wait(exhibit.settleSeconds);
+    }
+
+    std::optional<drive::Session> m_game;
+};
+
+/// Over the zone, the book's foot stops above the health gauge, whose "100 / 100" its edge cut in half at 640x960.
+TEST_P(BookLayout, LeavesTheZonesHealthWhole) {
+    show("tutorial/status-book");
+    const drive::Sight sight;
+    ASSERT_FALSE(sight.find("m_healthTotalLabelBM").empty());
+    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
+        EXPECT_EQ(cut.text.name().find("m_health"), std::string::npos) << cut.describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BookOverScreens, BookLayout, testing::Values(853, 960, 1136));
 
 } // namespace
