@@ -131,6 +131,46 @@ protected:
     std::optional<drive::Session> m_game;
 };
 
+float overlap(const engine::Rect& one, const engine::Rect& other) {
+    const engine::Rect both = one.intersection(other);
+    return std::max(0.0F, both.size.width) * std::max(0.0F, both.size.height);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The close mark sits on the panel's top right corner, as on other popups, where it stood beyond the panel's right
+/// edge beside FORFEIT, over the world map's "Storm the Towers".
+TEST_P(BookLayout, HasItsCloseMarkOnThePanelsCorner) {
+    show("menus/book-opponent");
+    const drive::Sight sight;
+    const drive::SeenNode close = sight.find("m_closeButton").front();
+    const engine::Rect mark = close.rectangle;
+    const engine::Rect panel = sight.find("bookPanel").front().rectangle;
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+
+    EXPECT_TRUE(panel.containsPoint(mark.getCenter()));
+    EXPECT_LT(panel.getMaxX() - mark.getMidX(), mark.size.width);
+    EXPECT_LT(panel.getMaxY() - mark.getMidY(), mark.size.height);
+    EXPECT_LE(mark.getMaxX(), screen.width);
+    EXPECT_LE(mark.getMaxY(), screen.height);
+    for (const char* button :
+         {"m_starsButton", "m_opponentStatsButton", "m_playerStatsButton", "m_helpButton", "m_forfeitButton"}) {
+        EXPECT_EQ(overlap(mark, sight.find(button).front().rectangle), 0) << button;
+    }
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (!seen.text.empty() && seen.isOnScreen() && !isWithin(seen.node.get(), close.node.get())) {
+            EXPECT_EQ(overlap(mark, seen.rectangle), 0) << seen.describe();
+        }
+    }
+}
+
 /// Over the zone, the book's foot stops above the health gauge, whose "100 / 100" its edge cut in half at 640x960.
 TEST_P(BookLayout, LeavesTheZonesHealthWhole) {
     show("tutorial/status-book");
