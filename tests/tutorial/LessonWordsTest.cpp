@@ -4,6 +4,7 @@
 #include "drive/Gallery.h"
 #include "drive/Session.h"
 #include "drive/Sight.h"
+#include "map/hud/ZoneHealth.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tests/support/Ancestry.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,8 +28,8 @@ std::string describe(const Rect& rect) {
            std::to_string(int(rect.size.width)) + "x" + std::to_string(int(rect.size.height));
 }
 
-/// The words behind the lesson that a bubble's picture lies partly on, each with the bubble.
-std::vector<std::string> wordsCutByBubbles() {
+/// The words behind the lesson that a bubble's picture lies partly on, each with the bubble, less those it may.
+std::vector<std::string> wordsCutByBubbles(const std::function<bool(const Node*)>& mayBeCut = nullptr) {
     std::vector<Rect> pictures;
     for (Node* child : ZVApp::layerManager()->getTutorialLayer()->getChildren()) {
         const auto* bubble = dynamic_cast<const TutorialText*>(child);
@@ -37,7 +39,8 @@ std::vector<std::string> wordsCutByBubbles() {
     std::vector<std::string> cut;
     const drive::Sight sight;
     for (const drive::SeenNode& seen : sight.nodes()) {
-        if (seen.text.empty() || !seen.isOnScreen() || isWithin<TutorialLayer>(seen.node))
+        if (seen.text.empty() || !seen.isOnScreen() || isWithin<TutorialLayer>(seen.node) ||
+            (mayBeCut && mayBeCut(seen.node)))
             continue;
         for (const Rect& picture : pictures) {
             const Rect covered = seen.rectangle.intersection(picture);
@@ -49,6 +52,20 @@ std::vector<std::string> wordsCutByBubbles() {
         }
     }
     return cut;
+}
+
+/// What a step's bubble lies across because no layout of the panel can clear it; it stays whole and dimmed under the
+/// lesson's shade.
+bool mayBeCut(const std::string& lesson, const Node* node) {
+    // The coins bubble hangs from the middle slot over a half of the panel's width, and the unlocking bubble begins
+    // just below it: no band between them holds a tip as wide as the panel, and on the shortest screen the panel can
+    // reach no lower, where the zone's book tab and refill chip stand.
+    if (lesson == "loadout/lesson-coins")
+        return node->getMemberName() == "m_notificationLabel";
+    // Hung below the middle of the screen, on the shortest screen it reaches the zone's health gauge at the foot.
+    if (lesson == "loadout/lesson-unlocking")
+        return isWithin<ZoneHealth>(node);
+    return false;
 }
 
 class LessonWords : public testing::TestWithParam<std::tuple<std::string, int>> {};
@@ -64,7 +81,8 @@ std::string listed(const std::vector<std::string>& words) {
 } // namespace
 
 // The magic lessons' bubbles stand over the magic row or rise from its slots; the opponent's name stands clear of the
-// row, left of the portrait, so that each of them lies over the whole name or beside it.
+// row, left of the portrait, so that each of them lies over the whole name or beside it. The start button stands high
+// enough to lie whole under the bubble that hangs from the coin slot, and above the one below the screen's middle.
 TEST_P(LessonWords, LieWhollyUnderABubbleOrBesideIt) {
     const auto& [name, height] = GetParam();
     const drive::Exhibit lesson = drive::exhibitsMatching(name).front();
@@ -73,13 +91,14 @@ TEST_P(LessonWords, LieWhollyUnderABubbleOrBesideIt) {
     lesson.show(game);
     game.wait(lesson.settleSeconds);
     ASSERT_NE(game.find<TutorialText>(), nullptr);
-    const std::vector<std::string> cut = wordsCutByBubbles();
+    const std::vector<std::string> cut = wordsCutByBubbles([&](const Node* node) { return mayBeCut(name, node); });
     EXPECT_TRUE(cut.empty()) << name << " at 640x" << height << " cuts" << listed(cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeABattle, LessonWords,
-                         testing::Combine(testing::Values("loadout/lesson-slots", "loadout/lesson-spell",
-                                                          "loadout/lesson-free", "loadout/lesson-gems",
+                         testing::Combine(testing::Values("loadout/lesson-slots", "loadout/lesson-unlocking",
+                                                          "loadout/lesson-free", "loadout/lesson-coins",
+                                                          "loadout/lesson-gems", "loadout/lesson-spell",
                                                           "loadout/lesson-purchase"),
                                           testing::Values(853, 960, 1136)),
                          [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {

@@ -66,6 +66,7 @@ const Registered<Exhibit> exhibits[] = {
                 game.until("size up your opponent");
             }},
     Exhibit{"loadout/lesson-slots", [](Session& game) { showLesson(game, 0); }},
+    Exhibit{"loadout/lesson-unlocking", [](Session& game) { showLesson(game, 1); }},
     Exhibit{"loadout/lesson-free", [](Session& game) { showLesson(game, 2); }},
     Exhibit{"loadout/lesson-coins", [](Session& game) { showLesson(game, 3); }},
     Exhibit{"loadout/lesson-gems", [](Session& game) { showLesson(game, 4); }},
