@@ -6,6 +6,7 @@
 #include "battle/table/CardManager.h"
 #include "battleui/BattleLayer.h"
 #include "data/PlayerData.h"
+#include "desktop/Host.h"
 #include "drive/BattleBot.h"
 #include "drive/Command.h"
 #include "drive/Failure.h"
@@ -24,6 +25,7 @@
 #include "tutorial/TutorialText.h"
 
 #include <filesystem>
+#include <utility>
 
 using namespace engine;
 
@@ -201,11 +203,20 @@ bool Newcomer::obey(const Guidance& guidance) {
         return false;
     m_triedBackKey = m_habits.backKey && !m_triedBackKey;
     if (m_triedBackKey) {
+        m_dialogBeforeBackKey = m_game.host().isShowingDialog();
         m_game.back();
         return true;
     }
     if (++m_timesObeyed > FUTILE_OBEDIENCE)
         throw Failure("doing as the tutorial says leads nowhere");
+    // The back key may have brought up the host's dialog that asks whether to leave, over the lesson: what the lesson
+    // points at lies under it, and a touch there could land on one of its buttons. The dialog is answered no first,
+    // and the lesson is obeyed next.
+    if (m_habits.backKey && !std::exchange(m_dialogBeforeBackKey, true) && m_game.host().isShowingDialog()) {
+        m_game.back();
+        m_triedBackKey = true;
+        return true;
+    }
     if (m_habits.watcher)
         m_habits.watcher();
     checkPlacement(guidance);

@@ -63,6 +63,8 @@ private:
     /// In the current sequence.
     int m_timesObeyed = 0;
     bool m_triedBackKey = false;
+    /// Whether a dialog of the host's stood over the game when the back key was last pressed.
+    bool m_dialogBeforeBackKey = true;
 };
 
 } // namespace drive
