@@ -18,7 +18,6 @@ namespace drive {
 namespace {
 
 constexpr int FIRST_ZONE = 3;
-constexpr int TOWER_REVIVES = 2;
 constexpr int SECONDS_PER_DAY = 24 * 60 * 60;
 
 void equip(ItemData& item, const std::string& kind, const std::string& id) {
@@ -62,7 +61,7 @@ void startBattle(Session& game, const Match& match) {
     PlayerData& player = *ZVApp::playerData();
     player.setCurrentZone(FIRST_ZONE);
     player.setCurrentBattleId(match.battleId);
-    player.getZoneSessionData()->revivesRemaining = TOWER_REVIVES;
+    player.getZoneSessionData()->revivesRemaining = match.towerRevives;
     equip(*player.getWeaponData(), "weapons", match.weapon);
     equip(*player.getShieldData(), "shields", match.shield);
     equip(*player.getBagData(), "bags", match.bag);
@@ -79,7 +78,7 @@ void startBattle(Session& game, const Match& match) {
     if (match.prepare)
         match.prepare(*monster);
 
-    const int revives = match.type == Battle::Type::Tower ? TOWER_REVIVES : BattleSettings::UNLIMITED_REVIVES;
+    const int revives = match.type == Battle::Type::Tower ? match.towerRevives : BattleSettings::UNLIMITED_REVIVES;
     const BattleSettings settings(match.type, match.mechanic, match.direction, revives, match.world);
     LayerManager* screens = ZVApp::layerManager();
     screens->pushLayer(ZVLayerType::Battle, &player, monster.release(), settings);

@@ -26,6 +26,8 @@ struct Match {
     Battle::Type type = Battle::Type::Zone;
     BattleSettings::MechanicsType mechanic = BattleSettings::MechanicsType::None;
     BattleSettings::MechanicsBehavior direction = BattleSettings::MechanicsBehavior::Down;
+    /// In a tower, the revives that the floor still allows.
+    int towerRevives = 2;
     /// Last changes to the monster.
     std::function<void(CharacterData&)> prepare;
 };

@@ -1,15 +1,19 @@
+#include "battle/BattlePlayer.h"
 #include "battle/combatant/BattleSettings.h"
 #include "battle/spells/StatusEffect.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/BossIntro.h"
 #include "battleui/MonsterAbility.h"
+#include "battleui/result/BattleLossRevive.h"
 #include "battleui/result/BattleResult.h"
+#include "battleui/result/BattleWin.h"
 #include "battleui/tray/CharacterTray.h"
 #include "battleui/tray/EffectsPopup.h"
 #include "battleui/tray/TrayUI.h"
 #include "data/PlayerData.h"
 #include "data/content/ZVLookup.h"
 #include "drive/Arena.h"
+#include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "engine/Engine.h"
 #include "map/hud/HUDLayer.h"
@@ -90,6 +94,7 @@ void showAbility(Session& game) {
     banner->show("Natural Healing", nullptr);
 }
 
+/// Over a battle still in play, as when the player asks to leave it.
 BattleResult* addResult(Session& game, const BattleSettings& settings = {}) {
     static BattleSettings kept;
     kept = settings;
@@ -105,9 +110,36 @@ BattleSettings tower(int revives) {
             ""};
 }
 
+/// Fights the battle out, its loser left with a point of health, until the panel that ends it comes in.
+template <class Panel>
+void playToResult(Session& game, bool win, Match match = {.monster = MONSTER}) {
+    startBattle(game, match);
+    BattleBot bot(game);
+    (win ? bot.opponent() : bot.self()).getCharacterData()->setHealth(1);
+    while (bot.awaitTurn()) {
+        if (!win || !bot.playBestHand())
+            bot.pass();
+    }
+    game.until(
+        [&game] {
+            const Panel* panel = game.find<Panel>();
+            return panel && panel->isVisible();
+        },
+        "the result");
+}
+
+void showVictory(Session& game) {
+    playToResult<BattleWin>(game, true);
+}
+
 void showDefeat(Session& game, bool free) {
     ZVApp::playerData()->setTutorialReviveUsed(!free);
-    addResult(game)->showBattleLoss(true);
+    playToResult<BattleLossRevive>(game, false);
+}
+
+void showTowerDefeat(Session& game, int revives) {
+    playToResult<BattleLossRevive>(game, false,
+                                   {.monster = MONSTER, .type = Battle::Type::Tower, .towerRevives = revives});
 }
 
 void showRichForfeit(Session& game) {
@@ -136,14 +168,13 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"trays/ability", showAbility, Profile::Middle, 0.6},
     // The row cut at the window's foot fades out there, under the fade that says the list runs on.
     overlapping(Exhibit{"trays/effects-list", showEffectsList}, {{"", "m_edgeFade"}}),
-    Exhibit{"result/victory", [](Session& game) { addResult(game)->showBattleWin(1200, 35, false); }, Profile::Middle,
-            3},
+    Exhibit{"result/victory", showVictory, Profile::Middle, 3},
     Exhibit{"result/defeat", [](Session& game) { showDefeat(game, false); }},
     // The lesson's bubble stands just above the revive button, over the line that the lesson speaks for.
     overlapping(Exhibit{"result/defeat-free", [](Session& game) { showDefeat(game, true); }, Profile::Early},
                 {{"m_reviveInfo", ""}}),
-    Exhibit{"result/defeat-tower", [](Session& game) { addResult(game, tower(2))->showBattleLoss(true); }},
-    Exhibit{"result/defeat-tower-last", [](Session& game) { addResult(game, tower(0))->showBattleLoss(true); }},
+    Exhibit{"result/defeat-tower", [](Session& game) { showTowerDefeat(game, 2); }},
+    Exhibit{"result/defeat-tower-last", [](Session& game) { showTowerDefeat(game, 0); }},
     Exhibit{"result/forfeit", showRichForfeit},
     Exhibit{"result/forfeit-tower", [](Session& game) { addResult(game, tower(2))->showBattleForfeit(); }},
 };
