@@ -4,6 +4,7 @@
 #include "data/PlayerData.h"
 #include "drive/Arena.h"
 #include "drive/Session.h"
+#include "drive/TextFit.h"
 #include "engine/Engine.h"
 #include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
@@ -234,6 +235,36 @@ TEST_F(Result, TheForfeitStakesSitInTheOneHollowShown) {
         game.wait(0.5);
     }
     EXPECT_LT(shownWidth[false], shownWidth[true] * 0.75F);
+}
+
+/// The treasure runs from the least to the most precious, as the zone's loot and totals list it, and each count reads
+/// with the picture after it, not with the one before.
+TEST_F(Result, TheForfeitTreasureRunsFromAcornToChaliceEachCountBesideItsOwnPicture) {
+    constexpr float CLEAR_OF_THE_ONE_BEFORE = 8;
+    ZoneSessionData& session = *player->getZoneSessionData();
+    session.goldTreasureCount = 1;
+    session.bronzeTreasureCount = 12;
+    open()->showBattleForfeit();
+    game.wait(1);
+    const auto inWorld = [](const Node& node, const Rect& box) { return node.getNodeToWorldTransform().apply(box); };
+    float before = -1e6F;
+    const std::pair<const char*, const char*> leftToRight[] = {{"m_v0BronzeLabelBM", "m_bronzeTreasureNode"},
+                                                               {"m_v0SilverLabelBM", "m_silverTreasureNode"},
+                                                               {"m_v0GoldLabelBM", "m_goldTreasureNode"}};
+    for (const auto& [kind, place] : leftToRight) {
+        const auto* count = dynamic_cast<const Label*>(game.find(kind));
+        const Node* holder = game.find(place);
+        ASSERT_TRUE(count && holder && holder->getChildrenCount() == 1) << kind;
+        const Node& picture = *holder->getChildren().front();
+        const Rect letters = inWorld(*count, drive::textBounds(*count));
+        const Rect drawn = inWorld(picture, Rect(Vec2::ZERO, picture.getContentSize()));
+        const float ownGap = drawn.getMinX() - letters.getMaxX();
+        const float gapBefore = letters.getMinX() - before;
+        EXPECT_GE(ownGap, 0) << kind << " " << count->getString();
+        EXPECT_GE(gapBefore, CLEAR_OF_THE_ONE_BEFORE) << kind << " " << count->getString();
+        EXPECT_GT(gapBefore, ownGap) << kind << " " << count->getString();
+        before = drawn.getMaxX();
+    }
 }
 
 } // namespace
