@@ -1,5 +1,6 @@
 #include "drive/TowerVisit.h"
 
+#include "battle/combatant/CharacterData.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
 #include "map/session/ZoneSessionData.h"
@@ -8,6 +9,19 @@
 #include "shell/ZVApp.h"
 
 namespace drive {
+namespace {
+
+constexpr int TURNS_OF_A_FIGHT = 4;
+
+/// Credits what winning against the opponent would have, as a battle's end does.
+void beat(PlayerData& player, const TowerOpponent& opponent) {
+    CharacterData character(opponent.getCharacterPath());
+    player.consumeTarget(Battle::Type::Tower, &character, opponent.getBattleId(), -1,
+                         {.allowRepeatCoins = true, .allowRepeatRefillCoins = true});
+    player.getZoneSessionData()->accrueTurnBonus(TURNS_OF_A_FIGHT);
+}
+
+} // namespace
 
 void prepareTower(Session& game, const std::string& towerId) {
     ZVAssetManager* assets = ZVApp::getAssetManager();
@@ -27,9 +41,13 @@ void showTower(Session& game, const std::string& towerId, int floor, int defeate
         const int enemies = static_cast<int>(tower.floors[floor].enemies.size());
         player.setTowerStatus(towerId, floor);
         session.revivesRemaining = tower.floors[floor].revives;
-        for (int i = 0; i < std::min(defeated, enemies); ++i)
+        for (int i = 0; i < std::min(defeated, enemies); ++i) {
             session.setEnemyStatus(i, true);
+            beat(player, tower.floors[floor].enemies[i]);
+        }
         session.setBossStatus(defeated > enemies);
+        if (defeated > enemies)
+            beat(player, tower.floors[floor].boss);
     }
     showScreen(game, ZVLayerType::Tower);
 }
