@@ -1,6 +1,7 @@
 #include "battle/BattlePlayer.h"
 #include "battle/combatant/BattleSettings.h"
 #include "battle/spells/StatusEffect.h"
+#include "battle/table/PokerHandsLogic.h"
 #include "battleui/BattleLayer.h"
 #include "battleui/BossIntro.h"
 #include "battleui/MonsterAbility.h"
@@ -61,10 +62,29 @@ void showStatusEffects(Session& game) {
     }
 }
 
+/// As after the player's hand: its banner, and from under it the effect that the hand carried and that something
+/// turned away.
+engine::Node* showHandBanner(PokerHand hand) {
+    LayerManager* screens = ZVApp::layerManager();
+    screens->showCustomBattleBannerHandNotification(
+        ZVApp::stringForKey(PokerHandsLogic::getLocalizedStringKeyForHand(hand)),
+        PokerHandsLogic::getUniformColorsForHand(hand), PokerHandsLogic::getUniformStepsForHand(hand),
+        "se_poker_hand_organize", 0);
+    return screens->getNotificationTarget();
+}
+
+/// The monster's ability keeps off the burn.
 void showMitigations(Session& game) {
     const BattleLayer* battle = openBattle(game);
-    battle->getOpponentTray()->playEffectMitigationFromAbility(StatusEffectId::Burn, nullptr, nullptr);
-    battle->getPlayerTray()->playEffectMitigationFromDebuff(StatusEffectId::Poison, nullptr, nullptr);
+    Node* banner = showHandBanner(PokerHand::Flush);
+    battle->getOpponentTray()->playEffectMitigationFromAbility(StatusEffectId::Burn, nullptr, banner);
+}
+
+/// A debuff on the player makes the hand's poison forgotten.
+void showForgottenEffect(Session& game) {
+    const BattleLayer* battle = openBattle(game);
+    Node* banner = showHandBanner(PokerHand::Straight);
+    battle->getPlayerTray()->playEffectMitigationFromDebuff(StatusEffectId::Poison, nullptr, banner);
 }
 
 void showBossIntro(Session& game) {
@@ -163,6 +183,7 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"trays/hits", showHits, Profile::Middle, 0.95},
     Exhibit{"trays/status-effects", showStatusEffects, Profile::Middle, 2},
     Exhibit{"trays/mitigations", showMitigations, Profile::Middle, 0.5},
+    Exhibit{"trays/forgotten-effect", showForgottenEffect, Profile::Middle, 0.5},
     Exhibit{"trays/boss-intro", showBossIntro, Profile::Middle, 0.8},
     Exhibit{"trays/transformation", showTransformation, Profile::Middle, 0.45},
     Exhibit{"trays/ability", showAbility, Profile::Middle, 0.6},
