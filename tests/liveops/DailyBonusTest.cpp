@@ -110,6 +110,10 @@ TEST_F(DailyBonus, AMissedDayRestartsTheSeriesAsTheCalendarSays) {
     m_game.wait(1);
     EXPECT_FLOAT_EQ(xOf("tomorrowArrowLabel"), xOf("labelDay1"));
     EXPECT_FALSE(m_game.sees("checkMarkDay1"));
+    // What today gave stays marked as today's beside the way back.
+    ASSERT_TRUE(m_game.sees("todayArrowLabel"));
+    EXPECT_FLOAT_EQ(xOf("todayArrowLabel"), xOf("labelDay2"));
+    EXPECT_TRUE(m_game.sees("checkMarkDay2"));
     m_game.skip(DAY);
     m_game.until("Your next bonus is ready!", 2);
     m_game.tap("OK");

@@ -286,8 +286,4 @@ void DailyBonusPopup::showClaimedItemsOnPreviousDays() {
     }
     pointAt(m_tomorrowArrow, 0);
     fadeIn(m_tomorrowArrow);
-    // After a missed day, only the way back to Day 1 is pointed at, as the header says.
-    if (!m_calendar.m_onTime) {
-        fadeOut(m_todayArrow);
-    }
 }
