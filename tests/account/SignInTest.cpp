@@ -1,11 +1,13 @@
 #include "BuildSettings.h"
 #include "drive/Newcomer.h"
+#include "drive/Sight.h"
 #include "engine/Host.h"
 #include "shell/LoadingLayer.h"
 #include "shell/VersionUtil.h"
 #include "shell/popups/Shade.h"
 #include "system/Files.h"
 #include "tests/account/AccountSteps.h"
+#include "tests/support/Lettering.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -120,6 +122,34 @@ TEST(Landing, TheLegalLineUnderlinesTheLinkWordsFromTheirFirstLetter) {
     EXPECT_GT(line.getMinX(), text.getMinX() + measure->getContentSize().width + spaceWidth / 2);
     EXPECT_NEAR(line.getMaxX(), text.getMaxX(), 2);
 }
+
+/// Room between a line of the LOG IN button and the button's side, and the least size of its letters.
+constexpr float BUTTON_MARGIN = 20;
+constexpr float SMALLEST_LETTERS = 20;
+
+class LogInButton : public testing::TestWithParam<int> {};
+
+TEST_P(LogInButton, KeepsItsWordsClearOfItsEdgeAndReadable) {
+    Session game({.size = desktop::PixelSize{640, GetParam()}});
+    game.boot();
+    game.wait(1);
+    const drive::Sight sight;
+    const auto rectangleOf = [&](const char* name) {
+        const std::vector<drive::SeenNode> seen = sight.find(name);
+        return seen.empty() ? engine::Rect::ZERO : seen.front().rectangle;
+    };
+    const engine::Rect button = rectangleOf("m_fbButton");
+    ASSERT_GT(button.size.width, 0);
+    for (const char* name : {"m_fbLoginText", "m_fbRewardsText"}) {
+        const engine::Rect words = rectangleOf(name);
+        ASSERT_GT(words.size.width, 0) << name;
+        EXPECT_GE(words.getMinX() - button.getMinX(), BUTTON_MARGIN) << name;
+        EXPECT_GE(button.getMaxX() - words.getMaxX(), BUTTON_MARGIN) << name;
+        EXPECT_GE(letterSize(*static_cast<const engine::Label*>(game.find(name))), SMALLEST_LETTERS) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Landing, LogInButton, testing::Values(853, 960, 1136));
 
 TEST(Landing, AnUnknownFacebookUserGetsAnAccountAndTheReward) {
     Session game;
