@@ -78,6 +78,7 @@ TEST_F(Linking, ThePasswordRuleStandsQuietUntilAnUpdateFindsAFault) {
     drive::showPopup(m_game, Popup::Type::SecureGuestAccount);
     const std::string rule = ZVApp::stringForKey("account_password_length_requirement");
     m_game.until(rule);
+    EXPECT_EQ(rule, "Password must be at least 6 characters long.") << "the account forms' words";
     const engine::Color3B standing = inkOf(m_game, rule);
 
     m_game.tap("m_displayNameContainer");
@@ -93,6 +94,8 @@ TEST_F(Linking, DecliningForGoodEndsTheAsking) {
     constexpr int TWO_DAYS = 2 * 86400;
     for (const bool forGood : {false, true}) {
         drive::showPopup(m_game, Popup::Type::SecureGuestAccount);
+        // In the sign-in notice's words.
+        EXPECT_TRUE(m_game.sees(ZVApp::stringForKey("account_alert_do_not_show_again")));
         if (forGood)
             m_game.tap("m_checkboxText");
         m_game.back();
