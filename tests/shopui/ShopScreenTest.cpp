@@ -110,6 +110,16 @@ void readyTheFirstVisit() {
     items().addNewWeaponItem("Weapon0", false);
 }
 
+/// Boots the game for the first visit and opens the weapon shop, up to its first lesson's bubble.
+void openTheWeaponShopsFirstLesson(Session& game) {
+    game.boot();
+    readyTheFirstVisit();
+    openShop(game);
+    game.tap("weaponBtn");
+    game.until("This is the Weapon Shop.");
+    game.wait(1);
+}
+
 /// From the weapon shop's first lesson: takes the free weapon through its lessons and goes back, up to the step
 /// that points at the bag's button.
 void takeTheFreeWeaponAndGoBack(Session& game) {
@@ -270,12 +280,7 @@ TEST_P(WeaponLessonsOnAScreen, TheirBubblesCutNoWordOfThePage) {
 // The owned tag in the side bar and the one that the marks lesson explains say so in words as large as the others.
 TEST_P(WeaponLessonsOnAScreen, WriteOwnedOnItsTagsAtTheSizeOfTheOtherWords) {
     Session game({.profile = drive::Profile::Early, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    readyTheFirstVisit();
-    openShop(game);
-    game.tap("weaponBtn");
-    game.until("This is the Weapon Shop.");
-    game.wait(1);
+    openTheWeaponShopsFirstLesson(game);
     EXPECT_EQ(drive::Sight().find("OWNED").size(), 2u) << "the free weapon's tag and the lesson's";
     EXPECT_THAT(drive::findSmallText(), testing::Not(testing::Contains(testing::HasSubstr("OWNED"))));
 }
@@ -413,12 +418,7 @@ protected:
 // Each bubble holds its words and its button inside its edge, no button of the page peeks out from under it, and the
 // shade stands behind the bubbles that wait for their button over a lit part of the page.
 TEST_P(ShopLessonBubbles, OfTheFirstVisitHoldTheirButtonsInsideAndLeaveNoButtonPeekingOut) {
-    game.boot();
-    readyTheFirstVisit();
-    openShop(game);
-    game.tap("weaponBtn");
-    game.until("This is the Weapon Shop.");
-    game.wait(1);
+    openTheWeaponShopsFirstLesson(game);
     EXPECT_THAT(partsPeekingOut(game, game.find<ZVSpriteHole>()->getHole()), testing::IsEmpty()) << "the marks' bubble";
     EXPECT_THAT(tilesHalfShaded(game, game.find<ZVSpriteHole>()->getHole()), testing::IsEmpty()) << "the marks' bubble";
     game.tap("Next");
