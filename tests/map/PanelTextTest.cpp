@@ -18,10 +18,8 @@ class PanelText : public testing::TestWithParam<const char*> {};
 
 TEST_P(PanelText, NoLettersAreUnderTheSmallestSize) {
     const drive::Exhibit exhibit = drive::exhibitsMatching(GetParam()).front();
-    drive::Session game({.profile = exhibit.profile, .size = desktop::PixelSize{640, SHORT_SCREEN}});
-    game.boot();
-    exhibit.show(game);
-    game.wait(exhibit.settleSeconds);
+    drive::Session game(drive::optionsFor(exhibit, SHORT_SCREEN));
+    drive::showExhibit(game, exhibit);
     std::vector<std::string> small;
     const drive::Sight sight;
     for (const drive::SeenNode& seen : sight.nodes()) {

@@ -211,10 +211,8 @@ class AccountDetailsAtHeight : public testing::TestWithParam<int> {};
 
 TEST_P(AccountDetailsAtHeight, NamesTheNameBoxAndKeepsEveryWordAtTwentyUnits) {
     const drive::Exhibit exhibit = drive::exhibitsMatching("settings/account-details").front();
-    Session game({.profile = exhibit.profile, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    exhibit.show(game);
-    game.wait(exhibit.settleSeconds);
+    Session game(drive::optionsFor(exhibit, GetParam()));
+    drive::showExhibit(game, exhibit);
     std::vector<const engine::Label*> labels;
     collectShownLabels(game.find<AccountInfoMenu>(), labels);
     ASSERT_FALSE(labels.empty());

@@ -102,10 +102,8 @@ class MagicListOverTheBook : public testing::TestWithParam<int> {};
 
 TEST_P(MagicListOverTheBook, LeavesTheBooksTitleAndButtonsWhole) {
     const drive::Exhibit exhibit = drive::exhibitsMatching("menus/magic-list").front();
-    drive::Session game({.profile = exhibit.profile, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    exhibit.show(game);
-    game.wait(exhibit.settleSeconds);
+    drive::Session game(drive::optionsFor(exhibit, GetParam()));
+    drive::showExhibit(game, exhibit);
     const engine::Node* panel = game.find<MagicPopup>()->getChildren().front();
     const engine::Rect list =
         panel->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, panel->getContentSize()));
@@ -122,10 +120,8 @@ class BookLayout : public testing::TestWithParam<int> {
 protected:
     void show(const char* name) {
         const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
-        m_game.emplace(drive::SessionOptions{.profile = exhibit.profile, .size = desktop::PixelSize{640, GetParam()}});
-        m_game->boot();
-        exhibit.show(*m_game);
-        m_game->wait(exhibit.settleSeconds);
+        m_game.emplace(drive::optionsFor(exhibit, GetParam()));
+        drive::showExhibit(*m_game, exhibit);
     }
 
     std::optional<drive::Session> m_game;

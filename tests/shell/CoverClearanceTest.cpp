@@ -16,16 +16,6 @@ using namespace engine;
 
 namespace {
 
-drive::SessionOptions optionsFor(const drive::Exhibit& exhibit, int height) {
-    return {.profile = exhibit.profile, .size = desktop::PixelSize{640, height}};
-}
-
-void show(Session& game, const drive::Exhibit& exhibit) {
-    game.boot();
-    exhibit.show(game);
-    game.wait(exhibit.settleSeconds);
-}
-
 constexpr const char* SHOP_BUTTON = "m_shopButton";
 constexpr const char* SHOP_CAPTION = "m_shopLabelBM";
 
@@ -54,8 +44,8 @@ class UnderAShade : public testing::TestWithParam<Behind> {};
 
 TEST_P(UnderAShade, TheScreenBehindStaysWhole) {
     const drive::Exhibit exhibit = drive::exhibitsMatching(GetParam().exhibit).front();
-    Session game(optionsFor(exhibit, GetParam().height));
-    show(game, exhibit);
+    Session game(drive::optionsFor(exhibit, GetParam().height));
+    drive::showExhibit(game, exhibit);
     EXPECT_TRUE(game.sees(GetParam().shown));
 }
 

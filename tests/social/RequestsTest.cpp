@@ -228,9 +228,7 @@ TEST_F(Requests, EachFriendsWholeNameStandsAListsMarginFromItsPictureAndItsCheck
 TEST(Inbox, ItsLastRowInViewFadesOutWhileMoreMessagesLieBelow) {
     const drive::Exhibit inbox = drive::exhibitsMatching("social/inbox").front();
     drive::Session game({.profile = inbox.profile});
-    game.boot();
-    inbox.show(game);
-    game.wait(inbox.settleSeconds);
+    drive::showExhibit(game, inbox);
     EXPECT_TRUE(game.sees("m_edgeFade"));
     const engine::Rect well = screenBox(game.find("m_well"));
     game.drag({well.getMidX(), well.getMinY() + 40}, {well.getMidX(), well.getMaxY() - 40});

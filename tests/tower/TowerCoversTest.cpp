@@ -30,11 +30,8 @@ std::vector<std::string> cutWordsOfThePage() {
 /// A game at that height showing the exhibit, settled.
 std::unique_ptr<drive::Session> showing(const std::string& name, int height) {
     const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
-    auto game = std::make_unique<drive::Session>(
-        drive::SessionOptions{.profile = exhibit.profile, .size = desktop::PixelSize{640, height}});
-    game->boot();
-    exhibit.show(*game);
-    game->wait(exhibit.settleSeconds);
+    auto game = std::make_unique<drive::Session>(drive::optionsFor(exhibit, height));
+    drive::showExhibit(*game, exhibit);
     return game;
 }
 

@@ -86,10 +86,8 @@ std::string listed(const std::vector<std::string>& words) {
 TEST_P(LessonWords, LieWhollyUnderABubbleOrBesideIt) {
     const auto& [name, height] = GetParam();
     const drive::Exhibit lesson = drive::exhibitsMatching(name).front();
-    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, height}});
-    game.boot();
-    lesson.show(game);
-    game.wait(lesson.settleSeconds);
+    drive::Session game(drive::optionsFor(lesson, height));
+    drive::showExhibit(game, lesson);
     ASSERT_NE(game.find<TutorialText>(), nullptr);
     const std::vector<std::string> cut = wordsCutByBubbles([&](const Node* node) { return mayBeCut(name, node); });
     EXPECT_TRUE(cut.empty()) << name << " at 640x" << height << " cuts" << listed(cut);
@@ -110,10 +108,8 @@ INSTANTIATE_TEST_SUITE_P(BeforeABattle, LessonWords,
 // above it: both stay, whole and dimmed, rather than leave the panel bare.
 TEST_P(BookLessonWords, LeaveTheNameAndTheMagicRowWholeUnderTheShade) {
     const drive::Exhibit lesson = drive::exhibitsMatching("loadout/lesson-book").front();
-    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
-    game.boot();
-    lesson.show(game);
-    game.wait(lesson.settleSeconds);
+    drive::Session game(drive::optionsFor(lesson, GetParam()));
+    drive::showExhibit(game, lesson);
     ASSERT_TRUE(ZVApp::layerManager()->getTutorialLayer()->dimsTheScreen());
     EXPECT_TRUE(game.sees("m_name") && game.sees("m_unlockSpellsLabel"));
     const std::vector<std::string> cut = wordsCutByBubbles();

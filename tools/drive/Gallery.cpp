@@ -25,6 +25,17 @@ std::vector<Exhibit> exhibitsMatching(const std::string& pattern) {
     return exhibits;
 }
 
+SessionOptions optionsFor(const Exhibit& exhibit, int height) {
+    return {.profile = exhibit.profile, .size = desktop::PixelSize{640, height}};
+}
+
+void showExhibit(Session& game, const Exhibit& exhibit) {
+    if (exhibit.bootsGame)
+        game.boot();
+    exhibit.show(game);
+    game.wait(exhibit.settleSeconds);
+}
+
 void showScreen(Session& game, ZVLayerType type) {
     LayerManager* screens = ZVApp::layerManager();
     screens->pushLayer(type, false, false, ZVLayerType::None);

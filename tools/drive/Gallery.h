@@ -51,6 +51,12 @@ inline Exhibit overlapping(Exhibit exhibit, std::vector<MeantOverlap> meant) {
 /// Those whose name holds the pattern, which may have wildcards. Throws Failure when there is none.
 std::vector<Exhibit> exhibitsMatching(const std::string& pattern);
 
+/// A game for the exhibit: its ready-made player, on a screen 640 wide and this high.
+SessionOptions optionsFor(const Exhibit& exhibit, int height);
+
+/// Boots the game when the exhibit needs it, brings the exhibit up and plays on until its entrances have ended.
+void showExhibit(Session& game, const Exhibit& exhibit);
+
 /// These ask the screen manager directly, and play until the thing has come in.
 void showScreen(Session& game, ZVLayerType type);
 void showPopup(Session& game, Popup::Type type, const engine::Value& attribute = {});

@@ -83,10 +83,7 @@ bool photograph(const Exhibit& exhibit, const fs::path& folder, SessionOptions o
     std::vector<CoveredText> cut;
     std::vector<std::string> lone;
     try {
-        if (exhibit.bootsGame)
-            game.boot();
-        exhibit.show(game);
-        game.wait(exhibit.settleSeconds);
+        showExhibit(game, exhibit);
         faults = findMisfitText();
         std::ranges::move(findSmallText(smallestTextOf(exhibit)), std::back_inserter(faults));
         lone = findLoneWords();
