@@ -1,5 +1,6 @@
 #include "account/screens/AccountInfoMenu.h"
 #include "audio/Output.h"
+#include "data/PlayerData.h"
 #include "data/SettingValues.h"
 #include "drive/Gallery.h"
 #include "engine/text/Label.h"
@@ -15,6 +16,8 @@
 #include "tests/support/Lettering.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <thread>
@@ -313,4 +316,19 @@ TEST(Settings, AStoreThatAnswersARestoreAfterTheSettingsHaveGoneStillEndsItsProc
     java::callNative(activity, "requestProductsData", none, none, none, none);
     game.untilGone("Contacting the store...");
     game.until(ZVApp::stringForKey("store_not_available"));
+}
+
+TEST(Settings, ARestoreWithNothingBoughtSaysSoAndDoesNotAskToTryAgain) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+    game.tap("restoreButton");
+    game.until(ZVApp::stringForKey("restore_failed"));
+    EXPECT_FALSE(ZVApp::playerData()->getInfiniteEnergyAvailable());
+    const auto* body = dynamic_cast<const engine::Label*>(game.find("bodyLabel"));
+    ASSERT_NE(body, nullptr);
+    // The store answered: it holds nothing to give back, and a later try would find the same.
+    EXPECT_THAT(body->getString(), testing::Not(testing::HasSubstr("try again")));
+    EXPECT_THAT(body->getString(), testing::HasSubstr("Infinite Energy"));
 }
