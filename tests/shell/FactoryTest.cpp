@@ -2,6 +2,8 @@
 #include "drive/Arena.h"
 #include "drive/Gallery.h"
 #include "drive/TowerVisit.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "liveops/TriggeredPopupManager.h"
 #include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
@@ -214,4 +216,25 @@ TEST_F(Factories, EveryGeneralAlertStandsUnderATitledRibbon) {
         EXPECT_NE(game.sees("headerLabel"), game.sees("ribbonLabel")) << title;
         layers().closeAlertProcessingPopup(false);
     }
+}
+
+// How tall a title's capitals stand on the screen, shrunk to fit as they are, in world units.
+float capitalHeight(const engine::Node* node) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || !label->getFont()) {
+        return 0;
+    }
+    const float worldUnit = label->convertToWorldSpace({0, 1}).y - label->convertToWorldSpace({0, 0}).y;
+    return label->getFont()->getGlyph(U'N').size.height * label->getFitScale() * worldUnit;
+}
+
+TEST_F(Factories, TheErrorPopupsTitleIsWrittenAsBigAsTheAlertsTitles) {
+    // A short title, which no ribbon shrinks.
+    drive::showAlert(game, Popup::AlertType::BagNotAvailable);
+    const float alertTitle = capitalHeight(game.find("NOT RIGHT NOW"));
+    layers().closeAlertProcessingPopup(false);
+    ASSERT_GT(alertTitle, 0);
+
+    drive::showPopup(game, Popup::Type::GeneralError, std::string("NOT SAVED|Your progress can't be saved."));
+    EXPECT_NEAR(capitalHeight(game.find("NOT SAVED")), alertTitle, 0.5);
 }
