@@ -83,7 +83,8 @@ private:
 
     void showAchievements() {
         const Json::Value unlocked = unlocks();
-        Dialog dialog{.title = "ACHIEVEMENTS", .buttons = {{"CLOSE"}}, .backButton = 0};
+        // Its only button leaves the list, and leaving buttons are red.
+        Dialog dialog{.title = "ACHIEVEMENTS", .buttons = {{"CLOSE", Dialog::Colour::Red}}, .backButton = 0};
         int count = 0;
         for (std::size_t i = 0; i < ACHIEVEMENT_TEXTS.size(); ++i) {
             const bool done = unlocked.isMember(ACHIEVEMENT_NAMES[i]);

@@ -44,7 +44,8 @@ void showOffer(Session& game) {
 }
 
 void showList(Session& game) {
-    desktop::Dialog dialog{.title = "A LIST", .body = "A long list scrolls.", .buttons = {{"CLOSE"}}};
+    desktop::Dialog dialog{
+        .title = "A LIST", .body = "A long list scrolls.", .buttons = {{"CLOSE", desktop::Dialog::Colour::Red}}};
     for (const char* name : {"Ada", "Bertram", "Cosima", "Dov", "Edda", "Falk", "Greta"})
         dialog.rows.push_back({name, "A line of detail", "icon_gift.png", dialog.rows.size() > 2});
     game.host().showDialog(dialog);
