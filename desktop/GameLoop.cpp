@@ -36,13 +36,17 @@ void paste() {
 } // namespace
 
 GameLoop::GameLoop(Host& host, Window& window) : m_host(host), m_window(window) {
+    openEngine(window);
+    followTextInput(false);
+    engine::host::setTextInputObserver(followTextInput);
+}
+
+void GameLoop::openEngine(Window& window) {
     const PixelSize shape = window.drawableSize().portraitPart();
     engine::host::open(toSize(shape));
     window.keepShape(shape);
     engine::host::setBandColor(BAND_COLOR);
-    fitToWindow();
-    followTextInput(false);
-    engine::host::setTextInputObserver(followTextInput);
+    engine::host::resize(toSize(window.drawableSize()));
 }
 
 void GameLoop::run() {

@@ -19,6 +19,9 @@ public:
     /// Opens the engine on the window.
     GameLoop(Host& host, Window& window);
 
+    /// Opens the engine on the window and fits its picture to it, once in the program's life.
+    static void openEngine(Window& window);
+
     /// Returns when the player has closed the game, which is then in the background.
     void run();
 

@@ -110,6 +110,10 @@ void Window::show() {
     SDL_ShowWindow(m_window);
 }
 
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(m_window, title.c_str());
+}
+
 Window::~Window() {
     close();
 }

@@ -42,6 +42,7 @@ public:
     /// show bands beside it: the window manager is asked to keep that shape instead.
     void keepShape(PixelSize shape);
     void show();
+    void setTitle(const std::string& title);
     void present();
 
 private:

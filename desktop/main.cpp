@@ -4,6 +4,7 @@
 #include "desktop/LogFile.h"
 #include "desktop/Paths.h"
 #include "desktop/StartError.h"
+#include "desktop/StartFailure.h"
 #include "desktop/SystemOutside.h"
 #include "desktop/Window.h"
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -58,16 +60,36 @@ void addOptions(CLI::App& app, Options& options) {
                "there is nothing it may close it asks whether to quit. F11 switches full screen.");
 }
 
-/// The log begins once the data folder is the game's, so that a second copy leaves the first one's alone.
-void play(const Options& options, std::optional<desktop::LogFile>& log) {
+/// Why the game cannot start goes to its log or the terminal, and to the player in a window: the game's own, drawn as
+/// the game draws its notices, while there is one that the engine has not yet been opened on.
+void tellStartFailure(const std::string& reason, const std::optional<desktop::LogFile>& log, desktop::Window* window) {
+    const std::string line = "zavrelik: " + reason;
+    if (log)
+        log->tell(line);
+    else
+        std::cerr << line << '\n';
+    if (!window || !desktop::showStartFailure(*window, reason))
+        desktop::Window::showStartFailure(reason);
+}
+
+/// The log begins once the data folder is the game's, so that a second copy leaves the first one's alone. False when
+/// the game could not start, which the player has been told.
+bool play(const Options& options, std::optional<desktop::LogFile>& log) {
     desktop::Window window(options.window);
     desktop::SystemOutside outside;
-    desktop::Host host(options.host, outside);
-    log.emplace(host.dataFolder(), options.verbose);
+    std::unique_ptr<desktop::Host> host;
+    try {
+        host = std::make_unique<desktop::Host>(options.host, outside);
+    } catch (const desktop::StartError& error) {
+        tellStartFailure(error.what(), log, &window);
+        return false;
+    }
+    log.emplace(host->dataFolder(), options.verbose);
     window.show();
-    desktop::GameLoop loop(host, window);
-    host.launch();
+    desktop::GameLoop loop(*host, window);
+    host->launch();
     loop.run();
+    return true;
 }
 
 } // namespace
@@ -87,14 +109,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::optional<desktop::LogFile> log;
     try {
-        play(options, log);
+        if (!play(options, log))
+            return EXIT_FAILURE;
     } catch (const desktop::StartError& error) {
-        const std::string line = std::string("zavrelik: ") + error.what();
-        if (log)
-            log->tell(line);
-        else
-            std::cerr << line << '\n';
-        desktop::Window::showStartFailure(error.what());
+        tellStartFailure(error.what(), log, nullptr);
         return EXIT_FAILURE;
     }
     // The game has no orderly end: its threads may still be using what static destructors would take away. Nor does

@@ -106,19 +106,25 @@ TEST_F(Programs, TheGameLogsToItsDataFolderAndTellsTheTerminalOnlyWhatThePlayerC
 TEST_F(Programs, ASecondCopyOnTheSameDataFolderSaysWhyInAWindowToo) {
     const VirtualDisplay display;
     const std::string data = m_work.path() + "data/";
-    // The message waits for a key, and a window takes keys only once it is mapped and has the focus.
+    // The message waits for a key, and a window takes keys only once it is mapped and has the focus. It is the game's
+    // own window, as large as the first copy's, rather than a small box of the system's.
     const std::string game = "zavrelik --data-dir " + data +
                              " 2>/dev/null & first=$!\n"
                              "within shown Zavrelik >/dev/null\n"
+                             "xdotool getwindowgeometry $(shown Zavrelik) | grep Geometry\n"
                              "zavrelik --data-dir " +
                              data +
                              " & second=$!\n"
                              "within shownUtf8 'Zavrelik cannot start' >/dev/null\n"
+                             "xdotool getwindowgeometry $(shownUtf8 'Zavrelik cannot start') | grep Geometry\n"
                              "xdotool windowfocus --sync $(shownUtf8 'Zavrelik cannot start') key Return\n"
                              "wait $second; echo exit $?\n"
                              "kill -TERM $first; wait $first\n";
     EXPECT_EQ(onDisplay(display, game), 0);
-    EXPECT_EQ(m_output, "zavrelik: another copy of the game is using " + data + "\nexit 1\n");
+    const std::string firstWindow = m_output.substr(0, m_output.find('\n') + 1);
+    EXPECT_THAT(firstWindow, testing::StartsWith("  Geometry: "));
+    EXPECT_EQ(m_output,
+              firstWindow + "zavrelik: another copy of the game is using " + data + "\n" + firstWindow + "exit 1\n");
 }
 
 TEST_F(Programs, AWindowTallerThanTheScreenIsMadeSmallerToFitOnItAndCarriesTheIcon) {
