@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace {
 
 using testing::ElementsAre;
@@ -268,6 +270,29 @@ TEST_F(PreBattle, ASlotWithoutSpellsOnlyShowsANotice) {
     game.untilGone("no magic for this slot");
     edit(SpellMode::HardCurrency);
     EXPECT_TRUE(game.sees("m_actionButton"));
+}
+
+// Orchard Lane is played before magic opens, under the locked magic row: the panel's tips there say nothing of the
+// magic slots that the player cannot use yet, though they may speak of spells to learn.
+TEST(PreBattleTips, BeforeMagicOpensSayNothingOfTheMagicSlots) {
+    drive::Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    ZoneMapLayer* zone = drive::enterZone(game, 3);
+    drive::rewindTutorialTo(ZVTutorial::Sequence::CompleteFirstZone);
+    ASSERT_FALSE(ZVApp::playerData()->hasMagicEnabled());
+    zone->createPreBattle(drive::characterNamed("mob_rat_forest"));
+    game.wait(1);
+    const auto* panel = game.find<PreBattleNode>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->getOverrideTip());
+    ASSERT_TRUE(game.sees("m_unlockSpellsLabel"));
+    ASSERT_FALSE(panel->getTipPool().empty());
+    const std::regex slots("\\bmagic\\b|paid spell", std::regex::icase);
+    for (const std::string& tip : panel->getTipPool()) {
+        EXPECT_FALSE(std::regex_search(tip, slots)) << tip;
+    }
+    const std::string shown = dynamic_cast<engine::Label*>(game.find("m_notificationLabel"))->getString();
+    EXPECT_THAT(panel->getTipPool(), testing::Contains(shown));
 }
 
 // The zone keeps its HUD above the panel, so on the shortest screen the panel must end above the book tab, the refill

@@ -43,6 +43,8 @@ public:
     /// While set, the host supplies the tip and none is drawn.
     void setOverrideTip(bool overrideTip) { m_overrideTip = overrideTip; }
     bool getOverrideTip() const { return m_overrideTip; }
+    /// The tips that opening may draw from: those of the zone whose record is loaded.
+    const std::vector<std::string>& getTipPool() const { return m_tipPool; }
     void setAttributeText(const std::string& text);
     void setNotificationText(const std::string& text);
     void setBoardMechanics(BoardEffects::Mechanics::Type type, BoardEffects::Mechanics::Behavior behavior);
