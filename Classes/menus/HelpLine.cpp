@@ -102,7 +102,8 @@ bool HelpLine::isOnBox(const Touch* touch) const {
 }
 
 bool HelpLine::touchBegan(Touch* touch, Event* /*event*/) {
-    return isOnBox(touch);
+    // The wheel scrolls the list over a title as beside it, and opens nothing.
+    return !touch->isFromWheel() && isOnBox(touch);
 }
 
 void HelpLine::touchEnded(Touch* touch, Event* /*event*/) {

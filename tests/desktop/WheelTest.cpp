@@ -1,8 +1,11 @@
+#include "battleui/loadout/PreBattleNode.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
 #include "drive/Session.h"
 #include "map/hud/HUDLayer.h"
+#include "map/panels/PreZoneGoals.h"
 #include "map/world/WorldMap.h"
+#include "map/world/ZoneIcon.h"
 #include "map/zone/EnemySpot.h"
 #include "map/zone/ZoneMap.h"
 #include "map/zone/ZoneMapLayer.h"
@@ -44,6 +47,13 @@ TEST(Wheel, ScrollsTheHelpPopupUnderThePointerAndNothingBesideIt) {
     EXPECT_FLOAT_EQ(view->getContentOffset().y, top + 120);
     game.wait(1);
     EXPECT_NE(game.find<HelpPopup>(), nullptr);
+
+    // Over a title of the list at its end, the wheel scrolls it back all the same.
+    game.run("wheel 320 300 -30");
+    const float end = view->getContentOffset().y;
+    const engine::Node* title = game.find("World Map");
+    game.wheel(title->convertToWorldSpace(Vec2(title->getContentSize() / 2)), 2);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, end - 120);
     keepShot(game, "wheel-help.png");
 }
 
@@ -62,6 +72,22 @@ TEST(Wheel, ScrollsTheWorldMapAsADragWould) {
     game.wait(1);
     EXPECT_LT(map->getPositionY(), down);
     keepShot(game, "wheel-world-map.png");
+
+    // Over a zone's button the wheel scrolls the map by as much, both ways, and opens nothing.
+    const auto onIcon = [map] {
+        const ZVControlButton* button = map->getCurrentFocusedZoneIcon(true)->getButton();
+        return button->convertToWorldSpace(Vec2(button->getContentSize() / 2));
+    };
+    const float before = map->getPositionY();
+    game.wheel(onIcon(), -1);
+    game.wait(1);
+    const float lower = map->getPositionY();
+    EXPECT_GT(lower, before);
+    game.wheel(onIcon(), 1);
+    game.wait(1);
+    EXPECT_LT(map->getPositionY(), lower);
+    game.wait(1);
+    EXPECT_EQ(game.find<PreZoneGoals>(), nullptr);
 }
 
 /// The zone that the middle profile has reached.
@@ -85,12 +111,27 @@ TEST(Wheel, ScrollsTheZoneMapAsADragWould) {
     game.drag({560, 300}, {560, 480});
     EXPECT_EQ(map->getPosition(), foot);
 
-    // A drag that begins on a spot leaves the map where it is, and so does the wheel there; nor does it walk.
+    // Over a spot the wheel scrolls both ways all the same, and walks nowhere; a drag that begins on a spot leaves the
+    // map where it is, also where it slides off the spot.
     const int node = ZVApp::playerData()->getCurrentNode();
-    game.wheel(map->getEnemySpotById(0)->convertToWorldSpace({0, 20}), 3);
+    const EnemySpot* spot = map->getEnemySpotById(0);
+    const auto onSpot = [spot] { return spot->convertToWorldSpace({0, 20}); };
+    game.wheel(onSpot(), 3);
+    EXPECT_EQ(map->getPosition(), foot - Vec2(0, 180));
+    game.wheel(onSpot(), -2);
+    EXPECT_EQ(map->getPosition(), foot - Vec2(0, 60));
+    const Vec2 start = onSpot();
+    game.press(start);
+    game.move(start + Vec2(0, 10));
+    game.move(start + Vec2(0, 150));
+    game.release();
+    EXPECT_EQ(map->getPosition(), foot - Vec2(0, 60));
+    // A touchpad's small turn is not held back like a finger's first jitter.
+    game.wheel(onSpot(), -1.f / 32);
+    EXPECT_EQ(map->getPosition(), foot - Vec2(0, 60 - 1.875f));
     game.wait(1);
-    EXPECT_EQ(map->getPosition(), foot);
     EXPECT_EQ(ZVApp::playerData()->getCurrentNode(), node);
+    EXPECT_EQ(game.find<PreBattleNode>(), nullptr);
 }
 
 } // namespace

@@ -6,13 +6,18 @@ namespace {
 
 class Controls : public WidgetStage {
 protected:
-    /// Covers (50, 75) to (150, 125).
-    ControlButton* showButton() {
+    /// Covers (50, 75) to (150, 125), of the scene unless given another parent.
+    ControlButton* showButton(Node* parent = nullptr) {
         auto* button =
             ControlButton::create(Label::createWithBMFont("mono.fnt", "Go"), Scale9Sprite::create("white.png"));
         button->setPreferredSize({100, 50});
         button->addHandler([this](Ref*, ControlEvent event) { m_events.push_back(event); }, ControlEvent::All);
-        return show(button, {100, 100});
+        if (!parent) {
+            return show(button, {100, 100});
+        }
+        button->setPosition({100, 100});
+        parent->addChild(button);
+        return button;
     }
 
     std::vector<ControlEvent> m_events;
@@ -105,21 +110,20 @@ TEST_F(Controls, AScrollViewClampsOrBouncesAndReportsEveryRelease) {
 }
 
 TEST_F(Controls, TheWheelDragsTheScrollViewUnderThePointerByItsWholeLengthAndTapsNothing) {
-    using enum ControlEvent;
-    // The view takes no touch for itself alone, so the button below it gets this one too.
-    showButton();
     ScrollView* view = show(ScrollView::create({200, 200}));
     ScrollWatcher watcher;
     view->setDirection(ScrollView::Direction::Vertical);
     view->setContentSize({200, 1000});
     view->setContentOffset({0, -800});
     view->setDelegate(&watcher);
+    // A line of the list under the pointer, which takes a finger's touch for itself alone.
+    showButton(view->getContainer())->setPosition(Vec2(100, 100) - view->getContentOffset());
 
     // Toward the player, which shows what lies further down, past the slop that would hold back a finger's first move.
     host::wheel({100, 100}, {0, -1.5f});
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -710));
     EXPECT_EQ(watcher.dragging, (std::vector{true, false}));
-    EXPECT_EQ(m_events, (std::vector{TouchDown, DragExit, TouchCancel}));
+    EXPECT_TRUE(m_events.empty());
 
     // Neither the content's end, nor a place beside the view, nor a finger that is down lets it go further.
     for (int turn = 0; turn < 20; ++turn) {
@@ -133,6 +137,17 @@ TEST_F(Controls, TheWheelDragsTheScrollViewUnderThePointerByItsWholeLengthAndTap
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
     host::wheel({100, 190}, {0, 1});
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -60));
+}
+
+TEST_F(Controls, TheWheelLeavesTheTypingBeWhereverThePointerRests) {
+    EditBox* box = show(EditBox::create({200, 40}, Scale9Sprite::create()), {300, 300});
+    tap({300, 300});
+    ASSERT_TRUE(box->isEditing());
+    host::wheel({300, 300}, {0, 1});
+    host::wheel({100, 100}, {0, -1});
+    EXPECT_TRUE(box->isEditing());
+    tap({100, 100});
+    EXPECT_FALSE(box->isEditing());
 }
 
 TEST_F(Controls, AnEditBoxCountsCharactersMasksAndGivesUpTheKeyboard) {

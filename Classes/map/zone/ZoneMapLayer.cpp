@@ -208,8 +208,12 @@ bool ZoneMapLayer::onTouchBegan(Touch* touch, Event* /*event*/) {
     if (isCameraMoving()) {
         return false;
     }
-    m_dragging = false;
-    m_zoneMap->touchesBegan(touch);
+    // A wheel scrolls wherever the pointer rests and by all of its turn: it takes no spot, which would hold the map
+    // still, and taps nothing.
+    m_dragging = touch->isFromWheel();
+    if (!touch->isFromWheel()) {
+        m_zoneMap->touchesBegan(touch);
+    }
     return true;
 }
 

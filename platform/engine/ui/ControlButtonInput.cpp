@@ -23,7 +23,8 @@ bool ControlButton::isTouchInside(Touch* touch) {
 }
 
 bool ControlButton::onTouchBegan(Touch* touch, Event*) {
-    if (!isAvailable() || !isTouchInside(touch)) {
+    // A wheel scrolls what lies under the pointer and presses nothing.
+    if (touch->isFromWheel() || !isAvailable() || !isTouchInside(touch)) {
         return false;
     }
     m_pushed = true;

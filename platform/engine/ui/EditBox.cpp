@@ -196,6 +196,10 @@ void EditBox::setEnabled(bool enabled) {
 }
 
 bool EditBox::onTouchBegan(Touch* touch, Event* event) {
+    // Scrolling the page with the wheel leaves the typing where it is.
+    if (touch->isFromWheel()) {
+        return false;
+    }
     if (ControlButton::onTouchBegan(touch, event)) {
         return true;
     }
