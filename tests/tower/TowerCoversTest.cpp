@@ -2,12 +2,14 @@
 // words at their edges makes way.
 
 #include "drive/Gallery.h"
+#include "drive/Sight.h"
 #include "drive/TextCover.h"
 #include "map/hud/HUDLayer.h"
 #include "map/hud/ZoneHealth.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tests/support/Ancestry.h"
+#include "tower/LootTable.h"
 #include "tower/TowerMain.h"
 
 #include <gmock/gmock.h>
@@ -99,3 +101,30 @@ TEST_P(TowerHeader, TheTowersNameStandsBesideTheCoinCountOrElseInTheMiddleOfTheB
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TowerHeader, testing::Values("tower/floors", "tower/enemies", "tower/boss"));
+
+class LootTableOverThePage : public testing::TestWithParam<int> {};
+
+/// Under the table's shade the page stays whole beside it: its title above the ribbon, where on the tallest screen the
+/// ribbon's top ran through "Choose a floor".
+TEST_P(LootTableOverThePage, ItsRibbonLeavesThePagesTitleWhole) {
+    const auto game = showing("tower/loot", GetParam());
+    ASSERT_NE(game->find("description_label"), nullptr);
+    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
+        EXPECT_NE(cut.text.name(), "description_label") << cut.describe();
+    }
+}
+
+/// The tower's rune marks the panel's corner, clear of the words under the prizes, where it lay behind GOLDEN PRIZES.
+TEST_P(LootTableOverThePage, ItsRuneLiesClearOfItsWords) {
+    const auto game = showing("tower/loot", GetParam());
+    const drive::Sight sight;
+    ASSERT_FALSE(sight.find("rune").empty());
+    const Rect rune = sight.find("rune").front().rectangle;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (!seen.text.empty() && seen.isOnScreen() && isWithin<LootTable>(seen.node.get())) {
+            EXPECT_FALSE(rune.intersectsRect(seen.rectangle)) << seen.describe();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LootTableOverThePage, testing::Values(853, 960, 1136));
