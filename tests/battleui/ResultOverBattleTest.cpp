@@ -9,6 +9,7 @@
 #include "battleui/tray/CharacterTray.h"
 #include "drive/Arena.h"
 #include "drive/Sight.h"
+#include "drive/TextCover.h"
 #include "engine/Engine.h"
 #include "shell/ZVApp.h"
 #include "tests/support/Ancestry.h"
@@ -114,6 +115,18 @@ TEST_P(ResultOverBattle, KeepsTheBattleWholeUnderEachPanel) {
     game.tap("m_forfeitButton");
     game.wait(PANEL_IN_SECONDS);
     EXPECT_EQ(gone(before, battleDrawn()), std::vector<std::string>()) << "under the forfeit question";
+}
+
+/// The defeat's ribbon covers the monster's name whole or stands clear below it, where on the tallest screen its top
+/// ran through the name's foot.
+TEST_P(ResultOverBattle, TheDefeatsRibbonLeavesTheMonstersNameWhole) {
+    open();
+    ASSERT_TRUE(game.sees("Grey Prowler"));
+    addResult()->showBattleLoss(true);
+    game.wait(PANEL_IN_SECONDS);
+    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
+        EXPECT_FALSE(isOfBattle(cut.text.node.get()) && cut.text.name() == "m_name") << cut.describe();
+    }
 }
 
 TEST_P(ResultOverBattle, GoesOnWithTheBattleWholeWhenTheForfeitIsCancelled) {
