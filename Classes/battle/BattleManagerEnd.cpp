@@ -215,6 +215,7 @@ void BattleManager::bookVictory() {
 
     profile->setWildCardGaugeFill(player->getTray()->getWildCardGauge()->getGaugeData().current());
     profile->setCurrentBattleId({});
+    profile->keepBattleEnergy();
     savePlayer();
     postVictoryAchievements(turns);
     m_battleResult->showBattleWin(turnBonus, handBonus, m_monsterEscaped);
@@ -292,6 +293,7 @@ void BattleManager::leaveBattle() {
     releaseSpells(*profile);
     profile->clearSessionDataOnLoss(m_settings->getBattleType() != Battle::Type::Tower);
     profile->setCurrentBattleId({});
+    profile->keepBattleEnergy();
     savePlayer();
     endBattleSequence();
 }

@@ -153,7 +153,13 @@ public:
     bool checkEnergy();
     const Countdown& getEnergyCountdown() const { return m_countdown; }
     void addEnergyCount(int amount);
-    void consumeEnergyCount(int amount);
+    /// False when it takes nothing: with infinite energy, or when there is not that much.
+    bool consumeEnergyCount(int amount);
+    /// Spends the energy that a battle costs. What it took is given back at the next start, unless the battle has
+    /// been won, lost or forfeited by then: a battle that the game was closed in never counts.
+    void spendEnergyOnBattle(int cost);
+    /// The battle under way has counted, and keeps its energy.
+    void keepBattleEnergy() { m_battleEnergyHeld = 0; }
     void fillEnergyCount();
     void setDefaultItems();
 
@@ -420,6 +426,8 @@ private:
     PlayerCurrency m_gems;
     int m_energy = 0;
     int m_nextEnergyTime = NO_TIME;
+    /// Paid for the battle under way.
+    int m_battleEnergyHeld = 0;
     Countdown m_countdown;
     bool m_infiniteEnergyAvailable = false;
     Sequence m_tutorialSequence = Sequence::FirstBattle;

@@ -56,9 +56,9 @@ void PlayerData::addEnergyCount(int amount) {
     }
 }
 
-void PlayerData::consumeEnergyCount(int amount) {
+bool PlayerData::consumeEnergyCount(int amount) {
     if (m_infiniteEnergyAvailable || amount <= 0 || amount > m_energy) {
-        return;
+        return false;
     }
     // No check may have run since energy became full; the old timer would give the point straight back.
     if (m_energy >= MAX_ENERGY) {
@@ -66,6 +66,11 @@ void PlayerData::consumeEnergyCount(int amount) {
     }
     changeEnergyTo(m_energy - amount);
     checkEnergy();
+    return true;
+}
+
+void PlayerData::spendEnergyOnBattle(int cost) {
+    m_battleEnergyHeld = consumeEnergyCount(cost) ? cost : 0;
 }
 
 void PlayerData::fillEnergyCount() {

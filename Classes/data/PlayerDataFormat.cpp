@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 // Between the profile and the save map.
 
@@ -104,6 +105,7 @@ void PlayerData::forEachSavedScalar(Visitor&& visit) {
     visit("sec_g_acct_last", m_secureGuestPopupShownAt);
     visit("r_sav_last", m_lastRemoteSaveTime);
     visit("r_sav_count", m_remoteSaveCount);
+    visit("battle_energy_held", m_battleEnergyHeld);
 }
 
 template <class Visitor>
@@ -152,6 +154,10 @@ bool PlayerData::updateStatsWithSaveData() {
     }
     forEachSavedScalar(readerOf(m_saveMap));
     forEachSavedFlag(readerOf(m_saveMap));
+    // The battle that this energy paid for was left unfinished when the game closed, and it will not be taken up.
+    if (m_battleEnergyHeld > 0) {
+        addEnergyCount(std::exchange(m_battleEnergyHeld, 0));
+    }
     readCurrency(m_coins, "soft_currency", COINS_KEY);
     readCurrency(m_gems, "hard_currency", GEMS_KEY);
     readPrizeData();

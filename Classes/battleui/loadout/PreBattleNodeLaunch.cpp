@@ -161,7 +161,7 @@ void PreBattleNode::prepareForBattle() {
 void PreBattleNode::energyUsageSequenceStart() {
     const MapUI* topBar = hud()->getMapUI();
     if (m_targetData->getCost() <= 0 || !Settings::particlesEnabled() || !topBar) {
-        ZVApp::playerData()->consumeEnergyCount(m_targetData->getCost());
+        ZVApp::playerData()->spendEnergyOnBattle(m_targetData->getCost());
         energyUsageSequenceFinish();
         return;
     }
@@ -186,7 +186,7 @@ void PreBattleNode::energyUsageSequenceBursted() {
     } else {
         energyUsageSequenceFinish();
     }
-    ZVApp::playerData()->consumeEnergyCount(m_targetData->getCost());
+    ZVApp::playerData()->spendEnergyOnBattle(m_targetData->getCost());
 }
 
 void PreBattleNode::energyUsageSequenceFinish() {
