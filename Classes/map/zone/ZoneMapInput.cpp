@@ -142,6 +142,8 @@ void ZoneMap::walkToward(const ZoneSpot* spot) {
     PlayerData* player = ZVApp::playerData();
     player->setCurrentNode(m_currentNode);
     player->setCurrentBattleId(enemy ? enemy->getBattleId() : std::string());
+    // The game has no orderly end, and nothing else may be saved before it is closed.
+    player->saveDataLocal();
     const bool opposes = enemy && !enemy->getCleared() && !enemy->getCharacterData()->getIsChest();
     m_blocker = opposes && m_currentNode != spot->getSpotID() ? enemy : nullptr;
     if (player->hasStatusBookEnabled()) {
