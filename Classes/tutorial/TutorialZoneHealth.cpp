@@ -1,6 +1,7 @@
 #include "tutorial/TutorialZoneHealth.h"
 
 #include "data/PlayerData.h"
+#include "map/session/ZoneSessionData.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/scenes/GenericCCBLoader.h"
@@ -28,6 +29,10 @@ TutorialZoneHealth* TutorialZoneHealth::createCCB(Node* /*unused*/) {
     return gauge;
 }
 
+bool TutorialZoneHealth::isLessonOver() {
+    return ZVApp::playerData()->getZoneSessionData()->refillCoinSpent > 0;
+}
+
 void TutorialZoneHealth::lockChipBeforeLesson() {
     if (ZVApp::playerData()->getCurrentTutorialSequence() < LESSON)
         setBtnEnabled(false);
@@ -46,6 +51,8 @@ void TutorialZoneHealth::doOpen() {
 void TutorialZoneHealth::doOpenCompleted() {
     ZoneHealth::doOpenCompleted();
     lockChipBeforeLesson();
+    if (m_step == Step::NotStarted && isLessonOver())
+        m_step = Step::Done;
     if (ZVApp::playerData()->inTutorialSequence(LESSON) && m_step == Step::NotStarted)
         warnOfHealth();
 }

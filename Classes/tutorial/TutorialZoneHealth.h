@@ -16,6 +16,9 @@ public:
 
     static TutorialZoneHealth* create() { return engine::createObject<TutorialZoneHealth>(); }
     static TutorialZoneHealth* createCCB(engine::Node* unused = nullptr);
+    /// The lesson ends with the zone's free refill, which the zone keeps over a restart. A gauge built after one does
+    /// not give the lesson again, which would point at a chip that is no longer free.
+    static bool isLessonOver();
 
     void setBlocked(bool blocked, bool movePanels) override;
     void buttonPressed(engine::Ref* sender, engine::ControlEvent event) override;

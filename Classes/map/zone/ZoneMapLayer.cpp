@@ -16,6 +16,7 @@
 #include "shell/popups/LayerBlocker.h"
 #include "shop/CurrencyTransactionData.h"
 #include "shop/ShopManager.h"
+#include "tutorial/TutorialZoneHealth.h"
 
 #include <algorithm>
 
@@ -77,6 +78,10 @@ bool ZoneMapLayer::init() {
     m_attributeText = ZVApp::stringForKey("tip");
     setTutorialStepBySequence();
     m_waitingForUnpause = player->inTutorialSequence(ZVTutorial::Sequence::WalkToThirdBattle);
+    // The health gauge's lesson holds the way to the third battle until it ends; after a restart it may be over.
+    if (m_waitingForUnpause && TutorialZoneHealth::isLessonOver()) {
+        doUnpause();
+    }
     return true;
 }
 
