@@ -482,7 +482,7 @@ float middleX() {
 }
 
 void addLegendText(Node* legend, const std::string& text, const Vec2& position, const Vec2& anchor) {
-    Label* label = ShopLook::createLabel(text, LEGEND_FONT_SIZE, TutorialText::INK);
+    Label* label = ShopLook::createLabel(text, LEGEND_FONT_SIZE, Color3B::BLACK);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
     legend->addChild(label);

@@ -16,6 +16,7 @@ constexpr float FADE_SECONDS = 0.5f;
 constexpr std::uint8_t FULL_OPACITY = 255;
 constexpr int FULL_FONT_SIZE = 24;
 constexpr float SCALED_BUTTON_LIFT = 45;
+const Color4B TEXT_COLOR(52, 42, 37, FULL_OPACITY);
 
 /// In the picture's coordinates. A text area is given by its centre and size.
 struct Layout {
@@ -111,9 +112,8 @@ void TutorialText::addLabel() {
     if (!m_label)
         return;
     m_label->setAnchorPoint({0, 0.5f});
-    // Untinted, so that the words keep the brown of the parchment's other words and do not turn black.
-    m_label->setTextColor(Color4B(INK));
-    m_label->setColor(Color3B::WHITE);
+    m_label->setTextColor(TEXT_COLOR);
+    m_label->setColor(Color3B::BLACK);
     m_label->setWidth(m_textConstraints.size.width);
     m_textContainer->addChild(m_label);
 }

@@ -28,8 +28,6 @@ public:
     };
     /// Where the tail stands in the bubble node's own box.
     enum class AnchorStyle { Tail = 0, Left = 1, Center = 2, Right = 3 };
-    /// The brown of words on parchment, which a bubble's text and the words set into a bubble are written in.
-    static constexpr engine::Color3B INK{0x3a, 0x24, 0x16};
     using Callback = std::function<void(TutorialText*)>;
 
     /// With a button text the bubble gets a button, whose first press runs the callback.

@@ -32,6 +32,8 @@ constexpr float TAB_SPOTLIGHT_SCALE = 1.2f;
 constexpr float ICON_INDENT_SHARE = 0.25f;
 /// Small enough that the part of it that the lesson sets left of the text and above it stays inside the bubble.
 constexpr float ICON_HEIGHT = 32;
+/// The bubble's brown, which its text is written in.
+constexpr Color3B BUBBLE_INK{0x3a, 0x24, 0x16};
 
 void pinToTextCorner(TutorialText* bubble, Node* ornament, Vec2 anchor) {
     ornament->setAnchorPoint(anchor);
@@ -225,7 +227,7 @@ void PreBattleNode::showFreeSlotStep() {
     Label* exclamation = Label::createWithBMFont("textures/font_zerudar_30_stroke.fnt",
                                                  ZVApp::stringForKey("tutorial_free_exclamation"));
     // Tinted as the bubble's own text, so that it reads as a heading on the parchment and not as a sticker on it.
-    exclamation->setColor(TutorialText::INK);
+    exclamation->setColor(BUBBLE_INK);
     pinToTextCorner(bubble, exclamation, Vec2::ANCHOR_BOTTOM_LEFT);
     spotlight()->setHole(slot);
 }
