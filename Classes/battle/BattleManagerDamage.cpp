@@ -17,6 +17,7 @@
 #include "shell/effects/ZVParticleEffectData.h"
 #include "social/SocialServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -41,6 +42,13 @@ namespace {
 constexpr float HIT_PAUSE_SECONDS = 0.25f;
 constexpr float REFLECTION_SECONDS = 0.65f;
 constexpr int OVERKILL_FOR_ACHIEVEMENT = 20;
+
+/// How long to wait before the next line of the turn, `sinceHit` seconds after the last hit was dealt. While lines are
+/// left to score, the next one's name waits until that hit's number is gone, so that no number stands beside the name
+/// of a line that it does not belong to.
+float pauseBeforeNextLine(const CardManager& table, float pause, float sinceHit) {
+    return table.hasMoreHands() ? std::max(pause, TrayUI::HIT_NUMBER_SECONDS - sinceHit) : pause;
+}
 
 using EffectAchievements = std::map<StatusEffectId, AchievementId>;
 
@@ -294,5 +302,8 @@ void BattleManager::dealReflectDamage(int amount, BattlePlayer* from, BattlePlay
         setNextPlayer();
         return endBattle();
     }
-    after(amount > 0 ? HIT_PAUSE_SECONDS : 0, CallFunc::create(m_cardManager, &CardManager::getNextHand));
+    // A reflected hit has just been dealt; without one, the hand's own hit was dealt a pause ago.
+    const float pause = amount > 0 ? pauseBeforeNextLine(*m_cardManager, HIT_PAUSE_SECONDS, 0)
+                                   : pauseBeforeNextLine(*m_cardManager, 0, HIT_PAUSE_SECONDS);
+    after(pause, CallFunc::create(m_cardManager, &CardManager::getNextHand));
 }

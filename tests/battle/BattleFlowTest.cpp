@@ -8,6 +8,7 @@
 #include "battleui/BattleLayer.h"
 #include "battleui/tray/CharacterTray.h"
 #include "data/content/ContentFile.h"
+#include "drive/Sight.h"
 #include "engine/io/JsonDictionary.h"
 #include "liveops/BonusCardData.h"
 #include "server/Achievement.h"
@@ -17,12 +18,14 @@
 
 #include <cmath>
 #include <gmock/gmock.h>
+#include <map>
 #include <set>
 #include <sstream>
 
 using drive::BattleBot;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -196,9 +199,13 @@ TEST_F(Duel, EachLineThatAMoveClosesScoresUnderItsOwnBanner) {
     const std::string pair = ZVApp::stringForKey(PokerHandsLogic::getLocalizedStringKeyForHand(PokerHand::OnePair));
     const std::string three =
         ZVApp::stringForKey(PokerHandsLogic::getLocalizedStringKeyForHand(PokerHand::ThreeOfAKind));
+    const std::string number = "-" + std::to_string(HIT);
     std::vector<std::string> banners;
     std::vector<int> health;
     std::set<std::string> shown;
+    // Each number, and the names of lines on screen beside it at any moment while it shows.
+    std::vector<std::set<std::string>> besideNumbers;
+    std::map<const engine::Node*, std::size_t> numbers;
     drive::Tactics watching;
     watching.watcher = [&] {
         for (const std::string& text : {combo, pair, three}) {
@@ -211,6 +218,20 @@ TEST_F(Duel, EachLineThatAMoveClosesScoresUnderItsOwnBanner) {
                 }
             }
         }
+        std::map<const engine::Node*, std::size_t> stillShown;
+        for (const drive::SeenNode& seen : drive::Sight().nodes()) {
+            if (seen.text != number || !seen.isOnScreen()) {
+                continue;
+            }
+            const auto known = numbers.find(seen.node.get());
+            const std::size_t entry = known != numbers.end() ? known->second : besideNumbers.size();
+            if (entry == besideNumbers.size()) {
+                besideNumbers.emplace_back();
+            }
+            stillShown[seen.node.get()] = entry;
+            besideNumbers[entry].insert(shown.begin(), shown.end());
+        }
+        numbers = std::move(stillShown);
     };
     BattleBot bot(m_game, watching);
     bot.place(Source::Player1, 0, 0);
@@ -225,6 +246,15 @@ TEST_F(Duel, EachLineThatAMoveClosesScoresUnderItsOwnBanner) {
     // Each banner comes before its own hit.
     EXPECT_THAT(health, ElementsAre(HEALTH, HEALTH, HEALTH - HIT, HEALTH - 2 * HIT));
     EXPECT_EQ(monster().getCharacterData()->getHealth(), HEALTH - 3 * HIT);
+
+    m_game.until(
+        [&] {
+            watching.watcher();
+            return besideNumbers.size() == 3 && numbers.empty();
+        },
+        "the last hit's number to go");
+    // The next line's name waits until the number of a hit is gone, so that no number stands beside another line.
+    EXPECT_THAT(besideNumbers, ElementsAre(IsEmpty(), IsEmpty(), IsEmpty()));
 }
 
 TEST_F(Duel, ARandomShiftChangesItsDirection) {

@@ -32,6 +32,13 @@ public:
     static constexpr int CHARACTER_SPRITE_TAG = 256;
     static constexpr int ALT_CHARACTER_SPRITE_TAG = 257;
     static constexpr int DAMAGE_LABEL_ID = 257;
+    /// A hit lands this long after it is dealt; its number then fades in, stays and fades out.
+    static constexpr float IMPACT_DELAY = 0.25f;
+    static constexpr float NUMBER_FADE_IN = 0.174f;
+    static constexpr float NUMBER_STAY = 0.826f;
+    static constexpr float NUMBER_FADE_OUT = 0.261f;
+    /// From a hit being dealt until its number is gone.
+    static constexpr float HIT_NUMBER_SECONDS = IMPACT_DELAY + NUMBER_FADE_IN + NUMBER_STAY + NUMBER_FADE_OUT;
 
     static TrayUI* createCCBForPlayer();
     static TrayUI* createCCBForNPC();

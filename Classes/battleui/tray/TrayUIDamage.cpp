@@ -15,13 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* NUMBER_FONT = "textures/font_zerudar_60_stroke.fnt";
-/// From the start of the slash until the blow lands.
-constexpr float IMPACT_DELAY = 0.25f;
 constexpr float SHIELDED_SLASH_DELAY = 0.5f;
 
-constexpr float NUMBER_FADE_IN = 0.174f;
-constexpr float NUMBER_STAY = 0.826f;
-constexpr float NUMBER_FADE_OUT = 0.261f;
 constexpr float NUMBER_TRAVEL = 25;
 constexpr float NUMBER_STAGGER = 5;
 
