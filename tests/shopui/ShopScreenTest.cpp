@@ -22,6 +22,7 @@
 #include "shopui/pages/ShopSpecialItemNode.h"
 #include "shopui/pages/ShopSpecialNode.h"
 #include "shopui/pages/ShopSpecialSpecialItemNode.h"
+#include "shopui/pages/WeaponPokerHandStat.h"
 #include "shopui/sidebar/ShopSidebarItemNode.h"
 #include "shopui/sidebar/ShopSidebarNode.h"
 #include "social/SocialServices.h"
@@ -283,6 +284,33 @@ TEST_P(WeaponLessonsOnAScreen, WriteOwnedOnItsTagsAtTheSizeOfTheOtherWords) {
     openTheWeaponShopsFirstLesson(game);
     EXPECT_EQ(drive::Sight().find("OWNED").size(), 2u) << "the free weapon's tag and the lesson's";
     EXPECT_THAT(drive::findSmallText(), testing::Not(testing::Contains(testing::HasSubstr("OWNED"))));
+}
+
+// The abilities lesson lights the right end of a row of the table: the arrow, the damage and the effect's mark of the
+// new weapon lie wholly inside that light, none of them halved by the shade's edge.
+TEST_P(WeaponLessonsOnAScreen, LightTheAbilitysRowsMarksWhole) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("shop/lesson-ability-hands").front();
+    Session game(drive::optionsFor(lesson, GetParam()));
+    drive::showExhibit(game, lesson);
+    const engine::Rect light = game.find<ZVSpriteHole>()->getHole();
+    std::vector<std::string> halved;
+    int lit = 0;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (!isWithin<WeaponPokerHandStat>(seen.node) || !seen.node->isVisible())
+            continue;
+        const engine::Rect part = inWorld(*seen.node);
+        const engine::Rect shared = part.intersection(light);
+        if (shared.size.width <= 0 || shared.size.height <= 0)
+            continue;
+        if (shared.size.width < part.size.width - 1 || shared.size.height < part.size.height - 1)
+            halved.push_back(seen.node->getMemberName() + " " + std::to_string(int(part.getMinX())) + "-" +
+                             std::to_string(int(part.getMaxX())));
+        else
+            ++lit;
+    }
+    EXPECT_THAT(halved, testing::IsEmpty()) << "under a light from " << light.getMinX() << " to " << light.getMaxX();
+    EXPECT_GE(lit, 3) << "the arrow, the damage and the effect's mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WeaponLessonsOnAScreen, testing::Values(853, 960, 1136));
