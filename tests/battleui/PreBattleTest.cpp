@@ -9,6 +9,7 @@
 #include "shell/LayerManager.h"
 #include "shell/Settings.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ScrollBar.h"
 #include "tutorial/LessonOverlay.h"
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
@@ -270,6 +271,20 @@ TEST_F(PreBattle, ASlotWithoutSpellsOnlyShowsANotice) {
     game.untilGone("no magic for this slot");
     edit(SpellMode::HardCurrency);
     EXPECT_TRUE(game.sees("m_actionButton"));
+}
+
+// The bracket round the focused spell frames its card within the strip: it stands clear of the strip's scroll bar
+// under the cards and of the spell's name under the strip.
+TEST_F(PreBattle, ThePickersBracketStandsClearOfTheScrollBarAndTheName) {
+    using LessonOverlay::worldRectOf;
+    open();
+    edit(SpellMode::SoftCurrency);
+    const engine::Rect bracket = worldRectOf(game.find("m_focusedBracket"));
+    const auto* bar = game.find<ScrollBar>();
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect name = worldRectOf(game.find("m_spellNameLabel"));
+    EXPECT_GT(bracket.getMinY(), worldRectOf(bar).getMaxY());
+    EXPECT_GE(bracket.getMinY() - name.getMaxY(), 20) << "the name's top at " << name.getMaxY();
 }
 
 // Orchard Lane is played before magic opens, under the locked magic row: the panel's tips there say nothing of the
