@@ -177,6 +177,18 @@ TEST_P(BookLayout, LeavesTheZonesHealthWhole) {
     }
 }
 
+/// The list of status effects stands over the book as tall as it, covering the book's title and its row of buttons
+/// whole, where its ribbon ran through "YOU" and its foot through MAGIC, EFFECTS and HELP.
+TEST_P(BookLayout, TheEffectsListCutsNoWordOfTheBookBehindIt) {
+    show("menus/effects-list");
+    const drive::Sight sight;
+    ASSERT_FALSE(sight.find("m_effectsButton").empty());
+    const engine::Node* book = sight.find("bookPanel").front().node->getParent();
+    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
+        EXPECT_FALSE(isWithin(cut.text.node.get(), book)) << cut.describe();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BookOverScreens, BookLayout, testing::Values(853, 960, 1136));
 
 } // namespace

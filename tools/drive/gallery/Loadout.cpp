@@ -119,6 +119,13 @@ const Registered<Exhibit> exhibits[] = {
                 openStatusBook(game);
                 game.tap("m_magicButton");
             }},
+    // Over the book; the row cut at the list's foot fades out under the fade that says the list runs on.
+    overlapping(Exhibit{"menus/effects-list",
+                        [](Session& game) {
+                            openStatusBook(game);
+                            game.tap("m_effectsButton");
+                        }},
+                {{"", "m_edgeFade"}}),
     Exhibit{"menus/magic-info",
             [](Session& game) { showPopup(game, Popup::Type::MagicInfo, engine::Value("Berserk,Miracle")); }},
     Exhibit{"menus/magic-unlocked",
