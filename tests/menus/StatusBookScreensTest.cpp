@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 void untilScreen(drive::Session& game, ZVLayerType type) {
@@ -190,5 +192,29 @@ TEST_P(BookLayout, TheEffectsListCutsNoWordOfTheBookBehindIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BookOverScreens, BookLayout, testing::Values(853, 960, 1136));
+
+class BookEdges : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+/// Under its shade the book's edges leave the words of the screen behind it whole or hide them whole: the map's SHOP
+/// badge and "Storm the Towers", the zone's energy and health, the battle's trays. Only on a 640x853 screen does the
+/// book's left edge still run through the map's SHOP caption, which no book of this width leaves whole there.
+TEST_P(BookEdges, CutNoWordOfTheScreenBehindIt) {
+    const auto& [name, height] = GetParam();
+    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
+    drive::Session game(drive::optionsFor(exhibit, height));
+    drive::showExhibit(game, exhibit);
+    const drive::Sight sight;
+    const engine::Node* book = sight.find("bookPanel").front().node->getParent();
+    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
+        const bool shopCaptionAt853 = height == 853 && cut.text.name() == "m_shopLabelBM";
+        EXPECT_FALSE(cut.cover.name() == "bookPanel" && !isWithin(cut.text.node.get(), book) && !shopCaptionAt853)
+            << cut.describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BookEdges,
+                         testing::Combine(testing::Values("menus/book-opponent", "menus/book-player-unshielded",
+                                                          "tutorial/status-book"),
+                                          testing::Values(853, 960, 1136)));
 
 } // namespace
