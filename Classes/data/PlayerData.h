@@ -155,8 +155,9 @@ public:
     void addEnergyCount(int amount);
     /// False when it takes nothing: with infinite energy, or when there is not that much.
     bool consumeEnergyCount(int amount);
-    /// Spends the energy that a battle costs. What it took is given back at the next start, unless the battle has
-    /// been won, lost or forfeited by then: a battle that the game was closed in never counts.
+    /// Spends the energy that a battle costs. What it took is given back at the next start, with the spells that the
+    /// battle's slots paid for, unless the battle has been won, lost or forfeited by then: a battle that the game was
+    /// closed in never counts.
     void spendEnergyOnBattle(int cost);
     /// The battle under way has counted, and keeps its energy.
     void keepBattleEnergy() { m_battleEnergyHeld = 0; }
@@ -403,6 +404,7 @@ private:
     /// Keeps a file that could not be read under a name that nothing else has, in case it can be rescued.
     static bool moveUnreadableSaveAside(const std::string& path);
     void readCurrency(PlayerCurrency& currency, const std::string& legacyKey, const std::string& key);
+    void giveBackUnfinishedBattle();
     void readStarsAndMagic();
     void writeStarsAndMagic();
     void queueRemoteBackup();
@@ -426,8 +428,9 @@ private:
     PlayerCurrency m_gems;
     int m_energy = 0;
     int m_nextEnergyTime = NO_TIME;
-    /// Paid for the battle under way.
+    /// Paid for the battle under way: energy, and the ids of paid spells, each followed by a comma.
     int m_battleEnergyHeld = 0;
+    std::string m_battleSpellsHeld;
     Countdown m_countdown;
     bool m_infiniteEnergyAvailable = false;
     Sequence m_tutorialSequence = Sequence::FirstBattle;

@@ -106,6 +106,7 @@ void PlayerData::forEachSavedScalar(Visitor&& visit) {
     visit("r_sav_last", m_lastRemoteSaveTime);
     visit("r_sav_count", m_remoteSaveCount);
     visit("battle_energy_held", m_battleEnergyHeld);
+    visit("battle_spells_held", m_battleSpellsHeld);
 }
 
 template <class Visitor>
@@ -154,10 +155,6 @@ bool PlayerData::updateStatsWithSaveData() {
     }
     forEachSavedScalar(readerOf(m_saveMap));
     forEachSavedFlag(readerOf(m_saveMap));
-    // The battle that this energy paid for was left unfinished when the game closed, and it will not be taken up.
-    if (m_battleEnergyHeld > 0) {
-        addEnergyCount(std::exchange(m_battleEnergyHeld, 0));
-    }
     readCurrency(m_coins, "soft_currency", COINS_KEY);
     readCurrency(m_gems, "hard_currency", GEMS_KEY);
     readPrizeData();
@@ -166,6 +163,7 @@ bool PlayerData::updateStatsWithSaveData() {
     for (ZVLoadableData* component : savedComponents()) {
         component->importData(m_saveMap.get(component->getSaveKey()));
     }
+    giveBackUnfinishedBattle();
 
     // Only now is the equipped bag, which caps the health, loaded.
     const float health = m_saveMap.getFloat(HEALTH_KEY);
@@ -179,6 +177,16 @@ bool PlayerData::updateStatsWithSaveData() {
     rewindTutorial(Sequence::MagicPreBattle, Sequence::MagicBattle);
     rewindTutorial(Sequence::OpenSecondShop, Sequence::SecondShop);
     return true;
+}
+
+/// The battle that the game was closed in will not be taken up again.
+void PlayerData::giveBackUnfinishedBattle() {
+    if (m_battleEnergyHeld > 0) {
+        addEnergyCount(std::exchange(m_battleEnergyHeld, 0));
+    }
+    for (const std::string& id : Utils::stripComponents(std::exchange(m_battleSpellsHeld, {}), ',')) {
+        getSpellInventory()->refundSpell(id);
+    }
 }
 
 void PlayerData::forgetAccount() {

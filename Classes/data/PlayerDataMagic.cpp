@@ -54,6 +54,7 @@ void PlayerData::lockSelectedMagicIds() {
         setActiveSpellForMode(std::move(spell), mode);
         if (paysForSlot(mode)) {
             getSpellInventory()->consumeSpell(id);
+            m_battleSpellsHeld += id + ',';
         }
     }
 }
@@ -74,6 +75,8 @@ void PlayerData::refundUnusedSpells() {
             getSpellInventory()->refundSpell(spell->getSpellId());
         }
     }
+    // The rest were cast, and are gone.
+    m_battleSpellsHeld.clear();
 }
 
 void PlayerData::cleanupActiveSpells() {
