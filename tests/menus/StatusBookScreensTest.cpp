@@ -7,6 +7,7 @@
 #include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "drive/OpaquePart.h"
 #include "drive/Sight.h"
 #include "drive/TextCover.h"
 #include "map/session/StarData.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -192,6 +194,34 @@ TEST_P(BookLayout, TheEffectsListCutsNoWordOfTheBookBehindIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BookOverScreens, BookLayout, testing::Values(853, 960, 1136));
+
+/// The sword in the damage table's header stands inside the dark header bar, where it stuck out of it above and below.
+class DamageTableHeader : public testing::TestWithParam<std::tuple<const char*, const char*, int>> {};
+
+TEST_P(DamageTableHeader, HoldsItsSwordInsideTheBar) {
+    const auto& [name, sword, height] = GetParam();
+    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
+    drive::Session game(drive::optionsFor(exhibit, height));
+    drive::showExhibit(game, exhibit);
+    const drive::Sight sight;
+    const engine::Rect bar = sight.find("handHeader").front().rectangle;
+    const drive::SeenNode seen = sight.find(sword).front();
+    const std::optional<drive::OpaquePart> part = drive::OpaquePart::of(*seen.node, seen.rectangle);
+    ASSERT_TRUE(part) << "no picture to measure";
+    const engine::Rect drawn = part->bounds();
+    ASSERT_GT(drawn.size.height, 0);
+    EXPECT_GE(drawn.getMinY(), bar.getMinY());
+    EXPECT_LE(drawn.getMaxY(), bar.getMaxY());
+    EXPECT_GE(drawn.getMinX(), bar.getMinX());
+    EXPECT_LE(drawn.getMaxX(), bar.getMaxX());
+}
+
+INSTANTIATE_TEST_SUITE_P(BookOverScreens, DamageTableHeader,
+                         testing::Combine(testing::Values("menus/book-player"), testing::Values("m_weaponTable"),
+                                          testing::Values(853, 960, 1136)));
+INSTANTIATE_TEST_SUITE_P(OpponentPage, DamageTableHeader,
+                         testing::Combine(testing::Values("menus/book-opponent"), testing::Values("m_weapon"),
+                                          testing::Values(853, 960, 1136)));
 
 class BookEdges : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
