@@ -219,7 +219,8 @@ TEST_F(Duel, EachLineThatAMoveClosesScoresUnderItsOwnBanner) {
             }
         }
         std::map<const engine::Node*, std::size_t> stillShown;
-        for (const drive::SeenNode& seen : drive::Sight().nodes()) {
+        const drive::Sight sight;
+        for (const drive::SeenNode& seen : sight.nodes()) {
             if (seen.text != number || !seen.isOnScreen()) {
                 continue;
             }
