@@ -1,14 +1,13 @@
 #include "gameserver/HttpsConnection.h"
 
 #include "gameserver/Api.h"
+#include "system/Memory.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-
-#include <malloc.h>
 
 #include <chrono>
 
@@ -224,7 +223,7 @@ void HttpsConnection::onSent(beast::error_code error, bool keepAlive) {
         // The threads' allocators keep what a large body took; without this, a few of them would keep the server
         // large long after they were answered.
         m_wasLarge = false;
-        malloc_trim(0);
+        sys::Memory::giveBackFreed();
     }
     if (error) {
         return close();

@@ -1,6 +1,7 @@
 #include "system/Chance.h"
 #include "system/Clock.h"
 #include "system/Files.h"
+#include "system/Memory.h"
 #include "system/Report.h"
 #include "system/Work.h"
 #include "tests/support/TemporaryFolder.h"
@@ -8,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <barrier>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 using namespace sys;
@@ -162,6 +165,30 @@ TEST(Work, AStartedThreadLastsUntilItHasEnded) {
     while (!Work::isIdle())
         std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(exited);
+}
+
+// The first give-back may be the C library's first use of its allocator, as under the address sanitizer, where all
+// else allocates elsewhere. Each run starts afresh in a process of its own, with every thread asking at once.
+TEST(Memory, ThreadsThatGiveBackAtOnceFromTheStartEndWell) {
+    constexpr std::ptrdiff_t THREADS = 8;
+    for (int run = 0; run < 40; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::barrier start(THREADS);
+            std::vector<std::jthread> threads;
+            for (std::ptrdiff_t index = 0; index < THREADS; ++index) {
+                threads.emplace_back([&start] {
+                    start.arrive_and_wait();
+                    Memory::giveBackFreed();
+                });
+            }
+            threads.clear();
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(status, 0) << "run " << run;
+    }
 }
 
 TEST(Report, AnExpectedMissIsNotTold) {

@@ -3,10 +3,9 @@
 #include "engine/core/Create.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
+#include "system/Memory.h"
 #include "system/Report.h"
 #include "system/Work.h"
-
-#include <malloc.h>
 
 #include <future>
 #include <optional>
@@ -39,7 +38,7 @@ std::future<Image> decodeElsewhere(std::string bytes, std::string name) {
         promise->set_value(std::move(image));
         // Each thread allocates from an arena of its own, which keeps what the decoder let go of, and pictures
         // freed after their upload, unless it is given back.
-        malloc_trim(0);
+        sys::Memory::giveBackFreed();
     });
     return decoded;
 }
