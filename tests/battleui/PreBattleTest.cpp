@@ -4,6 +4,7 @@
 #include "data/PlayerSpellInventory.h"
 #include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "engine/Host.h"
 #include "map/hud/HUDLayer.h"
 #include "map/zone/ZoneMapLayer.h"
 #include "shell/LayerManager.h"
@@ -285,6 +286,55 @@ TEST_F(PreBattle, ThePickersBracketStandsClearOfTheScrollBarAndTheName) {
     const engine::Rect name = worldRectOf(game.find("m_spellNameLabel"));
     EXPECT_GT(bracket.getMinY(), worldRectOf(bar).getMaxY());
     EXPECT_GE(bracket.getMinY() - name.getMaxY(), 20) << "the name's top at " << name.getMaxY();
+}
+
+// The wheel over the spell strip scrolls it as a drag would, a card at a time, and settles on a card with its words
+// and buttons back; a wheel turned up or down, across the strip's only way, leaves it exactly as it was.
+TEST_F(PreBattle, TheWheelOverTheSpellStripSettlesOnACardOrLeavesItBe) {
+    open();
+    edit(SpellMode::Free);
+    const auto* strip = game.find<SpellHorizontalScroller>();
+    const SpellScrollView* view = strip->getScrollView();
+    const engine::Vec2 middle = strip->convertToWorldSpaceAR(engine::Vec2::ZERO);
+    const float pitch = strip->getNodeContentSize().width + strip->getTotalNodePadding();
+    const auto settled = [&] {
+        return game.sees("m_spellNameLabel") && game.sees("m_actionButton") && game.sees("m_cancelButton");
+    };
+    const auto barX = [&] { return view->getScrollBar()->getPositionX(); };
+    ASSERT_TRUE(settled());
+    const engine::Vec2 start = view->getContentOffset();
+    const float bar = barX();
+    const std::string first = shownSpell().id;
+
+    for (const float turns : {-1.f, 1.f, -0.25f}) {
+        game.wheel(middle, turns);
+        game.wait(1);
+        EXPECT_EQ(view->getContentOffset(), start) << turns << " turns";
+        EXPECT_FLOAT_EQ(barX(), bar) << turns << " turns";
+        ASSERT_TRUE(settled()) << turns << " turns";
+        EXPECT_EQ(shownSpell().id, first);
+    }
+
+    // To the right, in small turns as a touchpad gives them, past half a card: the strip settles on the next one.
+    const int steps = static_cast<int>(std::ceil(pitch / 60 * 32 * 0.6f));
+    for (int step = 0; step < steps; ++step) {
+        engine::host::wheel(middle, {1.f / 32, 0});
+        game.wait(1.f / 60);
+    }
+    game.wait(1);
+    EXPECT_FLOAT_EQ(view->getContentOffset().x, start.x - pitch);
+    ASSERT_TRUE(settled());
+    EXPECT_NE(shownSpell().id, first);
+    // A whole turn back, less than half a card here or more, comes to rest on a card all the same.
+    engine::host::wheel(middle, {-1, 0});
+    game.wait(1);
+    const float cards = (start.x - view->getContentOffset().x) / pitch;
+    EXPECT_FLOAT_EQ(cards, std::round(cards));
+    EXPECT_TRUE(settled());
+    // And a drag still moves it.
+    scroll(1);
+    EXPECT_TRUE(settled());
+    EXPECT_NE(view->getContentOffset(), start);
 }
 
 // Orchard Lane is played before magic opens, under the locked magic row: the panel's tips there say nothing of the

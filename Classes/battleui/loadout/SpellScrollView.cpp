@@ -50,6 +50,16 @@ bool SpellScrollView::onTouchBegan(Touch* touch, Event* event) {
     if (!VirtualScrollView::onTouchBegan(touch, event)) {
         return false;
     }
-    m_container->stopActionByTag(CONTAINER_AUTO_CENTER_TAG);
+    // A wheel stops the snap only once it scrolls: one turned across the strip leaves the snap to end.
+    if (!touch->isFromWheel()) {
+        m_container->stopActionByTag(CONTAINER_AUTO_CENTER_TAG);
+    }
     return true;
+}
+
+void SpellScrollView::onTouchMoved(Touch* touch, Event* event) {
+    VirtualScrollView::onTouchMoved(touch, event);
+    if (touch->isFromWheel() && isTouchMoved()) {
+        m_container->stopActionByTag(CONTAINER_AUTO_CENTER_TAG);
+    }
 }

@@ -27,6 +27,7 @@ public:
     void setContentOffset(const engine::Vec2& offset, bool animated = false);
     void setContentOffsetInDuration(const engine::Vec2& offset, float duration);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
 
 private:
     void performedAnimatedScroll(float seconds);

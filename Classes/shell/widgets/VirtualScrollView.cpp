@@ -47,9 +47,9 @@ void VirtualScrollView::onTouchEnded(Touch* touch, Event* event) {
     }
 }
 
-void VirtualScrollView::onTouchCancelled(Touch* touch, Event*) {
+void VirtualScrollView::onTouchCancelled(Touch* touch, Event* event) {
     follows(touch);
-    untrack(touch);
+    ScrollArea::onTouchCancelled(touch, event);
 }
 
 void VirtualScrollView::didScroll() {

@@ -99,6 +99,8 @@ private:
     void untrackAll();
     float pinchLength() const;
     void drag(const Touch* touch);
+    /// The end of the wheel's scroll, which has no release of its own.
+    void wheelRested(float seconds);
     Vec2 alongDirection(Vec2 vector) const;
     Vec2 clampedOffset(Vec2 offset) const;
     /// Clamped along the area's direction only.

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MAX_TOUCHES = 2;
+/// How long the wheel stays still before its scroll counts as ended. A touchpad's turns come a frame apart.
+constexpr float WHEEL_REST_SECONDS = 0.12f;
 
 bool isBeyondSlop(float distance) {
     constexpr float slopInches = 0.04375f;
@@ -27,6 +29,7 @@ void ScrollArea::setTouchEnabled(bool enabled) {
 void ScrollArea::onExit() {
     // The end of a touch does not reach a node outside the scene.
     untrackAll();
+    unschedule(&ScrollArea::wheelRested);
     Layer::onExit();
 }
 
@@ -65,8 +68,12 @@ void ScrollArea::onTouchMoved(Touch* touch, Event*) {
 void ScrollArea::drag(const Touch* touch) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     Vec2 move = alongDirection(point - m_touchPoint);
-    // A wheel means all of its drag, and its pointer stays where it began.
+    // A wheel means all of its drag, and its pointer stays where it began. A turn across the area's only way is no
+    // scroll at all.
     const bool wheel = touch->isFromWheel();
+    if (wheel && move == Vec2::ZERO) {
+        return;
+    }
     if (!m_touchMoved && !wheel) {
         if (!isBeyondSlop(move.length())) {
             return;
@@ -75,6 +82,13 @@ void ScrollArea::drag(const Touch* touch) {
     }
     m_touchPoint = point;
     m_touchMoved = true;
+    if (wheel) {
+        // The wheel catches the content as a finger would.
+        unschedule(&ScrollArea::deaccelerateScrolling);
+    } else {
+        // The finger has taken over from a wheel, and its release ends the scroll.
+        unschedule(&ScrollArea::wheelRested);
+    }
     if (getViewRect().containsPoint(wheel ? touch->getStartLocation() : touch->getLocation())) {
         m_scrollDistance = move;
         // Turn after turn at an end would carry the content ever further beyond it.
@@ -90,7 +104,21 @@ void ScrollArea::onTouchEnded(Touch* touch, Event*) {
 }
 
 void ScrollArea::onTouchCancelled(Touch* touch, Event*) {
+    // A wheel's drag always ends so. Its scroll ends once the wheel rests, as a finger's would when it lets go.
+    if (touch->isFromWheel() && isTracked(touch) && m_touchMoved) {
+        unschedule(&ScrollArea::wheelRested);
+        scheduleOnce(&ScrollArea::wheelRested, WHEEL_REST_SECONDS);
+    }
     untrack(touch);
+}
+
+void ScrollArea::wheelRested(float) {
+    if (!m_touches.empty()) {
+        // A finger went down and has not moved the content yet: what it does decides.
+        scheduleOnce(&ScrollArea::wheelRested, WHEEL_REST_SECONDS);
+        return;
+    }
+    didStopScroll();
 }
 
 bool ScrollArea::isTracked(const Touch* touch) const {
