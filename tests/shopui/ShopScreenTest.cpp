@@ -843,6 +843,48 @@ TEST(ShopScreen, ACancelledStorePurchaseGivesInputBack) {
     game.until([] { return player().getInfiniteEnergyAvailable(); }, "infinite energy");
 }
 
+// On every weapon's table the new weapon's damage stands whole between its arrow and its effect's mark, a
+// three-digit damage as well as a shorter one.
+TEST(ShopWeaponPage, SetsEachNewDamageClearOfItsArrowAndItsMark) {
+    Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    player().setMaxZone(50);
+    openShop(game, DisplayMode::Weapon);
+    game.wait(1);
+    std::vector<std::string> crowded;
+    std::size_t longest = 0;
+    for (const ItemInfo& row : shop().getWeaponList()) {
+        select(game, row);
+        game.step();
+        const drive::Sight sight;
+        for (const drive::SeenNode& seen : sight.nodes()) {
+            const auto* stat = dynamic_cast<const WeaponPokerHandStat*>(seen.node.get());
+            if (!stat)
+                continue;
+            std::map<std::string, engine::Rect> parts;
+            const engine::Label* damage = nullptr;
+            for (const engine::Node* part : stat->getChildren()) {
+                if (part->isVisible())
+                    parts[part->getMemberName()] = inWorld(*part);
+                if (part->getMemberName() == "newDamageLabel")
+                    damage = dynamic_cast<const engine::Label*>(part);
+            }
+            if (!parts.contains("newDamageLabel") || !damage)
+                continue;
+            longest = std::max(longest, damage->getString().size());
+            const engine::Rect number = parts["newDamageLabel"];
+            for (const char* arrow : {"upArrow", "downArrow"}) {
+                if (parts.contains(arrow) && parts[arrow].getMaxX() > number.getMinX())
+                    crowded.push_back(row.itemID + " " + damage->getString() + " after " + arrow);
+            }
+            if (parts.contains("newEffectIcon") && parts["newEffectIcon"].getMinX() < number.getMaxX())
+                crowded.push_back(row.itemID + " " + damage->getString() + " before its mark");
+        }
+    }
+    EXPECT_THAT(crowded, testing::IsEmpty());
+    EXPECT_GE(longest, 3U) << "no three-digit damage in the catalogue";
+}
+
 // The icons of what a shield resists stand as a row in the middle of their well, under its "Resists", however few
 // they are.
 TEST(ShopShieldPage, CentresWhatTheShieldResistsInItsWell) {
