@@ -331,10 +331,15 @@ TEST_F(PreBattle, TheWheelOverTheSpellStripSettlesOnACardOrLeavesItBe) {
     const float cards = (start.x - view->getContentOffset().x) / pitch;
     EXPECT_FLOAT_EQ(cards, std::round(cards));
     EXPECT_TRUE(settled());
-    // And a drag still moves it.
+    // And a drag still moves it; back on the first card, the scroll bar stands where it stood when the strip opened.
     scroll(1);
     EXPECT_TRUE(settled());
     EXPECT_NE(view->getContentOffset(), start);
+    for (int back = 0; back < 3 && view->getContentOffset() != start; ++back) {
+        scroll(-1);
+    }
+    EXPECT_EQ(view->getContentOffset(), start);
+    EXPECT_FLOAT_EQ(barX(), bar);
 }
 
 // Orchard Lane is played before magic opens, under the locked magic row: the panel's tips there say nothing of the

@@ -282,9 +282,15 @@ void SpellHorizontalScroller::focusScrollableNode(int index, bool animated) {
     auto report = [listener = delegate, focused = m_focusedIndex, spell = m_visibleNodes[index]->getData()] {
         listener->spellScrollerDidStop(focused, spell);
     };
-    m_content->runAction(
-        tagged(Sequence::create(MoveTo::create(animated ? SNAP_SECONDS : 0, target), CallFunc::create(report)),
-               SpellScrollView::CONTAINER_AUTO_CENTER_TAG));
+    // The move is no scroll of the view's own, so the bar is told where the strip has come to.
+    auto refreshBar = [bar = engine::WeakHandle<ScrollBar>(m_scrollBar)] {
+        if (bar) {
+            bar->refresh();
+        }
+    };
+    m_content->runAction(tagged(Sequence::create(MoveTo::create(animated ? SNAP_SECONDS : 0, target),
+                                                 CallFunc::create(refreshBar), CallFunc::create(report)),
+                                SpellScrollView::CONTAINER_AUTO_CENTER_TAG));
 }
 
 void SpellHorizontalScroller::virtualScrollViewDidScroll(VirtualScrollView* /*view*/) {
