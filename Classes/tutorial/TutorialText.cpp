@@ -26,18 +26,27 @@ struct Layout {
     Vec2 button;
     Rect areaWithButton;
     Rect areaAlone;
+    /// The same picture with a body that reaches FOOT_REACH further down, past the foot of the button it holds at its
+    /// lower edge; none where the body already holds the whole button.
+    const char* footFrame = nullptr;
 };
+
+/// How far a footed picture reaches below its own box. Its frame is twice that taller, the room above left empty, so
+/// that, shown centred in the box, it covers the box and the foot below.
+constexpr float FOOT_REACH = 36;
+/// Where a picture's body ends above its lower edge, over the shadow and the ink round it.
+constexpr float BODY_FOOT = 8;
 
 // In the order of TutorialText::Variant.
 const Layout LAYOUTS[] = {
-    {"bubbleA_chara.png", 0.5f, 0, {330, 20}, {384, 106, 370, 100}, {384, 95, 370, 120}},
-    {"bubbleA.png", 0.5f, 0, {267, 20}, {267, 104, 480, 90}, {267, 90, 480, 120}},
-    {"bubbleA_upL.png", 0.146f, 189, {267, 20}, {267, 106, 480, 100}, {267, 91, 480, 120}},
+    {"bubbleA_chara.png", 0.5f, 0, {330, 20}, {384, 106, 370, 100}, {384, 95, 370, 120}, "bubbleA_chara_foot.png"},
+    {"bubbleA.png", 0.5f, 0, {267, 20}, {267, 104, 480, 90}, {267, 90, 480, 120}, "bubbleA_foot.png"},
+    {"bubbleA_upL.png", 0.146f, 189, {267, 20}, {267, 106, 480, 100}, {267, 91, 480, 120}, "bubbleA_upL_foot.png"},
     {"bubbleA_downR.png", 0.85f, -186, {267, 60}, {267, 153, 480, 100}, {267, 138, 480, 120}},
-    {"bubbleB.png", 0.5f, 0, {228, 20}, {228, 105, 400, 100}, {228, 90, 400, 120}},
-    {"bubbleB_upR.png", 0.785f, -130, {228, 20}, {228, 106, 400, 100}, {228, 92, 400, 120}},
+    {"bubbleB.png", 0.5f, 0, {228, 20}, {228, 105, 400, 100}, {228, 90, 400, 120}, "bubbleB_foot.png"},
+    {"bubbleB_upR.png", 0.785f, -130, {228, 20}, {228, 106, 400, 100}, {228, 92, 400, 120}, "bubbleB_upR_foot.png"},
     {"bubbleB_downL.png", 0.425f, 34, {228, 100}, {228, 168, 400, 60}, {228, 138, 400, 120}},
-    {"bubbleC_upL.png", 0.639f, -42, {151, 26}, {151, 92, 240, 60}, {151, 78, 240, 90}},
+    {"bubbleC_upL.png", 0.639f, -42, {151, 26}, {151, 92, 240, 60}, {151, 78, 240, 90}, "bubbleC_upL_foot.png"},
     {"bubbleC_downL.png", 0.642f, -42, {151, 75}, {151, 140, 250, 60}, {151, 125, 250, 90}},
     {"bubbleC_downR.png", 0.762f, -78, {151, 75}, {151, 140, 250, 60}, {151, 125, 250, 90}},
     {"bubbleD.png", 0.745f, -50, {}, {}, {102, 55, 160, 60}},
@@ -269,7 +278,7 @@ void TutorialText::hideTextsCutNow() {
     Node* root = m_textRoot.get();
     if (!root)
         return;
-    const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
+    const Rect picture = pictureOnScreen();
     std::vector<Handle<Node>> cut;
     collectCutTexts(root, picture, cut);
     for (const Handle<Node>& text : cut) {
@@ -324,7 +333,7 @@ void TutorialText::hidePiecesItCovers(const std::vector<Node*>& pieces, float sh
 }
 
 void TutorialText::hidePartsCutNow() {
-    const Rect picture = m_image->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, m_image->getContentSize()));
+    const Rect picture = pictureOnScreen();
     if (m_pieceShareToHide > 0) {
         for (const WeakHandle<Node>& piece : m_partsToClear) {
             if (piece.get())
@@ -369,6 +378,32 @@ void TutorialText::hideIfCoveredEnough(Node* piece, const Rect& picture) {
         return;
     piece->setVisible(false);
     m_hiddenTexts.emplace_back(piece);
+}
+
+void TutorialText::onEnter() {
+    Node::onEnter();
+    reachUnderTheButton();
+}
+
+void TutorialText::reachUnderTheButton() {
+    const char* footFrame = LAYOUTS[static_cast<std::size_t>(m_variant)].footFrame;
+    // A button that its screen has moved, into the body or off the picture, needs no foot under it.
+    if (m_footReach > 0 || !footFrame || !m_button || m_button->getParent() != m_image.get() ||
+        m_button->getBoundingBox().getMinY() >= BODY_FOOT)
+        return;
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(footFrame);
+    const Size box = m_image->getContentSize();
+    if (!frame || frame->getRect().size.width != box.width ||
+        frame->getRect().size.height != box.height + 2 * FOOT_REACH)
+        return;
+    m_image->setTexture(frame->getTexture());
+    m_image->setTextureRect(frame->getRect(), false, box);
+    m_footReach = FOOT_REACH;
+}
+
+Rect TutorialText::pictureOnScreen() const {
+    return m_image->getNodeToWorldTransform().apply(
+        Rect(0, -m_footReach, m_image->getContentSize().width, m_image->getContentSize().height + m_footReach));
 }
 
 void TutorialText::onExit() {

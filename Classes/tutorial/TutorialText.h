@@ -69,6 +69,7 @@ public:
     void hidePiecesItCovers(const std::vector<engine::Node*>& pieces, float share);
     /// Whether the overlay that holds the bubble dims the screen behind it, all over or round a spotlight.
     bool liesOnAShade() const;
+    void onEnter() override;
     void onExit() override;
 
     engine::Label* getLabel() const { return m_label; }
@@ -91,6 +92,11 @@ private:
     void hidePartsCutNow();
     void hideIfCut(engine::Node* part, const engine::Rect& picture);
     void hideIfCoveredEnough(engine::Node* piece, const engine::Rect& picture);
+    /// Where the button still stands at the picture's lower edge, as its lesson set it, the picture takes the body
+    /// that reaches down past its foot.
+    void reachUnderTheButton();
+    /// The picture's box and the foot it may reach down with, in the world.
+    engine::Rect pictureOnScreen() const;
 
     Variant m_variant = Variant::Character;
     engine::Rect m_textConstraints;
@@ -110,4 +116,6 @@ private:
     std::vector<engine::WeakHandle<engine::Node>> m_partsToClear;
     /// Above 0, the parts are loose pieces, hidden by this share of them under the picture.
     float m_pieceShareToHide = 0;
+    /// How far the picture reaches below its box, once it has taken its foot.
+    float m_footReach = 0;
 };

@@ -1,3 +1,4 @@
+#include "drive/OpaquePart.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 #include "shell/LayerManager.h"
@@ -91,4 +92,32 @@ TEST_F(Overlay, ATapAnywherePressesABubbleOnceItHasFadedInAndOnlyOnce) {
     overlay->reset();
     game.wait(0.1f);
     EXPECT_FALSE(shown);
+}
+
+// Where the lesson sets a bubble's button, the bubble's body holds the whole of it, with cream on every side: a button
+// set low in a bubble without a tail below once hung past its lower edge.
+TEST_F(Overlay, ABubbleHoldsTheWholeOfItsButton) {
+    using enum TutorialText::Variant;
+    constexpr float MARGIN = 6;
+    for (const TutorialText::Variant variant : {Character, Wide, WideUpLeft, WideDownRight, Medium, MediumUpRight,
+                                                MediumDownLeft, NarrowUpLeft, NarrowDownLeft, NarrowDownRight}) {
+        SCOPED_TRACE(static_cast<int>(variant));
+        TutorialText* bubble = TutorialText::create(variant, "Hello", "NEXT");
+        bubble->setPosition(320, 480);
+        overlay->addChild(bubble);
+        game.wait(0.1f);
+        const ZVControlButton* button = bubble->getButton();
+        ASSERT_TRUE(button);
+        const Rect box = button->getParent()->getNodeToWorldTransform().apply(button->getBoundingBox());
+        const Rect around(box.getMinX() - MARGIN, box.getMinY() - MARGIN, box.size.width + 2 * MARGIN,
+                          box.size.height + 2 * MARGIN);
+        const std::optional<drive::OpaquePart> picture = drive::OpaquePart::of(*bubble->getImage(), around);
+        ASSERT_TRUE(picture) << "drawn without a GL context";
+        for (const float x : {around.getMinX(), around.getMidX(), around.getMaxX() - 1})
+            for (const float y : {around.getMinY(), around.getMidY(), around.getMaxY() - 1})
+                EXPECT_TRUE(picture->contains({x, y}))
+                    << "no body at " << x << ", " << y << " round the button " << box.getMinX() << "-" << box.getMaxX()
+                    << " x " << box.getMinY() << "-" << box.getMaxY();
+        bubble->removeFromParent();
+    }
 }
