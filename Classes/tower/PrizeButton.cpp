@@ -41,7 +41,7 @@ void showCounted(const std::string& frame, const DailyBonusItemInfo& item, Node*
     if (item.itemType == DailyBonusItemType::Magic) {
         picture->setScale(scaleToFit(picture, Size(room.width / 2, room.height)));
     }
-    Label* amount = Label::createWithBMFont("textures/font_zerudar_26_stroke.fnt", std::to_string(item.amount));
+    Label* amount = Label::createWithBMFont("textures/font_zerudar_26_stroke.fnt", Utils::formatNumber(item.amount));
     const float pictureWidth = picture->getBoundingBox().size.width;
     const float amountWidth = amount->getContentSize().width;
     const float total = pictureWidth + room.width * GAP_SHARE + amountWidth;

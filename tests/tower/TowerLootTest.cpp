@@ -126,3 +126,18 @@ TEST_F(TowerLootTest, AShortListHidesTheOtherButtonsAndSpellsAfterGearStandAlone
     EXPECT_FALSE(game.sees("prize1"));
     EXPECT_EQ(game.find<PrizeButton>()->getInfoText(), "Heal,Berserk");
 }
+
+TEST_F(TowerLootTest, AmountsOfCoinsAndGemsReadWithTheirThousandsMarked) {
+    PrizeData purse = prize("purse", 100);
+    purse.items = {{DailyBonusItemType::HardCurrency, "", 28}, {DailyBonusItemType::SoftCurrency, "", 4700}};
+    PrizeData chest = prize("chest", 100);
+    chest.items = {{DailyBonusItemType::SoftCurrency, "", 12500}};
+    LootTable* panel = LootTable::createCCB();
+    panel->setPosition(ZVApp::screenCenter());
+    ZVApp::layerManager()->getScene()->addChild(panel);
+    panel->loadPrizes("Tower", {purse, chest});
+    EXPECT_TRUE(game.sees("28"));
+    EXPECT_TRUE(game.sees("4,700"));
+    EXPECT_TRUE(game.sees("12,500"));
+    EXPECT_FALSE(game.sees("4700"));
+}
