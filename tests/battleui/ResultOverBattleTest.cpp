@@ -8,9 +8,11 @@
 #include "battleui/result/BattleResult.h"
 #include "battleui/tray/CharacterTray.h"
 #include "drive/Arena.h"
+#include "drive/OpaquePart.h"
 #include "drive/Sight.h"
 #include "drive/TextCover.h"
 #include "engine/Engine.h"
+#include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "tests/support/Ancestry.h"
 
@@ -169,6 +171,36 @@ TEST_P(ResultOverBattle, TheBossBannerEndsShortOfTheSideBars) {
             under.push_back(seen.describe());
     }
     EXPECT_EQ(under, std::vector<std::string>());
+}
+
+/// Even at their largest while they stand, the victory's and the defeat's banners end short of the spell buttons on
+/// either side of the board, where their ribbons' tails lay over the third button's ring.
+TEST_P(ResultOverBattle, TheResultBannersEndShortOfTheSideBars) {
+    constexpr double BANNER_AT_ITS_LARGEST_SECONDS = 1.0;
+    open();
+    for (const char* file : {"textures/banner_victory.png", "textures/banner_defeat.png"}) {
+        Sprite* banner = Sprite::create(file);
+        ASSERT_TRUE(banner) << file;
+        ZVApp::layerManager()->showCustomBattleBannerResultNotification(banner, "", "WORD", {Color3B::WHITE}, {0}, 0,
+                                                                        0);
+        game.wait(BANNER_AT_ITS_LARGEST_SECONDS);
+        const Rect box = banner->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, banner->getContentSize()));
+        const std::optional<drive::OpaquePart> drawn = drive::OpaquePart::of(*banner, box);
+        ASSERT_TRUE(drawn) << "drawn without a GL context";
+        std::vector<std::string> under;
+        const drive::Sight sight;
+        for (const drive::SeenNode& seen : sight.nodes()) {
+            const Rect shared = seen.rectangle.intersection(drawn->bounds());
+            const Node* node = seen.node.get();
+            const bool pictured = dynamic_cast<const HasTexture*>(node) || dynamic_cast<const Scale9Sprite*>(node);
+            if (pictured && node->getDisplayedOpacity() > 0 && isWithin<SidebarUI>(node) && shared.size.width > 1 &&
+                shared.size.height > 1)
+                under.push_back(seen.describe());
+        }
+        EXPECT_EQ(under, std::vector<std::string>()) << file;
+        // It leaves in an eighth of a second, before the next one comes.
+        game.wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ResultOverBattle, testing::Values(853, 960, 1136));
