@@ -1,4 +1,6 @@
 #include "drive/Gallery.h"
+#include "drive/Sight.h"
+#include "drive/TextCover.h"
 #include "map/hud/HUDLayer.h"
 #include "menus/HelpPopup.h"
 #include "server/Achievement.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -90,5 +93,36 @@ TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
         EXPECT_NEAR(hand->getBoundingBox().size.height, pair->getBoundingBox().size.height, 0.5f) << name;
     }
 }
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
+class HelpEdges : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+/// Under its shade the help panel leaves the words of the map behind it whole or hides them whole: its foot once ran
+/// through the map's "Storm the Towers". Only on a 640x853 screen does its left edge run through the map's SHOP
+/// caption, which no panel as wide as the screen's at 640x960 leaves whole there.
+TEST_P(HelpEdges, CutNoWordOfTheMapBehindIt) {
+    const auto& [name, height] = GetParam();
+    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
+    drive::Session game(drive::optionsFor(exhibit, height));
+    drive::showExhibit(game, exhibit);
+    const engine::Node* help = game.find<HelpPopup>();
+    ASSERT_NE(help, nullptr);
+    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
+        const bool shopCaptionAt853 = height == 853 && cut.text.name() == "m_shopLabelBM";
+        EXPECT_FALSE(isWithin(cut.cover.node.get(), help) && !isWithin(cut.text.node.get(), help) && !shopCaptionAt853)
+            << cut.describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpEdges,
+                         testing::Combine(testing::Values("help/topics", "help/world-map"),
+                                          testing::Values(853, 960, 1136)));
 
 } // namespace
