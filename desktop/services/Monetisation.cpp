@@ -42,7 +42,7 @@ private:
         m_host.showDialog({.title = "TOWN CRIER",
                            .body = "Hear ye! A bonus card from a friend can turn a losing battle into a winning one.",
                            .picture = "textures/host_news.png",
-                           .buttons = {{"CLOSE", Dialog::Colour::Blue}, {"SHOW ME", Dialog::Colour::Green}},
+                           .buttons = {{"CLOSE", Dialog::Colour::Red}, {"SHOW ME", Dialog::Colour::Green}},
                            .backButton = Decline,
                            .onButton = [this](int button) { answerNews(button); },
                            .shaded = false});
