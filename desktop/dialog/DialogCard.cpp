@@ -4,6 +4,7 @@
 #include "desktop/dialog/DialogParts.h"
 #include "engine/Engine.h"
 #include "engine/ui/ScrollArea.h"
+#include "shell/ZVApp.h"
 #include "shell/popups/Shade.h"
 
 #include <algorithm>
@@ -143,7 +144,9 @@ bool DialogCard::init() {
     for (const Node* section : sections)
         height += section->getBoundingBox().size.height + GAP;
     const Size screen = getContentSize();
-    const float scale = std::min(1.f, (screen.height - 2 * SCREEN_MARGIN) / height);
+    // A short screen draws the card smaller, as it draws the game's own popups, and a tall card shrinks to fit.
+    const float scale =
+        std::min(ZVApp::measureScreen(screen, 0).designScalar, (screen.height - 2 * SCREEN_MARGIN) / height);
 
     // A card that would cut one of the game's buttons or lines in two, leaving half of it peeking out, reaches
     // over it whole instead, its sections in the middle of the room so won.

@@ -22,7 +22,7 @@ std::pair<const char*, Color3B> lookOf(TextStyle style) {
     case TextStyle::Button:
         return {"textures/font_zerudar_30_stroke.fnt", Color3B::WHITE};
     case TextStyle::Note:
-        return {"textures/font_zerudar_22.fnt", SEPIA};
+        return {"textures/font_zerudar_24.fnt", SEPIA};
     default:
         return {"textures/font_zerudar_28.fnt", BROWN};
     }

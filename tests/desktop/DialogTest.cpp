@@ -1,5 +1,6 @@
 #include "tests/desktop/EmptyStage.h"
 
+#include "drive/Gallery.h"
 #include "engine/Host.h"
 #include "shell/DeviceBackButtonListener.h"
 #include "shell/widgets/ScrollBar.h"
@@ -104,6 +105,31 @@ TEST_F(Dialogs, ACardCoversTheGamesButtonsWholeOrLeavesThemClear) {
     }
     EXPECT_EQ(presses, 0);
 }
+
+/// On the shortest screen a card is drawn smaller, as the game's popups are there, and its foot stays above the map's
+/// "Storm the Towers" plate, where a card of full size ran through the tops of its words.
+struct MapExhibit {
+    const char* name;
+    const char* exhibit;
+};
+
+class ShortScreenDialog : public testing::TestWithParam<MapExhibit> {};
+
+TEST_P(ShortScreenDialog, StandsClearOfTheMapsPlate) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching(GetParam().exhibit).front();
+    drive::Session game(drive::optionsFor(exhibit, 853));
+    drive::showExhibit(game, exhibit);
+    game.wait(0.5);
+    const engine::Node* plate = game.find("Storm the Towers");
+    ASSERT_NE(plate, nullptr);
+    const float plateTop = plate->convertToWorldSpace(engine::Vec2(0, plate->getContentSize().height)).y;
+    EXPECT_GT(shownCard().getMinY(), plateTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ShortScreenDialog,
+                         testing::Values(MapExhibit{"HostList", "host/list"},
+                                         MapExhibit{"Achievements", "settings/achievements"}),
+                         [](const testing::TestParamInfo<MapExhibit>& info) { return info.param.name; });
 
 TEST_F(Dialogs, ATimedCardCannotBeSkippedAndReportsOnce) {
     show({.title = "Break", .seconds = 5});

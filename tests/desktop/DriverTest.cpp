@@ -150,6 +150,7 @@ TEST_F(Driver, ReportsTextThatLeavesItsBoxItsPanelOrTheScreen) {
 
 TEST_F(Driver, ReportsTextDrawnUnderTheSmallestSizeByItsFitAndTheScalesAboveIt) {
     using desktop::parts::TextStyle;
+    constexpr const char* FONT_22 = "textures/font_zerudar_22.fnt";
     Node* popup = Node::create();
     popup->setScale(0.85f);
     m_scene->addChild(popup);
@@ -157,9 +158,9 @@ TEST_F(Driver, ReportsTextDrawnUnderTheSmallestSizeByItsFitAndTheScalesAboveIt) 
     row->setScale(0.9f);
     popup->addChild(row);
     addText(popup, "28 in the popup", {320, 700});
-    addText(popup, "22 in the popup", {320, 600}, TextStyle::Note);
+    addText(popup, "22 in the popup", {320, 600})->setBMFontFilePath(FONT_22);
     addText(row, "28 in its row", {320, 500});
-    addText(m_scene, "22 on the screen", {320, 400}, TextStyle::Note);
+    addText(m_scene, "22 on the screen", {320, 400})->setBMFontFilePath(FONT_22);
     addText(m_scene, "Shrunk to half its size to fit", {320, 300})->setFitSize({150, 0});
     addText(popup, "A TITLE PLATE", {320, 200}, TextStyle::Title)->setScale(0.4f);
 
