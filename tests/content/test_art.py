@@ -5,10 +5,16 @@ import re
 import shutil
 from xml.etree import ElementTree
 
-from PIL import Image, ImageFont
-from support import KIT, ContentTest
+import yaml
+from PIL import Image, ImageChops, ImageFont
+from support import KIT, PROJECT, ContentTest
 
 from art import atlas
+
+
+def changed(difference):
+    """Whether any band of a difference of two pictures is above zero anywhere."""
+    return any(high > 0 for _, high in difference.getextrema())
 
 
 def image_at(path):
@@ -181,3 +187,36 @@ class TileMapTest(ContentTest):
         spot = root.find("objectgroup/object")
         self.assertEqual([spot.get(key) for key in ("name", "x", "y")], ["0", "4", "13"])
         self.assertEqual(spot.find("properties/property").get("value"), "1 2")
+
+
+class StoryForegroundTest(ContentTest):
+    """The hills before every story scene, built once with their growth and once without it."""
+
+    LANDS = ("forest", "water", "fire", "chaos")
+    # The near hills are 740 wide and drift 25 either way; the rider's right edge stands at most 25 left of the
+    # screen's centre, so their left half lies behind him at every moment.
+    RIDERS_HALF = 370
+    # A card that looms beyond them, 280 wide and 40 right of the centre, lies over these columns as they drift, its
+    # foot 14 below their top edge.
+    CARDS_COLUMNS = (245, 575)
+    CARDS_FOOT = 14
+
+    def near_pictures(self, with_growth):
+        story = yaml.safe_load((PROJECT / "content/art/story.yaml").read_text())
+        near = story["pictures"]["story_near_$land"]
+        if not with_growth:
+            near["layers"] = [layer for layer in near["layers"] if "scatter" not in layer]
+        self.write("art/story.yaml", yaml.safe_dump({"pictures": {"story_near_$land": near}}))
+        self.build()
+        return {land: image_at(self.assets / f"textures/story_near_{land}.png") for land in self.LANDS}
+
+    def test_the_growth_stands_clear_of_the_rider_and_of_a_cards_foot(self):
+        grown, bare = self.near_pictures(True), self.near_pictures(False)
+        for land in self.LANDS:
+            with self.subTest(land):
+                growth = ImageChops.difference(grown[land], bare[land])
+                self.assertTrue(changed(growth))
+                riders = (0, 0, self.RIDERS_HALF, growth.height)
+                self.assertFalse(changed(growth.crop(riders)), "growth behind the rider")
+                cards = (self.CARDS_COLUMNS[0], 0, self.CARDS_COLUMNS[1], self.CARDS_FOOT)
+                self.assertFalse(changed(growth.crop(cards)), "growth over a card's foot")
