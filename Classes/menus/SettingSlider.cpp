@@ -6,6 +6,7 @@
 #include "shell/ZVApp.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -15,6 +16,9 @@ namespace {
 constexpr int MAX_LEVEL = 300;
 constexpr float HALF_TRACK = MAX_LEVEL / 2;
 constexpr float BAR_HEIGHT = 31;
+/// A notch of the mouse wheel moves the level by a tenth; the wheel's touch drags this far per notch.
+constexpr float WHEEL_STEP = MAX_LEVEL / 10;
+constexpr float WHEEL_DRAG_PER_NOTCH = 60;
 
 } // namespace
 
@@ -46,15 +50,34 @@ void SettingSlider::setEnabled(const bool& enabled) {
 }
 
 bool SettingSlider::touchThumbBegan(Touch* touch, Event* /*event*/) {
-    return m_thumb && m_thumb->isVisible() && m_thumb->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch));
+    if (!m_thumb || !m_thumb->isVisible()) {
+        return false;
+    }
+    const Rect thumb = m_thumb->getBoundingBox();
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    if (touch->isFromWheel()) {
+        // The wheel turns anywhere over the track, at the thumb's height.
+        const Rect track(-HALF_TRACK - thumb.size.width / 2, thumb.getMinY(), MAX_LEVEL + thumb.size.width,
+                         thumb.size.height);
+        m_wheelStartLevel = m_thumb->getPositionX() + HALF_TRACK;
+        return track.containsPoint(point);
+    }
+    return thumb.containsPoint(point);
 }
 
 void SettingSlider::touchThumbMove(Touch* touch, Event* /*event*/) {
-    showLevel(positionOnTrack(touch) + HALF_TRACK);
+    showLevel(touch->isFromWheel() ? wheelLevel(touch) : positionOnTrack(touch) + HALF_TRACK);
+}
+
+float SettingSlider::wheelLevel(const Touch* touch) const {
+    // The wheel's touch drags down for a turn away from the player, which raises the level.
+    const float notches = (touch->getStartLocation().y - touch->getLocation().y) / WHEEL_DRAG_PER_NOTCH;
+    return std::clamp(std::round(m_wheelStartLevel + notches * WHEEL_STEP), 0.f, static_cast<float>(MAX_LEVEL));
 }
 
 void SettingSlider::touchThumbEnded(Touch* touch, Event* /*event*/) {
-    const int level = static_cast<int>(std::trunc(positionOnTrack(touch)) + HALF_TRACK);
+    const int level = touch->isFromWheel() ? static_cast<int>(wheelLevel(touch))
+                                           : static_cast<int>(std::trunc(positionOnTrack(touch)) + HALF_TRACK);
     showLevel(level);
     if (m_type == Type::None) {
         return;

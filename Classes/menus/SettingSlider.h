@@ -21,6 +21,8 @@ public:
 
 private:
     float positionOnTrack(const engine::Touch* touch) const;
+    /// The level that a turn of the mouse wheel leads to.
+    float wheelLevel(const engine::Touch* touch) const;
     void showLevel(float level);
     const char* getMaster() const;
 
@@ -28,4 +30,5 @@ private:
     GenericCCBData<engine::Sprite> m_thumb{this, "slider"};
     engine::Handle<engine::TouchListener> m_listener;
     Type m_type = Type::None;
+    float m_wheelStartLevel = 0;
 };

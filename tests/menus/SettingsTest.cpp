@@ -95,6 +95,34 @@ TEST(Settings, TheMusicSliderSilencesWhatIsHeardAndBringsItBack) {
     EXPECT_TRUE(soonTrue(std::not_fn(silent)));
 }
 
+// A desktop player may turn the mouse wheel anywhere over a slider's track: each notch away from them raises the level
+// by a tenth and each notch back lowers it, within the track's ends, and the level is kept as a drag's would be.
+TEST(Settings, TheWheelOverASliderTrackNudgesItsLevel) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    drive::showPopup(game, Popup::Type::Settings);
+    dragThumb(game, "musicSlider", 150, 0);
+    const engine::Node* slider = game.find("musicSlider");
+    const engine::Vec2 offTheThumb = slider->convertToWorldSpace({-120, 0});
+    const ISettingValues* settings = ZVApp::getSettingValues();
+    ASSERT_EQ(settings->getBGMval(), 150);
+
+    struct Case {
+        float turns;
+        int level;
+    };
+    for (const auto [turns, level] : {Case{1, 180}, Case{-2, 120}, Case{-0.5f, 105}, Case{10, 300}, Case{-20, 0}}) {
+        game.wheel(offTheThumb, turns);
+        EXPECT_EQ(settings->getBGMval(), level) << turns;
+        EXPECT_NEAR(slider->getChildren().back()->getPositionX(), level - 150, 0.1) << turns;
+    }
+    EXPECT_TRUE(volumeBecomes(SoundMaster::Music, 0));
+
+    // Far below the track the wheel leaves the slider alone.
+    game.wheel(slider->convertToWorldSpace({0, -200}), 3);
+    EXPECT_EQ(settings->getBGMval(), 0);
+}
+
 TEST(Settings, TheBackKeyLeavesEachPageAndThenThePopup) {
     Session game({.profile = Profile::Early});
     game.boot();
