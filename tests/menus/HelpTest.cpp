@@ -8,6 +8,7 @@
 #include "shell/ZVApp.h"
 #include "shell/widgets/ScrollBar.h"
 #include "social/SocialServices.h"
+#include "tests/support/Ancestry.h"
 
 #include <gtest/gtest.h>
 
@@ -92,14 +93,6 @@ TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
         ASSERT_NE(hand, nullptr) << name;
         EXPECT_NEAR(hand->getBoundingBox().size.height, pair->getBoundingBox().size.height, 0.5f) << name;
     }
-}
-
-bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
-    for (; node; node = node->getParent()) {
-        if (node == ancestor)
-            return true;
-    }
-    return false;
 }
 
 class HelpEdges : public testing::TestWithParam<std::tuple<const char*, int>> {};

@@ -15,6 +15,7 @@
 #include "menus/MagicPopup.h"
 #include "shop/ShopManager.h"
 #include "tests/map/ZoneSteps.h"
+#include "tests/support/Ancestry.h"
 
 #include <gtest/gtest.h>
 
@@ -134,15 +135,6 @@ protected:
 float overlap(const engine::Rect& one, const engine::Rect& other) {
     const engine::Rect both = one.intersection(other);
     return std::max(0.0F, both.size.width) * std::max(0.0F, both.size.height);
-}
-
-bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
-    for (; node; node = node->getParent()) {
-        if (node == ancestor) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// The close mark sits on the panel's top right corner, as on other popups, where it stood beyond the panel's right

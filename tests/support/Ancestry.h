@@ -17,3 +17,8 @@ template <class T>
 bool isWithin(const engine::Node* node) {
     return isWithin(node, [](const engine::Node* above) { return dynamic_cast<const T*>(above) != nullptr; });
 }
+
+/// Whether the node is `ancestor` or lies somewhere under it.
+inline bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    return isWithin(node, [ancestor](const engine::Node* above) { return above == ancestor; });
+}
