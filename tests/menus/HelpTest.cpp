@@ -8,7 +8,7 @@
 #include "shell/ZVApp.h"
 #include "shell/widgets/ScrollBar.h"
 #include "social/SocialServices.h"
-#include "tests/support/Ancestry.h"
+#include "tests/support/ShadeEdges.h"
 
 #include <gtest/gtest.h>
 
@@ -95,23 +95,15 @@ TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
     }
 }
 
-class HelpEdges : public testing::TestWithParam<std::tuple<const char*, int>> {};
+class HelpEdges : public ExhibitAtHeight {};
 
 /// Under its shade the help panel leaves the words of the map behind it whole or hides them whole: its foot once ran
 /// through the map's "Storm the Towers". Only on a 640x853 screen does its left edge run through the map's SHOP
 /// caption, which no panel as wide as the screen's at 640x960 leaves whole there.
 TEST_P(HelpEdges, CutNoWordOfTheMapBehindIt) {
-    const auto& [name, height] = GetParam();
-    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
-    drive::Session game(drive::optionsFor(exhibit, height));
-    drive::showExhibit(game, exhibit);
-    const engine::Node* help = game.find<HelpPopup>();
-    ASSERT_NE(help, nullptr);
-    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
-        const bool shopCaptionAt853 = height == 853 && cut.text.name() == "m_shopLabelBM";
-        EXPECT_FALSE(isWithin(cut.cover.node.get(), help) && !isWithin(cut.text.node.get(), help) && !shopCaptionAt853)
-            << cut.describe();
-    }
+    const engine::Node* help = show().find<HelpPopup>();
+    expectNoWordCutBehind(help, height(),
+                          [help](const drive::CoveredText& cut) { return isWithin(cut.cover.node.get(), help); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HelpEdges,

@@ -27,6 +27,12 @@ using drive::Session;
 
 namespace {
 
+/// The settings popup over the map, on its ACCOUNT page.
+void openTheAccountPage(Session& game) {
+    drive::showPopup(game, Popup::Type::Settings);
+    game.tap("accountButton");
+}
+
 void dragThumb(Session& game, const char* slider, float from, float to) {
     const engine::Node* node = game.find(slider);
     game.drag(node->convertToWorldSpace({from, 0}), node->convertToWorldSpace({to, 0}));
@@ -145,8 +151,7 @@ TEST(Settings, TheBackKeyLeavesEachPageAndThenThePopup) {
 TEST(Settings, TheAccountRowsKeepTheirStepsAndStayCentredWhetherThreeOrFourAreShown) {
     Session game({.profile = Profile::Early});
     game.boot();
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
+    openTheAccountPage(game);
     auto* popup = game.find<SettingPopup>();
     ASSERT_NE(popup, nullptr);
     const auto y = [&](const char* name) { return game.find(name)->getPositionY(); };
@@ -168,8 +173,7 @@ TEST(Settings, TheAccountRowsKeepTheirStepsAndStayCentredWhetherThreeOrFourAreSh
 TEST(Settings, TheDetailsFormSurvivesATakenNameAndRenamesTheAccount) {
     Session game({.profile = Profile::Early});
     game.boot();
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
+    openTheAccountPage(game);
     game.tap("detailsButton");
     const auto update = [&](const std::string& shownName, const std::string& name) {
         game.tap(shownName);
@@ -273,8 +277,7 @@ class AccountPageAtHeight : public testing::TestWithParam<int> {};
 TEST_P(AccountPageAtHeight, HoldsItsRowsAndTheDetailsFormWithoutABareBandBelow) {
     Session game({.profile = Profile::Early, .size = desktop::PixelSize{640, GetParam()}});
     game.boot();
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
+    openTheAccountPage(game);
     const engine::Rect panel = onScreen(game.find("bgdeco"));
     const engine::Rect lastRow = onScreen(game.find("restoreButton"));
     EXPECT_LE(lastRow.getMinY() - panel.getMinY(), MOST_BARE_PANEL)
@@ -312,8 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, AccountPageAtHeight, testing::Values(853, 960
 TEST(Settings, ARestoreAskedForGoesOnWhenTheSettingsAreTakenAwayBeforeItBegins) {
     Session game({.profile = Profile::Early});
     game.boot();
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
+    openTheAccountPage(game);
     ASSERT_TRUE(ZVApp::getShopManager()->getInAppPurchaseAvailable());
     game.tap("restoreButton");
     ASSERT_TRUE(game.sees("Contacting the store..."));
@@ -330,8 +332,7 @@ TEST(Settings, AStoreThatAnswersARestoreAfterTheSettingsHaveGoneStillEndsItsProc
     java::defineMethod(activity, "checkProducts", [&](const java::Strings&) { asked = true; });
     game.boot();
     ASSERT_FALSE(ZVApp::getShopManager()->getInAppPurchaseAvailable());
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
+    openTheAccountPage(game);
     asked = false;
     game.tap("restoreButton");
     ASSERT_TRUE(asked);
@@ -349,8 +350,7 @@ TEST(Settings, AStoreThatAnswersARestoreAfterTheSettingsHaveGoneStillEndsItsProc
 TEST(Settings, ARestoreWithNothingBoughtSaysSoAndDoesNotAskToTryAgain) {
     Session game({.profile = Profile::Early});
     game.boot();
-    drive::showPopup(game, Popup::Type::Settings);
-    game.tap("accountButton");
+    openTheAccountPage(game);
     game.tap("restoreButton");
     game.until(ZVApp::stringForKey("restore_failed"));
     EXPECT_FALSE(ZVApp::playerData()->getInfiniteEnergyAvailable());

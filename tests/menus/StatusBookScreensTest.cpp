@@ -16,6 +16,7 @@
 #include "shop/ShopManager.h"
 #include "tests/map/ZoneSteps.h"
 #include "tests/support/Ancestry.h"
+#include "tests/support/ShadeEdges.h"
 
 #include <gtest/gtest.h>
 
@@ -215,23 +216,17 @@ INSTANTIATE_TEST_SUITE_P(OpponentPage, DamageTableHeader,
                          testing::Combine(testing::Values("menus/book-opponent"), testing::Values("m_weapon"),
                                           testing::Values(853, 960, 1136)));
 
-class BookEdges : public testing::TestWithParam<std::tuple<const char*, int>> {};
+class BookEdges : public ExhibitAtHeight {};
 
 /// Under its shade the book's edges leave the words of the screen behind it whole or hide them whole: the map's SHOP
 /// badge and "Storm the Towers", the zone's energy and health, the battle's trays. Only on a 640x853 screen does the
 /// book's left edge still run through the map's SHOP caption, which no book of this width leaves whole there.
 TEST_P(BookEdges, CutNoWordOfTheScreenBehindIt) {
-    const auto& [name, height] = GetParam();
-    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
-    drive::Session game(drive::optionsFor(exhibit, height));
-    drive::showExhibit(game, exhibit);
+    show();
     const drive::Sight sight;
     const engine::Node* book = sight.find("bookPanel").front().node->getParent();
-    for (const drive::CoveredText& cut : drive::findCutText(drive::UnderShade::LookedAt)) {
-        const bool shopCaptionAt853 = height == 853 && cut.text.name() == "m_shopLabelBM";
-        EXPECT_FALSE(cut.cover.name() == "bookPanel" && !isWithin(cut.text.node.get(), book) && !shopCaptionAt853)
-            << cut.describe();
-    }
+    expectNoWordCutBehind(book, height(),
+                          [](const drive::CoveredText& cut) { return cut.cover.name() == "bookPanel"; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BookEdges,

@@ -70,6 +70,15 @@ void openShop(Session& game, DisplayMode page = DisplayMode::Menu) {
     drive::showScreen(game, ZVLayerType::Shop);
 }
 
+/// Starts the game and opens the shop on a page as a player who has reached every zone finds it, its whole catalogue
+/// for sale.
+void openTheShopWithEveryZoneOpen(Session& game, DisplayMode page) {
+    game.boot();
+    player().setMaxZone(50);
+    openShop(game, page);
+    game.wait(1);
+}
+
 void rewindTo(Sequence sequence) {
     while (player().getCurrentTutorialSequence() != sequence) {
         player().debug__PrevTutorialSequence();
@@ -847,10 +856,7 @@ TEST(ShopScreen, ACancelledStorePurchaseGivesInputBack) {
 // three-digit damage as well as a shorter one.
 TEST(ShopWeaponPage, SetsEachNewDamageClearOfItsArrowAndItsMark) {
     Session game({.profile = drive::Profile::Middle});
-    game.boot();
-    player().setMaxZone(50);
-    openShop(game, DisplayMode::Weapon);
-    game.wait(1);
+    openTheShopWithEveryZoneOpen(game, DisplayMode::Weapon);
     std::vector<std::string> crowded;
     std::size_t longest = 0;
     for (const ItemInfo& row : shop().getWeaponList()) {
@@ -889,10 +895,7 @@ TEST(ShopWeaponPage, SetsEachNewDamageClearOfItsArrowAndItsMark) {
 // they are.
 TEST(ShopShieldPage, CentresWhatTheShieldResistsInItsWell) {
     Session game({.profile = drive::Profile::Middle});
-    game.boot();
-    player().setMaxZone(50);
-    openShop(game, DisplayMode::Shield);
-    game.wait(1);
+    openTheShopWithEveryZoneOpen(game, DisplayMode::Shield);
     const engine::Node* heading = game.find("resistanceLabel");
     ASSERT_NE(heading, nullptr);
     const float middle = inWorld(*heading).getMidX();
