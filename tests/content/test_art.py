@@ -114,6 +114,30 @@ class IncrementalTest(ContentTest):
         self.assertEqual(self.outputs(lambda path: path.read_bytes()), first)
 
 
+class FigureTest(ContentTest):
+    def test_a_backing_fills_the_holes_of_an_icon_and_nothing_outside_it(self):
+        self.write(
+            "art/a.yaml",
+            """
+            pictures:
+              open: {figure: checked-shield, ramp: green, size: 220}
+              backed: {figure: checked-shield, ramp: green, backing: gold, size: 220}
+            """,
+        )
+        self.build()
+        open_, backed = (image_at(self.assets / f"textures/{name}.png") for name in ("open", "backed"))
+        # The middle of the quarter that the icon cuts out at the top left, and a corner of the picture.
+        hole, corner = (73, 65), (4, 4)
+        self.assertEqual(open_.getpixel(hole)[3], 0)
+        red, green, blue, alpha = backed.getpixel(hole)
+        self.assertEqual(alpha, 255)
+        self.assertGreater(red, green)
+        self.assertGreater(green, blue)
+        self.assertEqual(backed.getpixel(corner), open_.getpixel(corner))
+        # The green of the shield itself is drawn as before.
+        self.assertEqual(backed.getpixel((110, 180)), open_.getpixel((110, 180)))
+
+
 class FontTest(ContentTest):
     kit = (*KIT, "fonts/fonts.yaml")
 

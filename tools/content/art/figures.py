@@ -1,8 +1,10 @@
 """Shapes made of icons and letters."""
 
 import random
+import re
 
 from pipeline import source
+from pipeline.errors import ContentError
 
 from . import icons
 from .canvas import element
@@ -22,6 +24,22 @@ def _inked(layer, name, outline, fill):
     return (edge if outline else "") + element("use", href=name, fill=fill)
 
 
+# The first contour of a path, up to where it closes.
+_FIRST_CONTOUR = re.compile(r'<path d="([^zZ"]*[zZ])')
+
+
+def _backing(layer):
+    """An icon drawn with holes, such as a shield of which two quarters are cut out, shows this paint through them
+    rather than what lies behind it. Its first contour is its outline."""
+    if not layer.get("backing"):
+        return ""
+    contour = _FIRST_CONTOUR.match(layer.studio.icons.body(layer.value, layer.where))
+    if not contour:
+        raise ContentError(f"icon {layer.value} has no closed outline to back", layer.options.at("backing"))
+    # Under the ink, which still draws the edges of the holes over it.
+    return element("path", d=contour.group(1), fill=layer.fill(layer.get("backing")))
+
+
 def _halo(layer, name, width):
     if not layer.get("glow"):
         return ""
@@ -37,7 +55,7 @@ def _halo(layer, name, width):
     )
 
 
-@shape("ramp", "direction", "outline", "ink", "shadow", "glow")
+@shape("ramp", "direction", "outline", "ink", "shadow", "glow", "backing")
 def figure(layer):
     name = "#" + layer.canvas.define("g", layer.studio.icons.body(layer.value, layer.where))
     # Small figures need a heavier line to read at all.
@@ -53,6 +71,7 @@ def figure(layer):
             stroke_width=outline / 2,
             stroke_linejoin="round",
         )
+    content += _backing(layer)
     content += _inked(layer, name, outline, layer.fill(layer.get("ramp", "gold")))
     span = (_FIGURE_SPAN if outline else icons.SIZE) + (100 if layer.get("glow") else 0)
     centre = -icons.SIZE / 2

@@ -9,7 +9,7 @@ _FIRST_GEM_ZONE = 5
 # An item is bought after its zone and should last a while.
 _ZONES_AHEAD = 2
 _PICTURE_SIZE = 220
-_COMMON = ("name", "text", "icon", "ramp", "zone", "sold", "strength", "shop")
+_COMMON = ("name", "text", "icon", "ramp", "backing", "zone", "sold", "strength", "shop")
 
 
 def weapon(campaign, entry):
@@ -67,6 +67,8 @@ def _strength(campaign, entry, formula):
 
 def _item(entry):
     picture = {"figure": entry.need("icon"), "ramp": entry.need("ramp"), "size": _PICTURE_SIZE}
+    if "backing" in entry:
+        picture["backing"] = entry["backing"]
     if "aura" in entry:
         picture["glow"] = f"{entry['aura']}.light"
     return {"name": entry.need("name"), "flavorText": entry.need("text"), "texture": picture}
