@@ -418,14 +418,16 @@ TEST_F(ZoneScreen, TheTutorialLeadsOutOfTheVillage) {
     const engine::Node* name = m_game.find("m_itemName");
     const Vec2 middle = name->convertToWorldSpace(Vec2(name->getContentSize().width / 2, 0));
     EXPECT_NEAR(middle.x, ZVApp::screenCenter().x, 2);
-    // No tile has a check mark, so the line that explains it is hidden, and the button closes up under the tile as
-    // the tile stands under the sub-header.
+    // No tile has a check mark, so the line that explains it is hidden. The lesson leads to the close button and
+    // disables the shop's, which is not shown as a button that does nothing; no empty band is left where it stood:
+    // the panel's foot lies no further below the tile than the panel's top lies above it.
     EXPECT_FALSE(m_game.sees("m_footer"));
+    EXPECT_FALSE(m_game.sees("m_shopButton"));
     const drive::Sight sight;
-    const engine::Rect tile = sight.find("m_itemSpot0").front().rectangle;
-    const float above = sight.find("m_subHeader").front().rectangle.getMinY() - tile.getMaxY();
-    const float below = tile.getMinY() - sight.find("m_shopButton").front().rectangle.getMaxY();
-    EXPECT_LT(below, above + 20) << "above the tile " << above;
+    const float tile = sight.find("m_itemSpot0").front().rectangle.getMidY();
+    const engine::Rect panel = sight.find("m_panel").front().rectangle;
+    EXPECT_LE(tile - panel.getMinY(), panel.getMaxY() - tile)
+        << "from " << panel.getMinY() << " to " << panel.getMaxY() << ", the tile at " << tile;
     m_game.tap("m_closeButton");
     untilWorldMap();
     EXPECT_TRUE(player().hasCompletedTutorialVillage1());

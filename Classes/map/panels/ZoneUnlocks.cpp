@@ -121,50 +121,63 @@ void ZoneUnlocks::doOpen() {
     const std::size_t shown = std::min(entries.size(), m_spots.size());
     const bool checked = std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(shown),
                                      [](const ItemInfoData& entry) { return entry.checkMark; });
-    fitToRows(shown, checked);
+    // A lesson that leads to the close button disables the shop's button: it would stand there dimmed, doing nothing.
+    const bool shopOffered = !leadsToClose();
+    m_shopButton->setVisible(shopOffered);
+    fitToRows(shown, checked, shopOffered);
     // The tiles come only once the panel is in; the line about their check marks is already what it will be then.
     m_footer->setVisible(checked);
     ZonePanel::doOpen();
 }
 
-void ZoneUnlocks::fitToRows(std::size_t shown, bool checked) {
+bool ZoneUnlocks::leadsToClose() {
+    const PlayerData* player = ZVApp::playerData();
+    return player->inTutorial() && !player->inTutorialSequence(SHOP_SEQUENCE);
+}
+
+void ZoneUnlocks::fitToRows(std::size_t shown, bool checked, bool shopOffered) {
     const std::size_t perRow = m_spots.size() / 2;
     if (std::exchange(m_fitted, true) || shown == 0 || !m_panel) {
         return;
     }
     if (shown <= perRow) {
         const float drop = (m_spots[0]->getPositionY() - m_spots[perRow]->getPositionY()) / 2;
-        closeUp(drop, drop, false);
+        closeUp(drop, drop, Upper::Headings);
     }
+    // Taken before the footer moves, as it is the same either way.
+    const float buttonRoom = m_footer->getPositionY() - m_shopButton->getPositionY();
     if (!checked) {
-        const float band = (m_footer->getPositionY() - m_shopButton->getPositionY()) / 2;
-        closeUp(band / 2, band / 2, true);
+        closeUp(buttonRoom / 4, buttonRoom / 4, Upper::Tiles);
+    }
+    if (!shopOffered) {
+        closeUp(buttonRoom / 2, buttonRoom / 2, Upper::Footer);
     }
 }
 
-void ZoneUnlocks::closeUp(float fromTop, float fromFoot, bool withTiles) {
+void ZoneUnlocks::closeUp(float fromTop, float fromFoot, Upper upper) {
     Size size = m_panel->getContentSize();
     size.height -= fromTop + fromFoot;
     m_panel->setContentSize(size);
     std::vector<Node*> top = {m_header->getParent(), m_closeButton, m_subHeader};
-    if (withTiles) {
+    std::vector<Node*> bottom = {m_shopButton};
+    if (upper != Upper::Headings) {
         top.insert(top.end(), m_spots.begin(), m_spots.end());
     }
+    (upper == Upper::Footer ? top : bottom).push_back(m_footer);
     for (Node* node : top) {
         node->setPositionY(node->getPositionY() - fromTop);
     }
-    for (Node* bottom : {static_cast<Node*>(m_footer), static_cast<Node*>(m_shopButton)}) {
-        bottom->setPositionY(bottom->getPositionY() + fromFoot);
+    for (Node* node : bottom) {
+        node->setPositionY(node->getPositionY() + fromFoot);
     }
 }
 
 void ZoneUnlocks::start() {
     m_awaitingChoice = true;
     showTiles();
-    const PlayerData* player = ZVApp::playerData();
-    if (player->inTutorialSequence(SHOP_SEQUENCE)) {
+    if (ZVApp::playerData()->inTutorialSequence(SHOP_SEQUENCE)) {
         guideToShop();
-    } else if (player->inTutorial()) {
+    } else if (leadsToClose()) {
         guideToClose();
     }
 }

@@ -29,11 +29,15 @@ private:
     /// One row of tiles moves to the middle of the room for two.
     void centreSingleRow(std::size_t shown);
     /// With one row of tiles the panel loses the second row's room, so that no empty band parts the tiles from the
-    /// footer and the button; with no tile checked it loses the footer's line as well, the footer being hidden.
-    void fitToRows(std::size_t shown, bool checked);
-    /// Shortens the panel by both amounts, bringing what stands above the tiles (and the tiles, if asked) down and
-    /// what stands below them up.
-    void closeUp(float fromTop, float fromFoot, bool withTiles);
+    /// footer and the button; with no tile checked it loses the footer's line as well, the footer being hidden; and
+    /// without the shop's button, that button's room.
+    void fitToRows(std::size_t shown, bool checked, bool shopOffered);
+    /// How far down what moves with the panel's top reaches: the rest moves with its foot.
+    enum class Upper { Headings, Tiles, Footer };
+    /// Shortens the panel by both amounts, bringing what stands above down and what stands below up.
+    void closeUp(float fromTop, float fromFoot, Upper upper);
+    /// The lessons at the end of the first zones point at the close button, the shop's button being disabled.
+    static bool leadsToClose();
     /// A row that is not full stands in the middle of its room, as a full one does.
     void centreRowsAcross(std::size_t shown);
     void guideToShop();

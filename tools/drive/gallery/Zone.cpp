@@ -96,7 +96,7 @@ Show completion(Panel panel, bool withTreasure = true) {
         goOn(Panel::PrizePicked, nullptr, "pickACard");
         goOn(Panel::PrizePicked, "cardBack", "pickACard");
         goOn(Panel::PrizeResult, nullptr, "resultLabel");
-        goOn(Panel::Unlocks, "okButton", "m_shopButton");
+        goOn(Panel::Unlocks, "okButton", "UNLOCKED!");
     };
 }
 
