@@ -81,6 +81,8 @@ const Registered<Exhibit> exhibits[] = {
                 rewindTutorialTo(ZVTutorial::Sequence::FirstFreeBattle);
                 showInZone(game, characterNamed("chest_gold"));
             }},
+    // A chest on the zone's map opens the same panel, to be opened rather than fought.
+    Exhibit{"loadout/chest", [](Session& game) { showInZone(game, characterNamed("chest_bronze")); }},
     Exhibit{"loadout/monster",
             [](Session& game) {
                 ZVApp::playerData()->getSpellInventory()->awardSpell("Miracle", 2);
