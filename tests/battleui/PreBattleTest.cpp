@@ -501,3 +501,36 @@ TEST_F(PreBattle, TheBookLessonsPageLeavesNoCloseMarkPeekingAndTheGaugeBehindItW
 }
 
 } // namespace
+
+// The strip runs on past its first and last cards so that each can stand in the bracket; its scroll bar keeps one
+// length from the first card to the last, within its track, and meets the track's ends at the list's ends.
+TEST_F(PreBattle, TheSpellStripsScrollBarKeepsItsLengthAndItsTrackFromEndToEnd) {
+    using LessonOverlay::worldRectOf;
+    open();
+    for (const SpellMode mode : {SpellMode::Free, SpellMode::HardCurrency}) {
+        edit(mode);
+        const auto* strip = game.find<SpellHorizontalScroller>();
+        const SpellScrollView* view = strip->getScrollView();
+        const float pitch = strip->getNodeContentSize().width + strip->getTotalNodePadding();
+        const int cards = static_cast<int>(std::lround(strip->getContent()->getContentSize().width / pitch)) + 1;
+        ASSERT_GT(cards, 2) << "mode " << static_cast<int>(mode);
+        const engine::Rect track = worldRectOf(strip->getFrame());
+        const float length = worldRectOf(view->getScrollBar()).size.width;
+        EXPECT_LT(length, track.size.width) << "mode " << static_cast<int>(mode);
+        for (int card = 0; card < cards; ++card) {
+            const engine::Rect bar = worldRectOf(view->getScrollBar());
+            EXPECT_NEAR(bar.size.width, length, 0.5) << "mode " << static_cast<int>(mode) << ", card " << card;
+            EXPECT_GE(bar.getMinX(), track.getMinX() - 0.5) << "mode " << static_cast<int>(mode) << ", card " << card;
+            EXPECT_LE(bar.getMaxX(), track.getMaxX() + 0.5) << "mode " << static_cast<int>(mode) << ", card " << card;
+            if (card == 0) {
+                EXPECT_NEAR(bar.getMinX(), track.getMinX(), 0.5) << "mode " << static_cast<int>(mode);
+            }
+            if (card == cards - 1) {
+                EXPECT_NEAR(bar.getMaxX(), track.getMaxX(), 0.5) << "mode " << static_cast<int>(mode);
+            }
+            scroll(1);
+        }
+        game.tap("m_cancelButton");
+        game.wait(1);
+    }
+}

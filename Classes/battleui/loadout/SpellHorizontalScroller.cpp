@@ -172,7 +172,7 @@ bool SpellHorizontalScroller::createSpellPicker(SpellMode mode, const SpellIds& 
         createScrollView();
     }
     if (m_scrollBar) {
-        m_scrollBar->refresh();
+        refreshScrollBar();
         holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
     }
     return true;
@@ -283,23 +283,36 @@ void SpellHorizontalScroller::focusScrollableNode(int index, bool animated) {
         listener->spellScrollerDidStop(focused, spell);
     };
     // The move is no scroll of the view's own, so the bar is told where the strip has come to.
-    auto refreshBar = [bar = engine::WeakHandle<ScrollBar>(m_scrollBar)] {
-        if (bar) {
-            bar->refresh();
-        }
-    };
-    m_content->runAction(tagged(Sequence::create(MoveTo::create(animated ? SNAP_SECONDS : 0, target),
-                                                 CallFunc::create(refreshBar), CallFunc::create(report)),
-                                SpellScrollView::CONTAINER_AUTO_CENTER_TAG));
+    m_content->runAction(
+        tagged(Sequence::create(MoveTo::create(animated ? SNAP_SECONDS : 0, target),
+                                CallFunc::create(guarded(this, &SpellHorizontalScroller::refreshScrollBar)),
+                                CallFunc::create(report)),
+               SpellScrollView::CONTAINER_AUTO_CENTER_TAG));
 }
 
 void SpellHorizontalScroller::virtualScrollViewDidScroll(VirtualScrollView* /*view*/) {
     if (delegate && !m_scrollView->getAnimated() && (m_scrollView->isDragging() || m_scrollView->isTouchMoved())) {
         delegate->spellScrollerDidStart();
     }
-    if (m_scrollBar) {
-        m_scrollBar->refresh();
+    refreshScrollBar();
+}
+
+void SpellHorizontalScroller::refreshScrollBar() {
+    if (!m_scrollBar) {
+        return;
     }
+    m_scrollBar->refresh();
+    // The strip runs on past both ends of its cards by its edge padding, so that the first and the last card can stand
+    // in the bracket. The bar's own reckoning ends at the cards, and at the ends it would run out of its track, where
+    // the frame cuts it short: it is sized and placed by the whole way the strip travels instead.
+    const float view = m_scrollView->getViewSize().width;
+    const float start = m_scrollView->maxContainerOffset().x;
+    const float travel = start - m_scrollView->minContainerOffset().x;
+    const float offset = m_scrollView->getContentOffset().x;
+    const float length = travel > 0 ? view * view / (travel + view) : view;
+    const float fraction = travel > 0 ? std::clamp((start - offset) / travel, 0.f, 1.f) : 0;
+    m_scrollBar->setContentSize({length, m_scrollBar->getContentSize().height});
+    m_scrollBar->setPositionX(fraction * view + (0.5f - fraction) * length - offset);
 }
 
 void SpellHorizontalScroller::virtualScrollViewDidStopScroll(VirtualScrollView* /*view*/) {

@@ -70,6 +70,7 @@ private:
     /// True when the spell can be picked.
     bool refreshCard(SpellPickerNode& card, bool inLesson) const;
     void findNearestCard();
+    void refreshScrollBar();
 
     int m_focusedIndex = 0;
     SpellMode m_mode = SpellMode::Free;
