@@ -4,6 +4,7 @@
 #include "data/PlayerSpellInventory.h"
 #include "drive/Gallery.h"
 #include "drive/Loadout.h"
+#include "drive/TowerVisit.h"
 #include "engine/Host.h"
 #include "map/hud/HUDLayer.h"
 #include "map/zone/ZoneMapLayer.h"
@@ -363,6 +364,22 @@ TEST(PreBattleTips, BeforeMagicOpensSayNothingOfTheMagicSlots) {
     }
     const std::string shown = dynamic_cast<engine::Label*>(game.find("m_notificationLabel"))->getString();
     EXPECT_THAT(panel->getTipPool(), testing::Contains(shown));
+}
+
+// A tower floor has no star goals, and its panel draws its tips from the pool of the zone last played.
+TEST(PreBattleTips, OnATowerFloorSayNothingOfStarGoals) {
+    drive::Session game({.profile = drive::Profile::Middle});
+    game.boot();
+    drive::showTower(game, "forest", 0, 1);
+    game.tap("main_button");
+    game.wait(1.5);
+    const auto* panel = game.find<PreBattleNode>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->getTipPool().empty());
+    const std::regex goals("\\bstars?\\b|\\bgoals?\\b", std::regex::icase);
+    for (const std::string& tip : panel->getTipPool()) {
+        EXPECT_FALSE(std::regex_search(tip, goals)) << tip;
+    }
 }
 
 // The zone keeps its HUD above the panel, so on the shortest screen the panel must end above the book tab, the refill
