@@ -14,6 +14,8 @@ namespace LessonOverlay {
 namespace {
 
 constexpr float SPOTLIGHT_GROWTH = 1.2f;
+/// How far above the screen's foot a bubble's picture ends, at the lowest.
+constexpr float SCREEN_FOOT_MARGIN = 8;
 
 } // namespace
 
@@ -72,6 +74,12 @@ void releaseBlocker() {
 void showBubble(TutorialText* bubble, Vec2 position) {
     bubble->setPosition(position);
     layer()->addChild(bubble);
+    // A place low on the screen, below the pass button for one, leaves room for the bubble on a tall screen; on a short
+    // one the bubble, with the foot that it takes under its button, would run past the screen's foot. It rises just
+    // enough to stand whole.
+    const float under = SCREEN_FOOT_MARGIN - bubble->pictureOnScreen().getMinY();
+    if (under > 0)
+        bubble->setPositionY(position.y + under);
     bubble->doAutoFadeIn();
 }
 

@@ -69,6 +69,8 @@ public:
     void hidePiecesItCovers(const std::vector<engine::Node*>& pieces, float share);
     /// Whether the overlay that holds the bubble dims the screen behind it, all over or round a spotlight.
     bool liesOnAShade() const;
+    /// The picture's box and the foot it may reach down with, in the world.
+    engine::Rect pictureOnScreen() const;
     void onEnter() override;
     void onExit() override;
 
@@ -95,9 +97,6 @@ private:
     /// Where the button still stands at the picture's lower edge, as its lesson set it, the picture takes the body
     /// that reaches down past its foot.
     void reachUnderTheButton();
-    /// The picture's box and the foot it may reach down with, in the world.
-    engine::Rect pictureOnScreen() const;
-
     Variant m_variant = Variant::Character;
     engine::Rect m_textConstraints;
     engine::Handle<engine::Sprite> m_image;

@@ -340,3 +340,27 @@ TEST(PassingLesson, ShowsThePassButtonLitWhileItStaysShut) {
     game.wait(1);
     EXPECT_FALSE(pass->isEnabled());
 }
+
+class PassingLessonAtHeight : public testing::TestWithParam<int> {};
+
+// Both bubbles of the lesson stand whole on the screen, the lower one with its button: on a short screen the one under
+// the pass button ran past the screen's foot.
+TEST_P(PassingLessonAtHeight, ItsBubblesStayWholeOnTheScreen) {
+    const drive::Exhibit lesson = drive::exhibitsMatching("tutorial/passing").front();
+    drive::Session game({.profile = lesson.profile, .size = desktop::PixelSize{640, GetParam()}});
+    ASSERT_NE(showLesson(game, lesson), nullptr);
+    const Rect screen(Vec2::ZERO, ZVApp::screenSize());
+    int bubbles = 0;
+    for (Node* child : ZVApp::layerManager()->getTutorialLayer()->getChildren()) {
+        const auto* bubble = dynamic_cast<const TutorialText*>(child);
+        if (!bubble || !bubble->isVisible())
+            continue;
+        ++bubbles;
+        const Rect picture = bubble->pictureOnScreen();
+        EXPECT_TRUE(holds(screen, picture))
+            << '"' << bubble->getLabel()->getString() << "\" from " << picture.getMinY() << " to " << picture.getMaxY();
+    }
+    EXPECT_EQ(bubbles, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, PassingLessonAtHeight, testing::Values(853, 960, 1136));
