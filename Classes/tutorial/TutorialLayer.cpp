@@ -68,6 +68,7 @@ Sprite* TutorialLayer::resetArrow(Sprite* arrow) {
     arrow->setPosition(Vec2::ZERO);
     arrow->setGlobalZOrder(0);
     arrow->setRotation(0);
+    arrow->setScale(1);
     arrow->stopAllActions();
     arrow->unscheduleAllCallbacks();
     if (arrow->getParent() != this) {

@@ -258,6 +258,8 @@ void ZoneUnlocks::showTutorialArrow(Sprite* arrow, const Vec2& anchor, const Vec
     m_tutorialArrow = arrow;
     arrow->setAnchorPoint(anchor);
     arrow->setPosition(position);
+    // At the panel's size, smaller on a short screen, the arrow keeps to the room beside the button that it points at.
+    arrow->setScale(getScale());
     arrow->setVisible(true);
     arrow->runAction(overlay()->getHorizBounce());
     overlay()->fadeInArrow(arrow, true);
