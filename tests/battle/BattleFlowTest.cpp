@@ -66,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(, Hits,
                                          HitCase{"Mirrored", BuffType::ReflectFull, "", 11, 15}),
                          [](const auto& entry) { return entry.param.name; });
 
+// The board and both hands are dealt from one deck of 52 cards and two jokers: through passes, hands and the new
+// boards of later rounds, no face shows twice and none goes missing.
+TEST_F(Duel, EveryCardIsDealtOnce) {
+    begin();
+    const auto faces = [this] {
+        std::multiset<int> ids;
+        for (const Card* card : table().getAllCards()) {
+            ids.insert(card->getPokerCard().id);
+        }
+        return ids;
+    };
+    const std::multiset<int> deck = faces();
+    ASSERT_EQ(deck.count(PokerCard::JOKER_ID), 2U);
+    ASSERT_EQ(std::set<int>(deck.begin(), deck.end()).size(), 53U);
+
+    for (int turn = 0; turn < 2 * BattleManager::TURNS_PER_ROUND && !battle().isBattleOver(); ++turn) {
+        ASSERT_EQ(faces(), deck) << "round " << battle().getRound() << ", turn " << battle().getTurn();
+        if (turn % 3 == 2 && m_bot->playBestHand()) {
+            m_bot->awaitTurn();
+        } else {
+            pass();
+        }
+    }
+    EXPECT_GE(battle().getRound(), 2);
+}
+
 TEST_F(Duel, EffectsAreBlockedInOrder) {
     using Outcome = BattleManager::EffectOutcome;
     arm(*ZVApp::playerData(), HIT, "Poison");

@@ -25,11 +25,26 @@ BattleBot openTurn(Session& game, std::vector<std::string> spells = {"Berserk", 
     return bot;
 }
 
-/// Makes sure of four of a kind, in spades.
+/// Shows the face on the card at the place, and gives the card that showed it the face that this one had, so that no
+/// face shows twice.
+void deal(CardManager& table, Source source, int index, const PokerCard& face) {
+    Card* card = table.getCardAt(source, index);
+    for (Card* other : table.getAllCards()) {
+        if (other != card && other->getPokerCard() == face) {
+            other->set(card->getPokerCard());
+        }
+    }
+    card->set(face);
+}
+
+/// Makes sure of four queens: three across the middle of the board and one in the hand.
 void strike(BattleBot& bot) {
-    for (const int cell : cellsOf(PokerLine::Horiz2).center)
-        bot.table().getCardAt(Source::Board, cell)->set({CardSuit::Spades, CardValue::Queen});
-    bot.table().getCardAt(Source::Player1, 0)->set({CardSuit::Hearts, CardValue::Queen});
+    const std::array<int, 3> middle = cellsOf(PokerLine::Horiz2).center;
+    const std::array<CardSuit, 3> suits = {CardSuit::Spades, CardSuit::Clubs, CardSuit::Diamonds};
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        deal(bot.table(), Source::Board, middle[i], {suits[i], CardValue::Queen});
+    }
+    deal(bot.table(), Source::Player1, 0, {CardSuit::Hearts, CardValue::Queen});
     bot.playBestHand();
 }
 
