@@ -67,14 +67,14 @@ void showHand(Session& game) {
 }
 
 void showSwap(Session& game) {
-    BattleLayer* battle = openBattle(game, "mob_owl_forest", "fire", Mechanic::Transform);
+    BattleLayer* battle = openBattle(game, "mob_imp_fire", "fire", Mechanic::Transform);
     game.tap("m_magicButton0");
     game.wait(6);
     hold(game, battle->getCardManager(), 1, 17);
 }
 
 void showRoulette(Session& game) {
-    openBattle(game, "mob_pixie_forest", "chaos");
+    openBattle(game, "mob_ghost_chaos", "chaos");
     game.tap("m_magicButton1");
     game.wait(2.4);
 }
