@@ -7,6 +7,10 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tutorial/LessonOverlay.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 namespace {
 
 using ZVTutorial::Sequence;
@@ -64,4 +68,21 @@ TEST(FirstPlay, GoesOnAfterARestartAtEverySequence) {
                  [goal](drive::Session& game) { drive::Newcomer(game).playUntil(goal); });
     }
     playOnce({.dataFolder = folder.path()}, expectFreeToPlay);
+}
+
+// The world map's lesson sends the player to the shop with the Shop Key: Orchard Lane has given it by then, and the
+// weapon that the shop then gives away free is not won on the way as well.
+TEST(FirstPlay, GivesTheShopKeyThatTheShopLessonSpeaksOf) {
+    drive::Session game({.profile = drive::Profile::NewGuest});
+    game.boot();
+    std::vector<std::string> won;
+    drive::Newcomer newcomer(game, {.watcher = [&] {
+                                 for (const char* item : {"Shop Key", "Nettle Blade"})
+                                     if (game.sees(item) && !std::ranges::count(won, item))
+                                         won.emplace_back(item);
+                             }});
+    newcomer.playUntil(Sequence::CompleteFirstZone);
+    won.clear();
+    newcomer.playUntil([&] { return game.sees("Use the Shop Key to open the"); }, "the shop lesson on the world map");
+    EXPECT_THAT(won, testing::ElementsAre("Shop Key"));
 }

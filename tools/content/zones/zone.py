@@ -15,6 +15,8 @@ _START_ID = -1
 _EXIT_ID = 1000
 _CHESTS = ("chest_bronze", "chest_silver", "chest_gold")
 _TREASURES = ("bronze", "silver", "gold")
+# The key that a chest gives to open the shop on the world map; the game knows it by this id, not from the catalogue.
+_SHOP_KEY = "ShopKey"
 
 
 class Occupant(NamedTuple):
@@ -120,6 +122,8 @@ class Zone:
             variant.update(embeddedChest="chest_guarded", silverTreasureReward=1)
         if spot.prize.startswith(("Weapon", "Shield")):
             self._build.require("shield" if spot.prize.startswith("Shield") else "weapon", spot.prize, spot.where)
+            variant["itemRewards"] = [spot.prize]
+        elif spot.prize == _SHOP_KEY:
             variant["itemRewards"] = [spot.prize]
         elif spot.prize != "chest":
             # Opening a chest teaches its spells as beating a monster does; a monster would cast them instead. An
