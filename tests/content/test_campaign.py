@@ -77,6 +77,15 @@ class ZoneTest(ContentTest):
         for entries in (table["Prizes"], *(tables[card["Prize"]] for card in table["Prizes"])):
             self.assertEqual(sum(entry["Probability"] for entry in entries), 100)
 
+    def test_a_monster_may_guard_the_shop_key(self):
+        self.write("zones/a.yaml", zone("d0 d2=rat+ShopKey d4"))
+        self.build()
+        (guard,) = self.deciphered("plist/manifest.plist")["Info"]["guarded_chests"]
+        tmx = ElementTree.parse(self.assets / "maps/zones/zone7.tmx")
+        (plist,) = [prop.get("value") for prop in tmx.iter("property") if prop.get("name") == "plist"]
+        character = self.deciphered(f"plist/characters/{plist}")
+        self.assertEqual((guard, character["itemRewards"]), ("0000007000", ["ShopKey"]))
+
     def test_a_zone_that_cannot_be_played_is_refused_at_its_route(self):
         road = "d0 d2=rat d4 d6=rat d8"
         self.assert_refused(
