@@ -114,17 +114,31 @@ TEST_P(LootTableOverThePage, ItsRibbonLeavesThePagesTitleWhole) {
     }
 }
 
-/// The tower's rune marks the panel's corner, clear of the words under the prizes, where it lay behind GOLDEN PRIZES.
-TEST_P(LootTableOverThePage, ItsRuneLiesClearOfItsWords) {
+/// The tower's rune marks the panel's corner, clear of the words under the prizes, where it lay behind GOLDEN PRIZES,
+/// and inside the panel's gold edge, where it hung half off its top left corner.
+TEST_P(LootTableOverThePage, ItsRuneLiesInsideThePanelClearOfItsWords) {
+    constexpr float GOLD_EDGE = 8;
     const auto game = showing("tower/loot", GetParam());
     const drive::Sight sight;
     ASSERT_FALSE(sight.find("rune").empty());
     const Rect rune = sight.find("rune").front().rectangle;
+    Rect panel;
     for (const drive::SeenNode& seen : sight.nodes()) {
-        if (!seen.text.empty() && seen.isOnScreen() && isWithin<LootTable>(seen.node.get())) {
+        if (!isWithin<LootTable>(seen.node.get())) {
+            continue;
+        }
+        if (!seen.text.empty() && seen.isOnScreen()) {
             EXPECT_FALSE(rune.intersectsRect(seen.rectangle)) << seen.describe();
         }
+        // The panel is the largest thing the table draws.
+        if (seen.rectangle.size.width * seen.rectangle.size.height > panel.size.width * panel.size.height) {
+            panel = seen.rectangle;
+        }
     }
+    EXPECT_GE(rune.getMinX(), panel.getMinX() + GOLD_EDGE);
+    EXPECT_LE(rune.getMaxX(), panel.getMaxX() - GOLD_EDGE);
+    EXPECT_GE(rune.getMinY(), panel.getMinY() + GOLD_EDGE);
+    EXPECT_LE(rune.getMaxY(), panel.getMaxY() - GOLD_EDGE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LootTableOverThePage, testing::Values(853, 960, 1136));
