@@ -20,6 +20,11 @@ constexpr float LINE_OFFSET = 16;
 constexpr std::uint8_t DIMMED_OPACITY = 130;
 /// Rows keep this clear at the right of a list that scrolls, for its bar.
 constexpr float BAR_LANE = ScrollBar::H_BAR_WIDTH + 6;
+/// Lies over the last row in view while more rows lie below, as on the game's own lists.
+constexpr const char* EDGE_FADE_FRAME = "list_fade.png";
+constexpr const char* EDGE_FADE_NAME = "edge_fade";
+constexpr float EDGE_FADE_HEIGHT = 54;
+constexpr int EDGE_FADE_Z = 1;
 
 void addLine(Node& row, const std::string& text, parts::TextStyle style, Vec2 position) {
     Label* label = parts::text(text, style);
@@ -72,6 +77,10 @@ bool DialogList::init(const std::vector<Dialog::Row>& rows, float width, float g
     if (height > shownHeight) {
         m_bar = ScrollBar::create(this, ScrollType::VerticalInside);
         holdScrollBarWhileListRunsOn(m_bar, *this);
+        m_edgeFade = parts::slice(EDGE_FADE_FRAME, {rowWidth, EDGE_FADE_HEIGHT});
+        m_edgeFade->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
+        addChild(m_edgeFade, EDGE_FADE_Z, EDGE_FADE_NAME);
+        refreshEdgeFade();
     }
     return true;
 }
@@ -80,6 +89,16 @@ void DialogList::scrollViewDidScroll(ScrollView* /*view*/) {
     if (m_bar) {
         m_bar->refresh();
     }
+    refreshEdgeFade();
+}
+
+void DialogList::refreshEdgeFade() {
+    if (!m_edgeFade)
+        return;
+    // The rows move with their container, and the fade stays at the foot of the window over them.
+    const Vec2 offset = getContentOffset();
+    m_edgeFade->setPosition(m_edgeFade->getContentSize().width / 2, -offset.y);
+    m_edgeFade->setVisible(offset.y < -1);
 }
 
 void DialogList::onTouchEnded(Touch* touch, Event* event) {

@@ -19,8 +19,11 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
 private:
+    void refreshEdgeFade();
+
     /// Shows that the rows go on below the edge.
     ScrollBar* m_bar = nullptr;
+    engine::Node* m_edgeFade = nullptr;
     std::function<void(int)> m_onChoice;
     int m_rowCount = 0;
 };

@@ -59,17 +59,42 @@ TEST_F(Dialogs, AListScrollsWithoutChoosingAndReportsTheTappedRow) {
     EXPECT_THAT(m_answers, ElementsAre());
 }
 
-TEST_F(Dialogs, AListShowsItsScrollBarOnlyWhenItsRowsRunOnBelowIt) {
+Dialog listOf(int rowCount) {
+    Dialog dialog{.title = "Pick", .buttons = {{"Cancel"}}};
+    for (int row = 0; row < rowCount; ++row)
+        dialog.rows.push_back({.title = "Row " + std::to_string(row)});
+    return dialog;
+}
+
+TEST_F(Dialogs, AListShowsItsScrollBarAndEdgeFadeOnlyWhenItsRowsRunOnBelowIt) {
     for (const int rowCount : {1, 8}) {
-        Dialog dialog{.title = "Pick", .buttons = {{"Cancel"}}};
-        for (int row = 0; row < rowCount; ++row)
-            dialog.rows.push_back({.title = "Row " + std::to_string(row)});
-        show(dialog);
+        show(listOf(rowCount));
         m_session.wait(0.5);
         EXPECT_EQ(m_session.find<ScrollBar>() != nullptr, rowCount > 1) << rowCount << " rows";
+        EXPECT_EQ(m_session.sees("edge_fade"), rowCount > 1) << rowCount << " rows";
         m_session.tap("Cancel");
         m_session.wait(1);
     }
+}
+
+TEST_F(Dialogs, AListsEdgeFadeStaysAtTheFootOfItsWindowUntilTheLastRowIsInView) {
+    show(listOf(8));
+    m_session.wait(0.5);
+    const auto footOf = [](const engine::Node* node) { return node->convertToWorldSpace({0, 0}).y; };
+    const engine::Node* window = m_session.find<engine::ScrollView>();
+    ASSERT_NE(window, nullptr);
+
+    m_session.drag({320, 350}, {320, 410});
+    m_session.wait(1);
+    ASSERT_TRUE(m_session.sees("Row 0"));
+    const engine::Node* fade = m_session.find("edge_fade");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NEAR(footOf(fade), footOf(window), 0.5);
+
+    m_session.drag({320, 350}, {320, 800});
+    m_session.wait(1);
+    EXPECT_TRUE(m_session.sees("Row 7"));
+    EXPECT_FALSE(m_session.sees("edge_fade"));
 }
 
 /// The card of the dialog on screen, as a box on the screen.

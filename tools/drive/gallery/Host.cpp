@@ -68,11 +68,13 @@ Exhibit overTheMap(const string& name, const std::function<void(Session&)>& show
 }
 
 const Registered<Exhibit> exhibits[] = {
-    withoutGame("sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }),
+    overlapping(withoutGame("sampler", [](Session&) { engine::host::overlay().addChild(makeSampler()); }),
+                {{"", "edge_fade"}}),
     overTheMap("exit", [](Session&) { DeviceBackButtonListener::showExitConfirmation(); }),
     overTheMap("update", showUpdateDialog),
     overTheMap("message", showMessageBox),
-    overTheMap("list", showList),
+    // What runs on below the list's window fades out under its edge.
+    overlapping(overTheMap("list", showList), {{"", "edge_fade"}}),
     overTheMap("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
     overTheMap("news", showNews),
     overTheMap("store", showStore),

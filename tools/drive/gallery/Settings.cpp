@@ -17,9 +17,10 @@ Exhibit settings(const std::string& name, const std::vector<std::string>& taps) 
             }};
 }
 
-/// The game service's own dialog stands over the settings page and hides its texts.
+/// The game service's own dialog stands over the settings page and hides its texts; its list fades out under its
+/// edge.
 std::vector<MeantOverlap> underHostDialog() {
-    std::vector<MeantOverlap> meant;
+    std::vector<MeantOverlap> meant{{"", "edge_fade"}};
     for (const char* text : {"headerLabel", "versionLabel", "accountLabel", "musicLabel", "soundLabel", "ACCOUNT",
                              "NOTIFICATIONS", "aboutLabel", "CREDITS", "ACHIEVEMENTS"})
         meant.push_back({text, ""});
