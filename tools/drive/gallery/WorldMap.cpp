@@ -16,9 +16,13 @@ constexpr int FIRST_ZONE = 3;
 constexpr int FIRST_FIRE_ZONE = 29;
 constexpr double NEW_ZONE_BANNER_AT_REST = 5.05;
 
+/// A player who has come as far as that zone stands on it: it is open and those before it are cleared.
 Show mapAt(int zone) {
     return [zone](Session& game) {
-        ZVApp::playerData()->setLastPlayedZone(zone);
+        PlayerData* player = ZVApp::playerData();
+        player->setMaxZone(zone);
+        player->setHighestZoneCompleted(zone - 1);
+        player->setLastPlayedZone(zone);
         showScreen(game, ZVLayerType::WorldMap);
     };
 }
@@ -76,8 +80,8 @@ const Registered<Exhibit> exhibits[] = {
     Exhibit{"world/start", [](Session&) {}, Profile::Early},
     Exhibit{"world/forest-gate", mapAt(15)},
     Exhibit{"world/water", mapAt(22)},
-    Exhibit{"world/fire", mapAt(35)},
-    Exhibit{"world/chaos", mapAt(53)},
+    Exhibit{"world/fire", mapAt(35), Profile::Late},
+    Exhibit{"world/chaos", mapAt(53), Profile::Late},
     // The banner comes at the new zone's icon, over its number, and soon goes.
     overlapping(Exhibit{"world/new-zone", returnFromWonZone, Profile::Early, NEW_ZONE_BANNER_AT_REST},
                 {{"", "NEW ZONE!"}}),
