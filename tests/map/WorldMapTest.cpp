@@ -1,6 +1,7 @@
 #include "map/world/WorldMap.h"
 #include "data/PlayerData.h"
 #include "drive/Gallery.h"
+#include "drive/Sight.h"
 #include "drive/Social.h"
 #include "map/hud/HUDLayer.h"
 #include "map/hud/MapUI.h"
@@ -16,10 +17,12 @@
 #include "social/ZVSocial.h"
 #include "social/screens/FriendBar.h"
 #include "social/screens/FriendNode.h"
+#include "tests/support/Ancestry.h"
 #include "tower/EventTimer.h"
 #include "tower/popups/TowerIcon.h"
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialLayerBlocker.h"
+#include "tutorial/TutorialText.h"
 
 #include <gtest/gtest.h>
 
@@ -414,6 +417,42 @@ TEST_P(WorldMapAtHeight, TheShopLessonLightsTheShopBadgeWithTheButton) {
         << "the badge reaches " << drawn.getMaxX() - light.getMaxX() << " units past the light";
     EXPECT_GE(drawn.getMinY(), light.getMinY());
     EXPECT_LE(drawn.getMaxY(), light.getMaxY());
+}
+
+// The map's lessons lay their bubble over the middle of the screen, where the map rests at its foot, under a shade that
+// leaves everything behind it in place: each zone number must lie wholly under the bubble or wholly clear of it.
+TEST_P(WorldMapAtHeight, NoLessonBubbleOnTheMapCutsAZoneNumber) {
+    // A label's line holds some air above and below its figures: a sixth of its height on each side.
+    constexpr float AIR_SHARE = 1.0f / 6;
+    drive::Session game = start(drive::Profile::Early);
+    game.boot();
+    awaitEntryFlow(game);
+    PlayerData* player = ZVApp::playerData();
+    using enum ZVTutorial::Sequence;
+    for (const ZVTutorial::Sequence lesson : {Closing, OpenSecondShop, OpenFirstShop}) {
+        while (player->getCurrentTutorialSequence() > lesson)
+            player->debug__PrevTutorialSequence();
+        drive::showScreen(game, ZVLayerType::WorldMap);
+        game.wait(2);
+        const auto* bubble = game.find<TutorialText>();
+        ASSERT_NE(bubble, nullptr) << "no bubble in sequence " << static_cast<int>(lesson);
+        const Rect picture = bubble->pictureOnScreen();
+        int numbers = 0;
+        const drive::Sight sight;
+        for (const drive::SeenNode& seen : sight.nodes()) {
+            if (seen.text.empty() || !seen.isOnScreen() || !isWithin<ZoneIcon>(seen.node))
+                continue;
+            ++numbers;
+            const float air = seen.rectangle.size.height * AIR_SHARE;
+            const float foot = seen.rectangle.getMinY() + air;
+            const float top = seen.rectangle.getMaxY() - air;
+            const auto crosses = [&](float edge) { return foot < edge && edge < top; };
+            EXPECT_FALSE(crosses(picture.getMinY()) || crosses(picture.getMaxY()))
+                << "in sequence " << static_cast<int>(lesson) << " zone " << seen.text << " from y " << foot << " to "
+                << top << ", the bubble from y " << picture.getMinY() << " to " << picture.getMaxY();
+        }
+        EXPECT_GT(numbers, 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WorldMapAtHeight, testing::Values(853, 960, 1136));
