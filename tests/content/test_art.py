@@ -244,3 +244,39 @@ class StoryForegroundTest(ContentTest):
                 self.assertFalse(changed(growth.crop(riders)), "growth behind the rider")
                 cards = (self.CARDS_COLUMNS[0], 0, self.CARDS_COLUMNS[1], self.CARDS_FOOT)
                 self.assertFalse(changed(growth.crop(cards)), "growth over a card's foot")
+
+
+class LessonExampleTest(ContentTest):
+    """The joker lesson's example hands, each with one joker."""
+
+    kit = (*KIT, "art/kit.yaml", "art/cards.yaml", "art/tutorial_lessons.yaml")
+    steps = ("art",)
+    HANDS = {"joker_3oak": 2, "joker_straight": 3, "joker_royalflush": 1}
+    # The cards stand 57 apart from 126 left of the picture's middle, and are 55 wide.
+    CARD_PITCH, FIRST_CARD, CARD_WIDTH = 57, -126, 55
+    # The look's smallest type is 20 units; the banner face's capitals stand 0.66 of its size.
+    SMALLEST_CAPITALS = 20 * 0.66
+
+    def hands(self):
+        self.build()
+        texture = image_at(self.assets / "textures/ui_tutorial.png")
+        frames = plistlib.loads((self.assets / "textures/ui_tutorial.plist").read_bytes())["frames"]
+        found = {}
+        for name in self.HANDS:
+            x, y, width, height = map(int, re.findall(r"\d+", frames[f"{name}.png"]["frame"]))
+            found[name] = texture.crop((x, y, x + width, y + height)).convert("RGB")
+        return found
+
+    def test_the_jokers_word_is_as_large_as_the_smallest_words(self):
+        worded = self.hands()
+        for name in ("art/cards.yaml", "art/tutorial_lessons.yaml"):
+            path = self.content / name
+            path.write_text(path.read_text().replace("text: WILD", 'text: " "'))
+        bare = self.hands()
+        for name, joker in self.HANDS.items():
+            with self.subTest(name):
+                middle = worded[name].width / 2 + self.FIRST_CARD + joker * self.CARD_PITCH
+                card = (int(middle - self.CARD_WIDTH / 2), 0, int(middle + self.CARD_WIDTH / 2), worded[name].height)
+                word = ImageChops.difference(worded[name].crop(card), bare[name].crop(card)).getbbox()
+                self.assertIsNotNone(word, "no word on the joker")
+                self.assertGreaterEqual(word[3] - word[1], self.SMALLEST_CAPITALS, f"the word's ink {word}")
