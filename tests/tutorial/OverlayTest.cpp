@@ -1,3 +1,4 @@
+#include "drive/Newcomer.h"
 #include "drive/OpaquePart.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
@@ -120,4 +121,21 @@ TEST_F(Overlay, ABubbleHoldsTheWholeOfItsButton) {
                     << " x " << box.getMinY() << "-" << box.getMaxY();
         bubble->removeFromParent();
     }
+}
+
+// The refill lesson sets its bubble's corner on the screen's right edge: its body keeps a margin from that edge, as the
+// other bubbles keep from the screen's sides.
+TEST(RefillLesson, ItsBubbleKeepsAMarginFromTheScreensEdge) {
+    constexpr float MARGIN = 8;
+    drive::Session game({.profile = drive::Profile::NewGuest});
+    game.boot();
+    drive::Newcomer(game).playUntil([&] { return game.sees("Your first refill"); }, "the refill lesson");
+    game.wait(1);
+    const auto* bubble = game.find<TutorialText>();
+    ASSERT_NE(bubble, nullptr);
+    const Rect screen(Vec2::ZERO, ZVApp::screenSize());
+    const std::optional<drive::OpaquePart> body = drive::OpaquePart::of(*bubble->getImage(), screen);
+    ASSERT_TRUE(body) << "drawn without a GL context";
+    EXPECT_GE(body->bounds().getMinX(), MARGIN);
+    EXPECT_LE(body->bounds().getMaxX(), screen.getMaxX() - MARGIN);
 }
