@@ -1,6 +1,8 @@
+#include "drive/Gallery.h"
 #include "drive/Newcomer.h"
 #include "drive/OpaquePart.h"
 #include "drive/Session.h"
+#include "drive/Sight.h"
 #include "engine/Engine.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
@@ -8,6 +10,9 @@
 #include "tutorial/TutorialText.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace engine;
 
@@ -139,3 +144,37 @@ TEST(RefillLesson, ItsBubbleKeepsAMarginFromTheScreensEdge) {
     EXPECT_GE(body->bounds().getMinX(), MARGIN);
     EXPECT_LE(body->bounds().getMaxX(), screen.getMaxX() - MARGIN);
 }
+
+// The gallery's sheets of sample bubbles stack them down the screen: on every screen each stands whole on it, clear of
+// the others, tails and all.
+class SampleBubbles : public testing::TestWithParam<std::tuple<std::string, int>> {};
+
+TEST_P(SampleBubbles, StandApartOnTheScreen) {
+    const auto& [name, height] = GetParam();
+    const drive::Exhibit exhibit = drive::exhibitsMatching(name).front();
+    drive::Session game(drive::optionsFor(exhibit, height));
+    drive::showExhibit(game, exhibit);
+    const Rect screen(Vec2::ZERO, ZVApp::screenSize());
+    std::vector<Rect> pictures;
+    const drive::Sight sight;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        if (const auto* bubble = dynamic_cast<const TutorialText*>(seen.node.get()))
+            pictures.push_back(bubble->pictureOnScreen());
+    }
+    ASSERT_GT(pictures.size(), 2);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Rect& picture = pictures[i];
+        EXPECT_TRUE(picture.getMinX() >= 0 && picture.getMaxX() <= screen.getMaxX() && picture.getMinY() >= 0 &&
+                    picture.getMaxY() <= screen.getMaxY())
+            << "bubble " << i << " leaves the screen";
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_FALSE(pictures[i].intersectsRect(pictures[j]))
+                << "bubbles " << i << " and " << j << " overlap by "
+                << std::min(pictures[i].getMaxY(), pictures[j].getMaxY()) -
+                       std::max(pictures[i].getMinY(), pictures[j].getMinY());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SampleBubbles,
+                         testing::Combine(testing::Values("tutorial/bubbles-small", "tutorial/bubbles-wide"),
+                                          testing::Values(853, 960, 1136)));

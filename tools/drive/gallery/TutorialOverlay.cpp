@@ -5,8 +5,6 @@
 #include "tutorial/TutorialLayer.h"
 #include "tutorial/TutorialText.h"
 
-#include <algorithm>
-
 namespace drive {
 namespace {
 
@@ -16,27 +14,25 @@ void showBubbles(Session& game, std::initializer_list<TutorialText::Variant> var
     TutorialLayer* overlay = ZVApp::layerManager()->createTutorialLayer();
     overlay->getBlocker()->getBlockingTexture()->setVisible(true);
     const engine::Size screen = ZVApp::screenSize();
-    const float pitch = screen.height / static_cast<float>(variants.size());
-    float y = screen.height - pitch / 2;
     std::vector<TutorialText*> bubbles;
     for (const TutorialText::Variant variant : variants) {
         TutorialText* bubble = TutorialText::create(variant, text, "NEXT");
-        bubble->setPosition(screen.width / 2, y);
+        bubble->setPosition(screen.width / 2, screen.height / 2);
         overlay->addChild(bubble);
         bubble->doAutoFadeIn();
         bubbles.push_back(bubble);
-        y -= pitch;
     }
     game.wait(1);
-    // A picture whose tail points away from the screen's edge would leave it on a short screen: it comes back inside.
-    constexpr float MARGIN = 8;
+    // Stacked down the screen by their pictures, tails and all, with equal room between them and at the ends.
+    float drawn = 0;
+    for (const TutorialText* bubble : bubbles)
+        drawn += bubble->pictureOnScreen().size.height;
+    const float room = (screen.height - drawn) / static_cast<float>(bubbles.size() + 1);
+    float top = screen.height - room;
     for (TutorialText* bubble : bubbles) {
-        const engine::Sprite* picture = bubble->getImage();
-        const engine::Rect box =
-            picture->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, picture->getContentSize()));
-        const float over = std::max(box.getMaxY() - (screen.height - MARGIN), 0.0f);
-        const float under = std::max(MARGIN - box.getMinY(), 0.0f);
-        bubble->setPositionY(bubble->getPositionY() - over + under);
+        const engine::Rect picture = bubble->pictureOnScreen();
+        bubble->setPositionY(bubble->getPositionY() + top - picture.getMaxY());
+        top -= picture.size.height + room;
     }
     // As a lesson's bubble does, each lets the words of the screen, which has come in meanwhile, that its edge would
     // cut make way.
