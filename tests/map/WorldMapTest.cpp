@@ -17,6 +17,7 @@
 #include "social/ZVSocial.h"
 #include "social/screens/FriendBar.h"
 #include "social/screens/FriendNode.h"
+#include "social/screens/SocialGateIcon.h"
 #include "tests/support/Ancestry.h"
 #include "tower/EventTimer.h"
 #include "tower/popups/TowerIcon.h"
@@ -204,6 +205,71 @@ TEST_F(WorldMapScreen, NoZonesStarLiesUnderAnotherZonesBadge) {
         }
     }
     EXPECT_GE(stars, 3 * 52);
+}
+
+// A friend's portrait stands left of the badge of the zone the friend has reached, and a gate bars the road above a
+// world's last zone: neither may stand on a star of any zone.
+TEST_F(WorldMapScreen, NoFriendOrGateStandsOnAZonesStar) {
+    const auto apart = [](const Node* star, const Rect& box) {
+        const Vec2 centre = star->convertToWorldSpace(star->getContentSize() / 2);
+        const float radius = star->convertToWorldSpace(Vec2(star->getContentSize().width, 0))
+                                 .distance(star->convertToWorldSpace(Vec2::ZERO)) /
+                             2;
+        const Vec2 nearest(std::clamp(centre.x, box.getMinX(), box.getMaxX()),
+                           std::clamp(centre.y, box.getMinY(), box.getMaxY()));
+        return nearest.distance(centre) >= radius;
+    };
+    const auto zoneOf = [](const Node* star) { return dynamic_cast<const ZoneIcon*>(star->getParent())->getZoneId(); };
+    drive::logInWithFriends(game);
+    const std::vector<std::string> friends = ZVSocial::getInstance()->getAppFriendFacebookIds();
+    ASSERT_FALSE(friends.empty());
+    int portraits = 0;
+    for (const int zone : {3, 29, 54}) {
+        player().setLastPlayedZone(zone);
+        enterAgain();
+        std::vector<const ZoneIcon*> icons;
+        std::vector<ZoneIconStar*> stars;
+        std::vector<const SocialGateIcon*> gates;
+        for (const Node* child : map().getChildren()) {
+            if (const auto* gate = dynamic_cast<const SocialGateIcon*>(child)) {
+                gates.push_back(gate);
+            }
+            if (const auto* icon = dynamic_cast<const ZoneIcon*>(child)) {
+                icons.push_back(icon);
+                for (Node* part : icon->getChildren()) {
+                    if (auto* star = dynamic_cast<ZoneIconStar*>(part)) {
+                        star->setVisible(true);
+                        stars.push_back(star);
+                    }
+                }
+            }
+        }
+        for (const SocialGateIcon* gate : gates) {
+            for (const ZoneIconStar* star : stars) {
+                EXPECT_TRUE(apart(star, drawnBox(gate->getButton()))) << "a gate on a star of zone " << zoneOf(star);
+            }
+        }
+        // As many zones at a time as there are friends, one friend at each.
+        for (std::size_t first = 0; first < icons.size(); first += friends.size()) {
+            WorldMap::FriendZones reached;
+            for (std::size_t i = first; i < std::min(icons.size(), first + friends.size()); ++i) {
+                reached.push_back({"", friends[i - first], std::to_string(icons[i]->getZoneId())});
+            }
+            map().unsetFBFriendData();
+            map().setFBFriendData(reached);
+            for (const Node* child : map().getChildren()) {
+                const auto* portrait = dynamic_cast<const FriendNode*>(child);
+                if (!portrait || !portrait->isVisible()) {
+                    continue;
+                }
+                ++portraits;
+                for (const ZoneIconStar* star : stars) {
+                    EXPECT_TRUE(apart(star, drawnBox(portrait))) << "a friend on a star of zone " << zoneOf(star);
+                }
+            }
+        }
+    }
+    EXPECT_GE(portraits, 52);
 }
 
 TEST_F(WorldMapScreen, AWonZoneIsCelebratedOnceAndOpensTheNext) {
