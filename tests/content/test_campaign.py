@@ -70,6 +70,11 @@ class ZoneTest(ContentTest):
         self.assertEqual((guard["name"], guard["embeddedChest"]), ("Rat", "plist/characters/chest_guarded.plist"))
         record = self.deciphered("plist/zones/zone7.plist")
         self.assertEqual((record["uID"], record["nextZone"]), ("0000007", 8))
+        # The Hand Bonus pays for a Full House or better, as the battle's help says, and nothing below.
+        paid = {"fullHouse", "fourOfAKind", "straightFlush", "royalFlush", "fiveOfAKind"}
+        hands = {"onePair", "twoPair", "threeOfAKind", "straight", "flush", *paid}
+        self.assertEqual({name for name in record["multipliers"] if name in hands}, paid)
+        self.assertTrue(all(record["multipliers"][name] > 0 for name in paid))
         self.assertEqual([goal["id"] for goal in record["goals"]], ["z70", "z71", "z72"])
         tables = self.deciphered("plist/zones/PostZoneDropTables.plist")
         (table,) = tables["ZonePrizes"]

@@ -43,7 +43,8 @@ class Campaign:
         score = {key: math.ceil(template.substitute(each, figures)) for key, each in self.section("score").items()}
         per_hundred = score.pop("hands")
         hands = self.section("hands")
-        return {**score, **{name: math.ceil(per_hundred * hand["damage"] / 100) for name, hand in hands.items()}}
+        paid = {name: hand for name, hand in hands.items() if hand.get("bonus", False)}
+        return {**score, **{name: math.ceil(per_hundred * hand["damage"] / 100) for name, hand in paid.items()}}
 
     def poker_hands(self, power, arms):
         """A weapon's table. `arms` may list the hands it `favours`, and give `effects` by hand."""
