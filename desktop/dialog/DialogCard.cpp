@@ -53,18 +53,33 @@ Rect screenBox(const Node& node, const Size& size) {
     return {left, bottom, right - left, top - bottom};
 }
 
-/// A node drawn at all; its children may be drawn though it is not.
-bool isDrawn(const Node& node) {
-    return node.getDisplayedOpacity() > 0;
+/// What the card's edges must not cut in two, as boxes on the screen.
+struct Things {
+    /// The game's seen words outside buttons, and the buttons that show words.
+    std::vector<Rect> words;
+    /// The buttons that show only a picture, as a popup's close mark does.
+    std::vector<Rect> marks;
+};
+
+/// A node drawn at all; its children may be drawn though it is not. One that runs an action, or whose parent does,
+/// may be fading in, as a popup does when it comes back after another: it counts as drawn.
+bool isDrawn(const Node& node, bool moving) {
+    return moving || node.getDisplayedOpacity() > 0;
 }
 
-bool showsWords(const Node& node) {
+bool shows(const Node& node, bool moving, bool pictures) {
     if (!node.isVisible())
         return false;
-    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty() && isDrawn(node))
+    moving = moving || node.getNumberOfRunningActions() > 0;
+    if (const auto* label = dynamic_cast<const Label*>(&node);
+        label && !label->getString().empty() && isDrawn(node, moving))
+        return true;
+    if (pictures && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Scale9Sprite*>(&node)) &&
+        isDrawn(node, moving))
         return true;
     const std::vector<Node*> children = node.getChildren();
-    return std::any_of(children.begin(), children.end(), [](const Node* child) { return showsWords(*child); });
+    return std::any_of(children.begin(), children.end(),
+                       [moving, pictures](const Node* child) { return shows(*child, moving, pictures); });
 }
 
 /// The part of the screen where a node lets its children be seen.
@@ -76,46 +91,61 @@ Rect shownPart(const Node& node, const Rect& window) {
     return window;
 }
 
-/// The game's seen words outside buttons, and the buttons that show words, as boxes on the screen.
-void collectThings(const Node& node, Rect window, bool inButton, std::vector<Rect>& things) {
+void collectThings(const Node& node, Rect window, bool inButton, bool moving, Things& things) {
     if (!node.isVisible())
         return;
+    moving = moving || node.getNumberOfRunningActions() > 0;
     const Rect box = screenBox(node, node.getContentSize());
-    const bool seen = isDrawn(node) && window.intersectsRect(box);
+    const bool seen = isDrawn(node, moving) && window.intersectsRect(box);
     if (const auto* label = dynamic_cast<const Label*>(&node);
         label && !label->getString().empty() && seen && !inButton)
-        things.push_back(box);
-    if (!inButton && dynamic_cast<const ControlButton*>(&node) && showsWords(node)) {
-        inButton = true;
-        if (seen)
-            things.push_back(box);
+        things.words.push_back(box);
+    if (!inButton && dynamic_cast<const ControlButton*>(&node)) {
+        if (shows(node, moving, false)) {
+            inButton = true;
+            if (seen)
+                things.words.push_back(box);
+        } else if (seen && shows(node, moving, true)) {
+            things.marks.push_back(box);
+        }
     }
     window = shownPart(node, window);
     for (const Node* child : node.getChildren())
-        collectThings(*child, window, inButton, things);
+        collectThings(*child, window, inButton, moving, things);
 }
 
 /// How far the card's top and bottom edges move out, on the screen, so that neither cuts one of those things in two:
 /// each is then covered whole or left clear. The card stays between the lowest and highest lines, and each edge moves
-/// a short way at most: a thing that would take it farther stays cut.
-std::pair<float, float> reachOver(const std::vector<Rect>& things, const Rect& card, float lowest, float highest) {
+/// a short way at most: a thing that would take it farther stays cut. The top also covers the marks that it would
+/// leave peeking out above it, as the close mark of a popup underneath; the foot leaves the marks below it, and so
+/// keeps clear of what stands under them at the screen's foot.
+std::pair<float, float> reachOver(const Things& things, const Rect& card, float lowest, float highest) {
     lowest = std::max(lowest, card.getMinY() - FARTHEST_REACH);
     highest = std::min(highest, card.getMaxY() + FARTHEST_REACH);
     float bottom = card.getMinY();
     float top = card.getMaxY();
-    for (size_t pass = 0; pass <= things.size(); ++pass) {
+    // What the card's sides cut stays cut however tall it grows.
+    const auto cutBySides = [&card](const Rect& thing) {
+        return thing.getMinX() < card.getMinX() || thing.getMaxX() > card.getMaxX();
+    };
+    for (size_t pass = 0; pass <= things.words.size() + things.marks.size(); ++pass) {
         bool moved = false;
-        for (const Rect& thing : things) {
-            // What the card's sides cut stays cut however tall it grows.
-            if (thing.getMinX() < card.getMinX() || thing.getMaxX() > card.getMaxX())
+        for (const Rect& thing : things.words) {
+            if (cutBySides(thing))
                 continue;
             if (thing.getMinY() < bottom && thing.getMaxY() > bottom && thing.getMinY() - COVER_MARGIN >= lowest) {
                 bottom = thing.getMinY() - COVER_MARGIN;
                 moved = true;
             }
-            if (thing.getMinY() < top && thing.getMaxY() > top && thing.getMaxY() + COVER_MARGIN <= highest) {
-                top = thing.getMaxY() + COVER_MARGIN;
-                moved = true;
+        }
+        for (const std::vector<Rect>* kind : {&things.words, &things.marks}) {
+            for (const Rect& thing : *kind) {
+                if (cutBySides(thing))
+                    continue;
+                if (thing.getMinY() < top && thing.getMaxY() > top && thing.getMaxY() + COVER_MARGIN <= highest) {
+                    top = thing.getMaxY() + COVER_MARGIN;
+                    moved = true;
+                }
             }
         }
         if (!moved)
@@ -150,13 +180,14 @@ bool DialogCard::init() {
 
     // A card that would cut one of the game's buttons or lines in two, leaving half of it peeking out, reaches
     // over it whole instead, its sections in the middle of the room so won.
-    std::vector<Rect> things;
+    Things things;
     if (const Node* game = Director::getInstance()->getRunningScene())
-        collectThings(*game, Rect(Vec2::ZERO, screen), false, things);
+        collectThings(*game, Rect(Vec2::ZERO, screen), false, false, things);
     const Rect natural(screen.width / 2 - CARD_WIDTH * scale / 2, screen.height / 2 - height * scale / 2,
                        CARD_WIDTH * scale, height * scale);
-    // Only its foot moves: a rising top would lift the ribbon over whatever lies above the card.
-    const auto [above, below] = reachOver(things, natural, SCREEN_MARGIN, natural.getMaxY());
+    // The top rises only as far as the ribbon above it stays on the screen.
+    const float ribbonRise = (RIBBON_SIZE.height - RIBBON_DROP) * scale;
+    const auto [above, below] = reachOver(things, natural, SCREEN_MARGIN, screen.height - ribbonRise);
 
     Node* card = makeCard(sections, height + (above + below) / scale, (above + below) / 2 / scale);
     card->setPosition(screen.width / 2, screen.height / 2 + (above - below) / 2);

@@ -105,6 +105,17 @@ engine::Rect shownCard() {
     return {low, engine::Size(high - low)};
 }
 
+/// A button of the game under a card: with a title, or a mark without one as a popup's close mark; fading in, as a
+/// popup does when it comes back after another.
+struct UnderCard {
+    const char* what;
+    float y;
+    bool titled = true;
+    bool fadingIn = false;
+    /// Else the card is to keep the natural height and leave the button cut.
+    bool coveredOrClear = true;
+};
+
 TEST_F(Dialogs, ACardCoversTheGamesButtonsWholeOrLeavesThemClear) {
     const Dialog dialog{.title = "Ask", .body = "Shall we?", .buttons = {{"OK"}}};
     show(dialog);
@@ -113,17 +124,35 @@ TEST_F(Dialogs, ACardCoversTheGamesButtonsWholeOrLeavesThemClear) {
     m_session.tap("OK");
 
     int presses = 0;
-    for (const float y : {natural.getMinY(), natural.getMinY() + 20, natural.getMinY() - 200, natural.getMidY()}) {
-        engine::ControlButton* button = addButton("Game", {320, y}, presses);
+    for (const UnderCard& under : {
+             UnderCard{"across the foot", natural.getMinY()},
+             UnderCard{"in the foot", natural.getMinY() + 20},
+             UnderCard{"far below", natural.getMinY() - 200},
+             UnderCard{"in the middle", natural.getMidY()},
+             UnderCard{"across the top", natural.getMaxY()},
+             UnderCard{"a mark across the top", natural.getMaxY(), false},
+             UnderCard{"fading in across the top", natural.getMaxY(), true, true},
+             // The foot stays where it was over marks, which stand over the map's plates at the screen's foot.
+             UnderCard{"a mark across the foot", natural.getMinY(), false, false, false},
+         }) {
+        engine::ControlButton* button = addButton(under.titled ? "Game" : "", {320, under.y}, presses);
+        if (under.fadingIn) {
+            button->setOpacity(0);
+            button->runAction(engine::FadeIn::create(0.3f));
+        }
         show(dialog);
         m_session.wait(0.5);
         const engine::Rect card = shownCard();
-        const engine::Rect under = button->getBoundingBox();
-        const bool covered = card.getMinY() < under.getMinY() && card.getMaxY() > under.getMaxY();
-        const bool clear = !card.intersectsRect(under);
-        EXPECT_TRUE(covered || clear) << y;
+        const engine::Rect box = button->getBoundingBox();
+        const bool covered = card.getMinY() < box.getMinY() && card.getMaxY() > box.getMaxY();
+        const bool clear = !card.intersectsRect(box);
+        if (under.coveredOrClear) {
+            EXPECT_TRUE(covered || clear) << under.what;
+        } else {
+            EXPECT_EQ(card.getMinY(), natural.getMinY()) << under.what;
+        }
         if (clear) {
-            EXPECT_EQ(card.size.height, natural.size.height) << y;
+            EXPECT_EQ(card.size.height, natural.size.height) << under.what;
         }
         m_session.tap("OK");
         button->removeFromParent();
