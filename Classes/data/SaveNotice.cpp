@@ -4,10 +4,10 @@
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/GeneralErrorPopup.h"
+#include "shell/util/Utils.h"
 
-#include <array>
 #include <cerrno>
-#include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -75,17 +75,15 @@ std::string SaveNotice::describeFailure(int error) {
 }
 
 std::string SaveNotice::describeTime(long secondsSinceEpoch) {
-    const std::time_t moment = secondsSinceEpoch;
-    std::tm local{};
-    if (!localtime_r(&moment, &local)) {
-        return {};
+    // In the one form the game tells a date and time in, as the guest's "Last played" does; joined by no-break
+    // spaces, so that it never breaks over two lines of the alert.
+    constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+    std::string joined;
+    for (const char letter : Utils::getFormattedDateString(secondsSinceEpoch, true)) {
+        if (letter == ' ')
+            joined += NO_BREAK_SPACE;
+        else
+            joined += letter;
     }
-    // Joined by no-break spaces, so that the date never breaks over two lines of the alert.
-    constexpr const char* NO_BREAK_SPACE = "\u00A0";
-    std::array<char, 32> month{};
-    std::array<char, 8> time{};
-    const std::size_t monthLength = std::strftime(month.data(), month.size(), "%B,", &local);
-    const std::size_t timeLength = std::strftime(time.data(), time.size(), "%H:%M", &local);
-    return std::to_string(local.tm_mday) + NO_BREAK_SPACE + std::string(month.data(), monthLength) + NO_BREAK_SPACE +
-           std::string(time.data(), timeLength);
+    return joined;
 }

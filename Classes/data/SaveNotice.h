@@ -16,7 +16,7 @@ public:
 
     /// "the disk is full." and the like: why a write failed, from its errno value.
     static std::string describeFailure(int error);
-    /// "28 December, 14:02", in local time, with no-break spaces.
+    /// "12/28 02:02:00 PM", in local time, with no-break spaces.
     static std::string describeTime(long secondsSinceEpoch);
 
 private:

@@ -437,4 +437,13 @@ TEST(RewardRecord, IsSavedAsShortIdsUnderLetters) {
     EXPECT_FALSE(loaded.hasZoneId("0010005", RewardRecordData::ZoneType::FullCompletion) || loaded.hasTempData());
 }
 
+TEST(SaveNoticeTime, ReadsAsTheGuestsLastPlayedDoesAndNeverBreaks) {
+    constexpr long MOMENT = 1'740'996'000;
+    std::string told = SaveNotice::describeTime(MOMENT);
+    EXPECT_EQ(told.find(' '), std::string::npos) << told;
+    for (std::size_t at; (at = told.find("\u00A0")) != std::string::npos;)
+        told.replace(at, std::string_view("\u00A0").size(), " ");
+    EXPECT_EQ(told, Utils::getFormattedDateString(MOMENT, true));
+}
+
 } // namespace
