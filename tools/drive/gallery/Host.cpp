@@ -3,12 +3,14 @@
 #include "drive/BattleBot.h"
 #include "drive/Gallery.h"
 #include "drive/Sampler.h"
+#include "drive/Social.h"
 #include "engine/io/Device.h"
 #include "engine/scene/Node.h"
 #include "java/Bridge.h"
 #include "liveops/TriggeredPopupManager.h"
 #include "shell/DeviceBackButtonListener.h"
 #include "shell/ZVApp.h"
+#include "social/ZVSocial.h"
 
 namespace drive {
 namespace {
@@ -43,12 +45,14 @@ void showOffer(Session& game) {
     game.until("MARKET DAY");
 }
 
-void showList(Session& game) {
-    desktop::Dialog dialog{
-        .title = "A LIST", .body = "A long list scrolls.", .buttons = {{"CLOSE", desktop::Dialog::Colour::Red}}};
-    for (const char* name : {"Ada", "Bertram", "Cosima", "Dov", "Edda", "Falk", "Greta"})
-        dialog.rows.push_back({name, "A line of detail", "icon_gift.png", dialog.rows.size() > 2});
-    game.host().showDialog(dialog);
+/// The list a player meets over the map: logging in to friends again after logging out, he picks the profile that
+/// this computer kept, or makes a new one.
+void showProfiles(Session& game) {
+    logInWithFriends(game);
+    ZVSocial* social = ZVSocial::getInstance();
+    social->logout();
+    social->loginToFacebook({}, ZVSocial::LoginOptions::LoadFriendsAndProgress);
+    game.until("New profile");
 }
 
 /// The window closed in the middle of a fight.
@@ -73,8 +77,7 @@ const Registered<Exhibit> exhibits[] = {
     overTheMap("exit", [](Session&) { DeviceBackButtonListener::showExitConfirmation(); }),
     overTheMap("update", showUpdateDialog),
     overTheMap("message", showMessageBox),
-    // What runs on below the list's window fades out under its edge.
-    overlapping(overTheMap("list", showList), {{"", "edge_fade"}}),
+    overTheMap("list", showProfiles),
     overTheMap("video", [](Session&) { java::call(ACTIVITY, "showVungle"); }),
     overTheMap("news", showNews),
     overTheMap("store", showStore),
