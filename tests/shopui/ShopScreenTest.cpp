@@ -713,6 +713,51 @@ TEST_P(PayingIn, BuysEveryKindOfGoodsAndTheyOutlastARestart) {
 INSTANTIATE_TEST_SUITE_P(Currency, PayingIn, testing::Values(ItemLock::ForCoins, ItemLock::ForGems),
                          [](const auto& test) { return test.param == ItemLock::ForGems ? "Gems" : "Coins"; });
 
+/// The mean of the channels over what a node covers on the screen.
+double brightnessOver(Session& game, const engine::Node& node) {
+    const engine::Rect box = inWorld(node);
+    const engine::Image picture = game.picture();
+    const auto pixels = picture.getPixels();
+    double sum = 0;
+    int counted = 0;
+    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
+        const auto row = static_cast<std::size_t>(picture.getHeight() - 1 - y);
+        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+            const std::size_t at =
+                (row * picture.getWidth() + static_cast<std::size_t>(x)) * engine::Image::BYTES_PER_PIXEL;
+            sum += pixels[at] + pixels[at + 1] + pixels[at + 2];
+            ++counted;
+        }
+    }
+    return sum / (3.0 * counted);
+}
+
+/// A tab that a tap cannot open lies dark in the shelf; an open one stands out bright.
+TEST(ShopSideBar, LocksTheShieldsAndSpecialsTabsDarkUntilTheWholeShopIsOpen) {
+    // The open tabs are plates of bright paint; a locked one at more than this share of the weapons tab's brightness
+    // reads as one more of them.
+    constexpr double LOCKED_AT_MOST = 0.75;
+    Session game({.profile = drive::Profile::Early});
+    game.boot();
+    const auto share = [&game](const char* tab) {
+        return brightnessOver(game, *game.find(tab)) / brightnessOver(game, *game.find("weaponBtn"));
+    };
+    ASSERT_TRUE(player().hasShopFullyEnabled());
+    openShop(game);
+    game.wait(1);
+    EXPECT_GT(share("shieldBtn"), LOCKED_AT_MOST);
+    EXPECT_GT(share("specialBtn"), LOCKED_AT_MOST);
+
+    game.tap("closeBtn");
+    game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the world map");
+    rewindTo(Sequence::MagicPreBattle);
+    openShop(game);
+    game.wait(1);
+    EXPECT_LT(share("shieldBtn"), LOCKED_AT_MOST);
+    EXPECT_LT(share("specialBtn"), LOCKED_AT_MOST);
+    EXPECT_GT(share("bagBtn"), LOCKED_AT_MOST);
+}
+
 TEST(ShopScreen, ASwapFromTheBookListsOnlyOwnedItemsAndEquipsOne) {
     Session game({.profile = drive::Profile::Middle});
     game.boot();

@@ -27,6 +27,19 @@ Exhibit page(const std::string& name, DisplayMode mode, Profile profile = Profil
     return {"shop/" + name, show, profile};
 }
 
+/// The front page as a player finds it between the two shop visits of the lessons: the shields and the specials are
+/// not open yet.
+Exhibit pageBeforeTheWholeShop() {
+    const auto show = [](Session& game) {
+        PlayerData& player = *ZVApp::playerData();
+        while (player.getCurrentTutorialSequence() > ZVTutorial::Sequence::MagicPreBattle) {
+            player.debug__PrevTutorialSequence();
+        }
+        showShop(game, DisplayMode::Menu);
+    };
+    return {"shop/menu-part-open", show, Profile::Early};
+}
+
 Exhibit alert(const std::string& name, Popup::AlertType type) {
     return {"shop/alert-" + name, [type](Session& game) { showAlert(game, type); }};
 }
@@ -76,6 +89,7 @@ const Registered<Exhibit> exhibits[] = {
     // the side bar, and lies over the words there whole.
     lesson("price", BuyShield, 1.5f, {{"vinegar", ""}, {"Shields", ""}, {"NEW", ""}, {"Lid", ""}, {"Buckler", ""}}),
     page("menu", DisplayMode::Menu),
+    pageBeforeTheWholeShop(),
     page("weapon", DisplayMode::Weapon),
     page("weapon-locked", DisplayMode::Weapon, Profile::Early),
     page("shield", DisplayMode::Shield),
