@@ -6,7 +6,11 @@
 #include "shell/widgets/ZVSpriteHoleResizeTo.h"
 #include "tutorial/TutorialText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace engine;
 
@@ -26,6 +30,23 @@ struct Tail {
     float above = 0;
     float below = 0;
 };
+
+/// Whether each line that the label wraps ends a clause: a reader takes a line that ends at a comma or a stop as whole.
+bool wrapsAtClauses(const Label& label) {
+    const std::vector<TextLayout::Line>& lines = label.getLayout().lines;
+    for (std::size_t next = 1; next < lines.size(); ++next) {
+        if (!lines[next].afterWrap) {
+            continue;
+        }
+        const std::vector<TextLayout::Character>& characters = lines[next - 1].characters;
+        const auto last = std::find_if(characters.rbegin(), characters.rend(),
+                                       [](const TextLayout::Character& character) { return character.code != U' '; });
+        if (last == characters.rend() || std::u32string_view(U",;:.!?").find(last->code) == std::u32string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Tail tailOf(TutorialText::Variant variant) {
     using enum TutorialText::Variant;
@@ -93,15 +114,21 @@ void balanceLines(TutorialText* bubble) {
     const Size area = bubble->getTextContainer()->getContentSize();
     const int lines = label->getStringNumLines();
     float width = area.width;
+    // The widest width at which the lines break between clauses, if there is one; else the narrowest.
+    float atClauses = 0;
     while (width > BALANCE_STEP) {
         label->setWidth(width - BALANCE_STEP);
         if (label->getStringNumLines() > lines) {
             break;
         }
         width -= BALANCE_STEP;
+        if (atClauses == 0 && lines > 1 && wrapsAtClauses(*label)) {
+            // No wider than its longest line, so that the words stand in the middle of the bubble.
+            atClauses = std::ceil(label->getLayout().width) + 1;
+        }
     }
     label->setWidth(area.width);
-    refitWords(bubble, {width, area.height});
+    refitWords(bubble, {atClauses > 0 ? atClauses : width, area.height});
 }
 
 void settleInside(TutorialText* bubble) {

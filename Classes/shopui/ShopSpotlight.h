@@ -28,8 +28,8 @@ void freeFromPicture(TutorialText* bubble);
 engine::Rect creamOf(const TutorialText* bubble);
 /// Fits the words again into a text area of this size.
 void refitWords(TutorialText* bubble, const engine::Size& area);
-/// The words take the narrowest width at which they still need no more lines, so that the last line is not one word
-/// left alone under a full one.
+/// The words take a narrower width at which they still need no more lines, so that the last line is not one word left
+/// alone under a full one: the widest at which every line ends a clause, where there is one, else the narrowest.
 void balanceLines(TutorialText* bubble);
 /// The button stands inside the bubble's edge, and the words in the middle of the room above it: as drawn, the
 /// button would hang over the bubble's foot.
