@@ -114,44 +114,74 @@ void collectThings(const Node& node, Rect window, bool inButton, bool moving, Th
         collectThings(*child, window, inButton, moving, things);
 }
 
-/// How far the card's top and bottom edges move out, on the screen, so that neither cuts one of those things in two:
-/// each is then covered whole or left clear. The card stays between the lowest and highest lines, and each edge moves
-/// a short way at most: a thing that would take it farther stays cut. The top also covers the marks that it would
-/// leave peeking out above it, as the close mark of a popup underneath; the foot leaves the marks below it, and so
-/// keeps clear of what stands under them at the screen's foot.
-std::pair<float, float> reachOver(const Things& things, const Rect& card, float lowest, float highest) {
+/// What the card's sides cut stays cut however tall it grows.
+bool cutBySides(const Rect& thing, const Rect& edge) {
+    return thing.getMinX() < edge.getMinX() || thing.getMaxX() > edge.getMaxX();
+}
+
+bool cuts(const Rect& thing, float edge) {
+    return thing.getMinY() < edge && thing.getMaxY() > edge;
+}
+
+/// How far the card's bottom edge moves down, on the screen, so that it cuts none of the words in two: each is then
+/// covered whole or left clear. It stays above the lowest line and moves a short way at most: words that would take
+/// it farther stay cut. It leaves the marks below it, and so keeps clear of what stands under them at the screen's
+/// foot.
+float reachDown(const Things& things, const Rect& card, float lowest) {
     lowest = std::max(lowest, card.getMinY() - FARTHEST_REACH);
-    highest = std::min(highest, card.getMaxY() + FARTHEST_REACH);
     float bottom = card.getMinY();
-    float top = card.getMaxY();
-    // What the card's sides cut stays cut however tall it grows.
-    const auto cutBySides = [&card](const Rect& thing) {
-        return thing.getMinX() < card.getMinX() || thing.getMaxX() > card.getMaxX();
-    };
-    for (size_t pass = 0; pass <= things.words.size() + things.marks.size(); ++pass) {
+    for (size_t pass = 0; pass <= things.words.size(); ++pass) {
         bool moved = false;
         for (const Rect& thing : things.words) {
-            if (cutBySides(thing))
-                continue;
-            if (thing.getMinY() < bottom && thing.getMaxY() > bottom && thing.getMinY() - COVER_MARGIN >= lowest) {
+            if (!cutBySides(thing, card) && cuts(thing, bottom) && thing.getMinY() - COVER_MARGIN >= lowest) {
                 bottom = thing.getMinY() - COVER_MARGIN;
                 moved = true;
-            }
-        }
-        for (const std::vector<Rect>* kind : {&things.words, &things.marks}) {
-            for (const Rect& thing : *kind) {
-                if (cutBySides(thing))
-                    continue;
-                if (thing.getMinY() < top && thing.getMaxY() > top && thing.getMaxY() + COVER_MARGIN <= highest) {
-                    top = thing.getMaxY() + COVER_MARGIN;
-                    moved = true;
-                }
             }
         }
         if (!moved)
             break;
     }
-    return {top - card.getMaxY(), card.getMinY() - bottom};
+    return card.getMinY() - bottom;
+}
+
+/// How many words and marks the card's top edge cuts in two when it stands at `top`. Between the ribbon's ends the
+/// edge is the ribbon's own, which rises with the card.
+int cutsAtTop(const Things& things, const Rect& card, const Rect& ribbon, float top) {
+    const float ribbonTop = top + ribbon.getMaxY() - card.getMaxY();
+    int count = 0;
+    for (const std::vector<Rect>* kind : {&things.words, &things.marks}) {
+        for (const Rect& thing : *kind) {
+            if (!cutBySides(thing, ribbon))
+                count += cuts(thing, ribbonTop);
+            else if (!cutBySides(thing, card))
+                count += cuts(thing, top);
+        }
+    }
+    return count;
+}
+
+/// How far the card's top edge moves up, on the screen, to cut the fewest things in two, as the close mark of a
+/// popup underneath: it stops where its edge or its ribbon's covers one whole, stays below the highest line and
+/// moves a short way at most. Of the places that cut as few, the lowest.
+float reachUp(const Things& things, const Rect& card, const Rect& ribbon, float highest) {
+    highest = std::min(highest, card.getMaxY() + FARTHEST_REACH);
+    const float ribbonRise = ribbon.getMaxY() - card.getMaxY();
+    float best = card.getMaxY();
+    int fewest = cutsAtTop(things, card, ribbon, best);
+    for (const std::vector<Rect>* kind : {&things.words, &things.marks}) {
+        for (const Rect& thing : *kind) {
+            for (const float top : {thing.getMaxY() + COVER_MARGIN, thing.getMaxY() + COVER_MARGIN - ribbonRise}) {
+                if (top <= card.getMaxY() || top > highest)
+                    continue;
+                const int count = cutsAtTop(things, card, ribbon, top);
+                if (count < fewest || (count == fewest && top < best)) {
+                    best = top;
+                    fewest = count;
+                }
+            }
+        }
+    }
+    return best - card.getMaxY();
 }
 
 } // namespace
@@ -185,9 +215,14 @@ bool DialogCard::init() {
         collectThings(*game, Rect(Vec2::ZERO, screen), false, false, things);
     const Rect natural(screen.width / 2 - CARD_WIDTH * scale / 2, screen.height / 2 - height * scale / 2,
                        CARD_WIDTH * scale, height * scale);
-    // The top rises only as far as the ribbon above it stays on the screen.
-    const float ribbonRise = (RIBBON_SIZE.height - RIBBON_DROP) * scale;
-    const auto [above, below] = reachOver(things, natural, SCREEN_MARGIN, screen.height - ribbonRise);
+    // The ribbon stands on its middle a little below the card's top edge, and the top rises only as far as the
+    // ribbon stays on the screen.
+    const Size ribbonSize = RIBBON_SIZE * scale;
+    const Rect ribbon(screen.width / 2 - ribbonSize.width / 2,
+                      natural.getMaxY() - RIBBON_DROP * scale - ribbonSize.height / 2, ribbonSize.width,
+                      ribbonSize.height);
+    const float above = reachUp(things, natural, ribbon, screen.height - (ribbon.getMaxY() - natural.getMaxY()));
+    const float below = reachDown(things, natural, SCREEN_MARGIN);
 
     Node* card = makeCard(sections, height + (above + below) / scale, (above + below) / 2 / scale);
     card->setPosition(screen.width / 2, screen.height / 2 + (above - below) / 2);

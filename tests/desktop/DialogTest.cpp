@@ -105,14 +105,16 @@ engine::Rect shownCard() {
     return {low, engine::Size(high - low)};
 }
 
-/// A button of the game under a card: with a title, or a mark without one as a popup's close mark; fading in, as a
-/// popup does when it comes back after another.
+/// A button of the game under a card: with a title, or a mark without one as a popup's close mark; in the middle,
+/// under the ribbon, or beside the ribbon's end as a close mark stands; fading in, as a popup does when it comes back
+/// after another.
 struct UnderCard {
     const char* what;
     float y;
     bool titled = true;
+    bool besideTheRibbon = false;
     bool fadingIn = false;
-    /// Else the card is to keep the natural height and leave the button cut.
+    /// Else the card is to keep its natural edge there.
     bool coveredOrClear = true;
 };
 
@@ -123,19 +125,25 @@ TEST_F(Dialogs, ACardCoversTheGamesButtonsWholeOrLeavesThemClear) {
     const engine::Rect natural = shownCard();
     m_session.tap("OK");
 
+    constexpr float MARK_WIDTH = 60;
+    const float besideTheRibbon = natural.getMaxX() - MARK_WIDTH;
     int presses = 0;
     for (const UnderCard& under : {
              UnderCard{"across the foot", natural.getMinY()},
              UnderCard{"in the foot", natural.getMinY() + 20},
              UnderCard{"far below", natural.getMinY() - 200},
              UnderCard{"in the middle", natural.getMidY()},
-             UnderCard{"across the top", natural.getMaxY()},
-             UnderCard{"a mark across the top", natural.getMaxY(), false},
-             UnderCard{"fading in across the top", natural.getMaxY(), true, true},
+             UnderCard{"across the top", natural.getMaxY(), true, true},
+             UnderCard{"a mark across the top", natural.getMaxY(), false, true},
+             UnderCard{"fading in across the top", natural.getMaxY(), true, true, true},
+             // The ribbon, which stands above the top edge, covers what that edge would cut between its ends.
+             UnderCard{"under the ribbon", natural.getMaxY() - 10, true, false, false, false},
              // The foot stays where it was over marks, which stand over the map's plates at the screen's foot.
-             UnderCard{"a mark across the foot", natural.getMinY(), false, false, false},
+             UnderCard{"a mark across the foot", natural.getMinY(), false, false, false, false},
          }) {
-        engine::ControlButton* button = addButton(under.titled ? "Game" : "", {320, under.y}, presses);
+        const engine::Vec2 place(under.besideTheRibbon ? besideTheRibbon : natural.getMidX(), under.y);
+        engine::ControlButton* button =
+            addButton(under.titled ? "Game" : "", place, presses, under.besideTheRibbon ? MARK_WIDTH : 220);
         if (under.fadingIn) {
             button->setOpacity(0);
             button->runAction(engine::FadeIn::create(0.3f));
@@ -149,7 +157,7 @@ TEST_F(Dialogs, ACardCoversTheGamesButtonsWholeOrLeavesThemClear) {
         if (under.coveredOrClear) {
             EXPECT_TRUE(covered || clear) << under.what;
         } else {
-            EXPECT_EQ(card.getMinY(), natural.getMinY()) << under.what;
+            EXPECT_EQ(card.size.height, natural.size.height) << under.what;
         }
         if (clear) {
             EXPECT_EQ(card.size.height, natural.size.height) << under.what;

@@ -12,8 +12,8 @@ protected:
     EmptyStage() { engine::Director::getInstance()->runWithScene(m_scene); }
 
     /// Counts its presses.
-    engine::ControlButton* addButton(const std::string& text, engine::Vec2 position, int& presses) {
-        engine::ControlButton* button = desktop::parts::button({text}, 220);
+    engine::ControlButton* addButton(const std::string& text, engine::Vec2 position, int& presses, float width = 220) {
+        engine::ControlButton* button = desktop::parts::button({text}, width);
         button->setPosition(position);
         button->addHandler([&presses](engine::Ref*, engine::ControlEvent) { ++presses; });
         m_scene->addChild(button);
