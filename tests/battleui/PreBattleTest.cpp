@@ -1,5 +1,7 @@
 #include "battleui/loadout/PreBattleCenterContent.h"
 #include "battleui/loadout/PreBattleNode.h"
+#include "battleui/loadout/SpellHorizontalScroller.h"
+#include "battleui/loadout/SpellPickerNode.h"
 #include "data/PlayerData.h"
 #include "data/PlayerSpellInventory.h"
 #include "drive/Gallery.h"
@@ -287,6 +289,41 @@ TEST_F(PreBattle, ThePickersBracketStandsClearOfTheScrollBarAndTheName) {
     const engine::Rect name = worldRectOf(game.find("m_spellNameLabel"));
     EXPECT_GT(bracket.getMinY(), worldRectOf(bar).getMaxY());
     EXPECT_GE(bracket.getMinY() - name.getMaxY(), 20) << "the name's top at " << name.getMaxY();
+}
+
+// The "Equipped" plate under the spell in use stands below the spell's circle, clear of its rim, and above the strip's
+// scroll bar.
+TEST_F(PreBattle, TheEquippedPlateStandsBetweenTheSpellsRimAndTheScrollBar) {
+    using LessonOverlay::worldRectOf;
+    player->setSelectedMagicId(SpellMode::Free, "Berserk");
+    open();
+    edit(SpellMode::SoftCurrency);
+    const SpellPickerNode* inUse = nullptr;
+    const engine::Node* shownPlate = nullptr;
+    const std::function<void(const engine::Node*)> seek = [&](const engine::Node* node) {
+        if (const auto* card = dynamic_cast<const SpellPickerNode*>(node)) {
+            for (const engine::Node* plate : card->getChildren())
+                for (const engine::Node* word : plate->getChildren())
+                    if (const auto* label = dynamic_cast<const engine::Label*>(word);
+                        label && plate->isVisible() && label->getString() == ZVApp::stringForKey("equipped")) {
+                        inUse = card;
+                        shownPlate = plate;
+                    }
+        }
+        for (const engine::Node* child : node->getChildren())
+            seek(child);
+    };
+    seek(game.find<SpellHorizontalScroller>());
+    ASSERT_NE(inUse, nullptr) << "no spell shows as equipped";
+    const engine::Rect plate = worldRectOf(shownPlate);
+    // The spell's picture fills its anchor's box, rim and all.
+    const engine::Rect circle = worldRectOf(inUse->getSpellAnchor());
+    EXPECT_LE(plate.getMaxY(), circle.getMinY())
+        << "the plate's top at " << plate.getMaxY() << ", the rim's foot at " << circle.getMinY();
+    const auto* bar = game.find<ScrollBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(plate.getMinY(), worldRectOf(bar).getMaxY())
+        << "the plate's foot at " << plate.getMinY() << ", the bar's top at " << worldRectOf(bar).getMaxY();
 }
 
 // The wheel over the spell strip scrolls it as a drag would, a card at a time, and settles on a card with its words
