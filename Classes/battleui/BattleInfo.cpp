@@ -47,6 +47,12 @@ void BattleInfo::onNodeLoaded(Node*, NodeLoader*) {
     }
 }
 
+void BattleInfo::followShortScreenFrame(float drop) {
+    for (Node* child : getChildren()) {
+        child->setPositionY(child->getPositionY() - drop);
+    }
+}
+
 void BattleInfo::setMessage(const std::string& text) {
     if (!m_messageLabel) {
         return;

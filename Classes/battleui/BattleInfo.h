@@ -14,6 +14,8 @@ public:
 
     /// A longer text is set smaller.
     void setMessage(const std::string& text);
+    /// Keeps the banner just above the player's tray, whose frame a short screen lowers by that much.
+    void followShortScreenFrame(float drop);
 
 private:
     GenericCCBData<engine::Node> m_containerNode{this, "m_containerNode"};

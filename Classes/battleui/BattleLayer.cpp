@@ -201,6 +201,9 @@ void BattleLayer::showBattleInfo(const std::string& text) {
     if (!m_battleInfo) {
         m_battleInfo = BattleInfo::createCCB();
         m_battleInfo->setPosition(INFO_POSITION);
+        if (m_playerTrayUI) {
+            m_battleInfo->followShortScreenFrame(m_playerTrayUI->shortScreenDrop());
+        }
         addChild(m_battleInfo, FRONT_Z);
     }
     m_battleInfo->stopAllActions();

@@ -208,6 +208,30 @@ TEST_P(TrayOnAScreen, ShowsABattleTipClearAboveItsFrame) {
     EXPECT_LE(tipBox.getMinY() - frame.getMaxY(), MOST_ABOVE_THE_FRAME) << "the tip adrift at " << describe(tipBox);
 }
 
+// The tip lies on the board's lowest row, which the opening leaves empty, on a short screen too: it hides no card of
+// the rows above.
+TEST_P(TrayOnAScreen, ShowsABattleTipOverNoCardOfTheBoard) {
+    battle->showBattleInfo(ZVApp::stringForKey("battleinfo_wild_card"));
+    game.wait(0.5);
+    const auto* tip = game.find<BattleInfo>();
+    ASSERT_NE(tip, nullptr);
+    Rect tipBox;
+    for (const Node* child : tip->getChildren())
+        for (const Node* part : child->getChildren())
+            if (tipBox.size.height <= 0 && part->getContentSize().height > 0)
+                tipBox = onScreen(part);
+    ASSERT_GT(tipBox.size.height, 0);
+    const CardManager::Cards board = battle->getCardManager()->getBoardContents();
+    ASSERT_FALSE(board.empty());
+    for (const Card* card : board) {
+        if (!card)
+            continue;
+        const Rect common = tipBox.intersection(onScreen(card));
+        EXPECT_FALSE(common.size.width > 1 && common.size.height > 1)
+            << "the tip at " << describe(tipBox) << " over a card at " << describe(onScreen(card));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screen, TrayOnAScreen, testing::Values(853, 960, 1136));
 
 } // namespace

@@ -75,6 +75,9 @@ public:
     void updateWithDesignScalar();
     /// How far a tall screen raises the frame of a tray below the board; 0 on a screen of the design's height or less.
     static float tallScreenRise();
+    /// How far a short screen lowers the frame of a tray below the board (raises it, above); 0 on a screen of the
+    /// design's height or more.
+    float shortScreenDrop() const { return m_shortScreenDrop; }
     void skinIt(bool top, bool alsoTop);
     void cacheContentSizes();
     void loadPositions();
@@ -200,6 +203,7 @@ private:
     CharacterTray* m_characterTray = nullptr;
     int m_displayMode = BOTTOM;
     float m_healthFraction = 1;
+    float m_shortScreenDrop = 0;
     float m_previousHealthFraction = 1;
     engine::Rect m_healthFillFullRect;
     engine::Rect m_healthFillRect;

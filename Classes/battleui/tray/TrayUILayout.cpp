@@ -145,6 +145,7 @@ void TrayUI::shrinkForShortScreen(float scalar) {
     }
 
     const float lift = shrink.height * LIFT_FACTOR;
+    m_shortScreenDrop = lift;
     raise(getRootNode("frameNode"), top ? lift : -lift);
     raise(m_nameLabel, top ? lift : -lift);
     heighten(m_contentCutout, -lift);
