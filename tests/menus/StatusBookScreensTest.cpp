@@ -1,6 +1,7 @@
 // The status book together with the screens below it and the shop that it opens.
 
 #include "battle/BattlePlayer.h"
+#include "battleui/tray/EffectLine.h"
 #include "data/PlayerItemInventory.h"
 #include "data/content/WeaponData.h"
 #include "drive/Arena.h"
@@ -12,7 +13,10 @@
 #include "drive/TextCover.h"
 #include "map/session/StarData.h"
 #include "map/world/WorldMapLayer.h"
+#include "menus/MagicLine.h"
 #include "menus/MagicPopup.h"
+#include "shell/popups/ScrollableContentViewer.h"
+#include "shell/widgets/ScrollBar.h"
 #include "shop/ShopManager.h"
 #include "tests/map/ZoneSteps.h"
 #include "tests/support/Ancestry.h"
@@ -187,6 +191,44 @@ TEST_P(BookLayout, TheEffectsListCutsNoWordOfTheBookBehindIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BookOverScreens, BookLayout, testing::Values(853, 960, 1136));
+
+/// The bar that tells the magic and effects lists run on stands in the margin beside the rows, as on the game's other
+/// lists, where it lay over the rows' right rounded border.
+class ListScrollBar : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(ListScrollBar, StandsBesideTheRows) {
+    const drive::Exhibit exhibit = drive::exhibitsMatching(std::get<0>(GetParam())).front();
+    drive::Session game(drive::optionsFor(exhibit, std::get<1>(GetParam())));
+    drive::showExhibit(game, exhibit);
+    const drive::Sight sight;
+    const auto bar = std::ranges::find_if(sight.nodes(), [](const drive::SeenNode& seen) {
+        return dynamic_cast<const ScrollBar*>(seen.node.get()) != nullptr;
+    });
+    ASSERT_NE(bar, sight.nodes().end());
+    int rows = 0;
+    for (const drive::SeenNode& seen : sight.nodes()) {
+        const engine::Node* row = seen.node->getParent();
+        if (seen.isOnScreen() && row && seen.node == row->getChildren().front() &&
+            (dynamic_cast<const MagicLine*>(row) || dynamic_cast<const EffectLine*>(row))) {
+            ++rows;
+            EXPECT_GE(bar->rectangle.getMinX() - seen.rectangle.getMaxX(), 4) << seen.describe();
+        }
+    }
+    EXPECT_GE(rows, 4);
+    const engine::Node* viewer = bar->node.get();
+    while (viewer && !dynamic_cast<const ScrollableContentViewer*>(viewer)) {
+        viewer = viewer->getParent();
+    }
+    ASSERT_NE(viewer, nullptr);
+    const engine::Node* panel = viewer->getChildren().front();
+    const engine::Rect paper =
+        panel->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, panel->getContentSize()));
+    EXPECT_LE(bar->rectangle.getMaxX(), paper.getMaxX() - 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(BookOverScreens, ListScrollBar,
+                         testing::Combine(testing::Values("menus/magic-list", "menus/effects-list"),
+                                          testing::Values(853, 960, 1136)));
 
 /// The sword in the damage table's header stands inside the dark header bar, where it stuck out of it above and below.
 class DamageTableHeader : public testing::TestWithParam<std::tuple<const char*, const char*, int>> {};
