@@ -7,6 +7,9 @@
 #include "map/hud/MapUI.h"
 #include "map/hud/ZoneHealth.h"
 #include "map/session/ZoneSessionData.h"
+#include "map/zone/CheckpointSpot.h"
+#include "map/zone/ZoneMap.h"
+#include "map/zone/ZoneMapLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
 #include "shell/popups/PopupFactory.h"
@@ -218,5 +221,46 @@ TEST_F(Hud, TheLootAmountsShareOneInkAndOneSize) {
     const auto [lowest, highest] = std::ranges::minmax(heights);
     EXPECT_LT(highest / lowest, 1.2F) << heights[0] << " " << heights[1] << " " << heights[2];
 }
+
+class ChipBadgeAtHeight : public testing::TestWithParam<int> {};
+
+// Once the knight is far up Orchard Lane the map shows its top, and its start sign comes down beside the refill chip:
+// the chip's badge, the count as the "+" once the chips are spent, keeps off the sign's word.
+TEST_P(ChipBadgeAtHeight, ItLeavesTheStartSignWhole) {
+    const drive::Exhibit start = drive::exhibitsMatching("zone/start-right").front();
+    drive::Session game(drive::optionsFor(start, GetParam()));
+    drive::showExhibit(game, start);
+    auto* screen = game.find<ZoneMapLayer>();
+    ZoneMap* map = screen->getZoneMap();
+    map->setPosition(screen->getOffsetForZoneMapCenteredOnTarget(map->getExitSpot()->getPosition()));
+    for (const int chips : {1, 0}) {
+        ZVApp::playerData()->getZoneSessionData()->refillCoinCount = chips;
+        ZVApp::layerManager()->getHUD()->getZoneHealth()->refreshData();
+        game.wait(0.1);
+        const Node* mark = game.find(chips > 0 ? "m_refillChipLabelBM" : "m_refillPlusIcon");
+        ASSERT_TRUE(mark);
+        const drive::Sight sight;
+        Rect badge;
+        Rect word;
+        for (const drive::SeenNode& seen : sight.nodes()) {
+            // The badge is the plate under the mark and the count.
+            if (seen.node->getParent() == mark->getParent() && seen.node.get() != mark &&
+                seen.node->getPosition().distance(mark->getPosition()) < 2 && seen.text.empty()) {
+                badge = seen.rectangle;
+            }
+            if (seen.text == ZVApp::stringForKey("start_label") && isIn(seen.node.get(), map->getStartSpot())) {
+                word = seen.rectangle;
+            }
+        }
+        ASSERT_GT(badge.size.width, 0);
+        ASSERT_GT(word.size.width, 0);
+        EXPECT_FALSE(badge.intersectsRect(word))
+            << chips << " chips: badge " << badge.getMinX() << ".." << badge.getMaxX() << ", " << badge.getMinY()
+            << ".." << badge.getMaxY() << "; word " << word.getMinX() << ".." << word.getMaxX() << ", "
+            << word.getMinY() << ".." << word.getMaxY();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ChipBadgeAtHeight, testing::Values(853, 960, 1136));
 
 } // namespace
