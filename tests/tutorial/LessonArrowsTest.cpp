@@ -25,7 +25,8 @@ Rect drawnBox(const Node* node) {
 class UnlocksLessonAtHeight : public testing::TestWithParam<int> {};
 
 // The arrow to UNLOCKED!'s close button swings away from it, toward the ribbon's tail, and stays clear of the tail all
-// the way: on a short screen, where the panel is drawn smaller, it lay over the tail.
+// the way, by a gap that reads as one: on a short screen, where the panel is drawn smaller, it lay over the tail, and
+// later came within 4 units of it there and 7 on the taller screens, where in a window it seemed to touch.
 TEST_P(UnlocksLessonAtHeight, ItsArrowBouncesClearOfTheRibbon) {
     const drive::Exhibit lesson = drive::exhibitsMatching("zone/complete-unlocks-lesson").front();
     drive::Session game(drive::optionsFor(lesson, GetParam()));
@@ -45,7 +46,8 @@ TEST_P(UnlocksLessonAtHeight, ItsArrowBouncesClearOfTheRibbon) {
         leftmost = std::min(leftmost, arrow->convertToWorldSpaceAR(Vec2::ZERO).x);
     }
     swing.origin.x -= now - leftmost;
-    EXPECT_GT(swing.getMinX(), tail.getMaxX());
+    constexpr float GAP = 10;
+    EXPECT_GT(swing.getMinX(), tail.getMaxX() + GAP) << swing.getMinX() << " against the tail's " << tail.getMaxX();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, UnlocksLessonAtHeight, testing::Values(853, 960, 1136));
