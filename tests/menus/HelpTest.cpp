@@ -1,6 +1,7 @@
 #include "drive/Gallery.h"
 #include "drive/Sight.h"
 #include "drive/TextCover.h"
+#include "engine/text/Label.h"
 #include "map/hud/HUDLayer.h"
 #include "menus/HelpPopup.h"
 #include "server/Achievement.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -93,6 +96,41 @@ TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
         ASSERT_NE(hand, nullptr) << name;
         EXPECT_NEAR(hand->getBoundingBox().size.height, pair->getBoundingBox().size.height, 0.5f) << name;
     }
+}
+
+/// The example of the name over the BATTLE button is the first of the modes explained under it, so that a reader
+/// finds it at once.
+TEST(Help, TheGameModesExampleNamesTheFirstModeExplainedUnderIt) {
+    drive::Session game({.profile = drive::Profile::Early});
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showHelpPopup();
+    game.wait(1);
+    game.tap("Game Modes");
+    game.wait(1);
+    const engine::Node* example = game.find("m_img_mode_example");
+    ASSERT_NE(example, nullptr);
+    std::string name;
+    for (const engine::Node* child : example->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child))
+            name = label->getString();
+    }
+    // The page's headings from the top down, the one on the rule itself first.
+    std::vector<const engine::Label*> headings;
+    const std::function<void(const engine::Node*)> collect = [&](const engine::Node* node) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(node);
+            label && node->getMemberName() == "m_helpSubData")
+            headings.push_back(label);
+        for (const engine::Node* child : node->getChildren())
+            collect(child);
+    };
+    collect(example->getParent()->getParent());
+    std::ranges::sort(headings, std::ranges::greater{},
+                      [](const engine::Label* label) { return label->convertToWorldSpace({}).y; });
+    ASSERT_EQ(headings.size(), 3u);
+    EXPECT_EQ(headings[0]->getString(), "Game Mode");
+    std::string first = headings[1]->getString();
+    std::ranges::transform(first, first.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    EXPECT_EQ(name, first);
 }
 
 class HelpEdges : public ExhibitAtHeight {};
