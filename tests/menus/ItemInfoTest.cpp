@@ -4,6 +4,7 @@
 #include "drive/Sight.h"
 #include "engine/Engine.h"
 #include "shopui/pages/WeaponPokerHandStat.h"
+#include "tests/support/Brightness.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,6 @@ Rect inWorld(const Node& node) {
     const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
     const Vec2 high = node.getParent()->convertToWorldSpace(box.origin + Vec2(box.size));
     return {low, Size(high - low)};
-}
-
-/// The mean of the channels of the picture's pixels within the rectangle.
-double brightness(const Image& picture, const Rect& area) {
-    const auto pixels = picture.getPixels();
-    double sum = 0;
-    int counted = 0;
-    for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y) {
-        const int row = picture.getHeight() - 1 - y;
-        for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
-            const std::size_t at = (static_cast<std::size_t>(row) * picture.getWidth() + x) * Image::BYTES_PER_PIXEL;
-            sum += pixels[at] + pixels[at + 1] + pixels[at + 2];
-            counted += 3;
-        }
-    }
-    return counted ? sum / counted : 0;
 }
 
 Rect inset(const Rect& area, float by) {

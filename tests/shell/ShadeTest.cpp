@@ -10,6 +10,7 @@
 #include "shell/ZVApp.h"
 #include "shell/popups/LayerBlocker.h"
 #include "shell/widgets/ZVSpriteHole.h"
+#include "tests/support/Brightness.h"
 #include "tutorial/LessonOverlay.h"
 
 #include <gtest/gtest.h>
@@ -78,20 +79,7 @@ TEST(Shade, AZoneRewardDarkensTheZoneAsAnyPopupDoes) {
 /// How bright an area of the screen is drawn now, as the mean of its pixels' channels. The area is in design units
 /// from the bottom left, as the game places things.
 double brightnessOf(Session& game, const engine::Rect& area) {
-    const engine::Image picture = game.picture();
-    const auto pixels = picture.getPixels();
-    double sum = 0;
-    int counted = 0;
-    for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y) {
-        const int row = picture.getHeight() - 1 - y;
-        for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
-            const std::size_t at =
-                (static_cast<std::size_t>(row) * picture.getWidth() + x) * engine::Image::BYTES_PER_PIXEL;
-            sum += pixels[at] + pixels[at + 1] + pixels[at + 2];
-            counted += 3;
-        }
-    }
-    return counted ? sum / counted : 0;
+    return brightness(game.picture(), area);
 }
 
 /// What one popup lets through of the screen under it.
