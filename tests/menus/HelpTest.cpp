@@ -20,6 +20,15 @@
 
 namespace {
 
+/// Starts the game and opens the help at one of its topics.
+void openTopic(drive::Session& game, const char* title) {
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showHelpPopup();
+    game.wait(1);
+    game.tap(title);
+    game.wait(1);
+}
+
 TEST(Help, EveryTopicOpensAloneScrollsAndFoldsAway) {
     drive::Session game({.profile = drive::Profile::Early});
     game.boot();
@@ -84,11 +93,7 @@ TEST(Help, AnOpenTopicShowsThatItRunsOnBeyondEitherEdgeOfTheWindow) {
 
 TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
     drive::Session game({.profile = drive::Profile::Early});
-    game.boot();
-    ZVApp::layerManager()->getHUD()->showHelpPopup();
-    game.wait(1);
-    game.tap("Poker Hands Rules");
-    game.wait(1);
+    openTopic(game, "Poker Hands Rules");
     const engine::Node* pair = game.find("str_onepair");
     ASSERT_NE(pair, nullptr);
     for (const char* name : {"str_twopair", "str_threek", "str_straight", "str_flush"}) {
@@ -102,11 +107,7 @@ TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
 /// finds it at once.
 TEST(Help, TheGameModesExampleNamesTheFirstModeExplainedUnderIt) {
     drive::Session game({.profile = drive::Profile::Early});
-    game.boot();
-    ZVApp::layerManager()->getHUD()->showHelpPopup();
-    game.wait(1);
-    game.tap("Game Modes");
-    game.wait(1);
+    openTopic(game, "Game Modes");
     const engine::Node* example = game.find("m_img_mode_example");
     ASSERT_NE(example, nullptr);
     std::string name;
