@@ -1,5 +1,6 @@
 #include "social/screens/FriendBar.h"
 #include "drive/Finding.h"
+#include "shell/widgets/ScrollBar.h"
 #include "social/screens/FriendBox.h"
 #include "social/screens/FriendNode.h"
 #include "tests/social/SocialGame.h"
@@ -83,6 +84,46 @@ TEST_F(FriendBarTest, TheAnswerDecidesWhatFollowsTheBoxesAndAFreshScoreIsRanked)
     EXPECT_EQ(first.getName(), social().getUserData().name);
     EXPECT_EQ(std::tuple(first.getRank(), first.getPoints(), first.getStarCount()), std::tuple(1, 900, 3));
     EXPECT_TRUE(bar.setZoneId(ZONE, false));
+}
+
+TEST_F(FriendBarTest, TheScrollBarLiesWithinTheListWhateverFollowsTheBoxes) {
+    drive::logInWithFriends(m_game);
+    drive::openFriendBar(m_game, ZONE);
+    FriendBar& bar = *ZVSocial::getFriendBar();
+    auto* list = drive::findShown<VirtualScrollView>(&bar);
+    ASSERT_NE(list, nullptr);
+    const auto scrollBar = [list]() -> const ScrollBar* {
+        for (engine::Node* child : list->getContainer()->getChildren()) {
+            if (const auto* found = dynamic_cast<const ScrollBar*>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(scrollBar(), nullptr);
+
+    const ServerAPI::Zone::RankScore row{.fbId = "1", .points = 500};
+    struct Case {
+        const char* what;
+        int error;
+        std::size_t rows;
+    };
+    // Six boxes run on past the frame; one or two with their notice fit in less than its width.
+    for (const Case& each : {Case{"six boxes", NO_ERROR, 6}, Case{"two and the invitation", NO_ERROR, 2},
+                             Case{"one and the bonus cards", NO_ERROR, 1}, Case{"the notice alone", 400, 0},
+                             Case{"six again", NO_ERROR, 6}}) {
+        bar.showRankedScores(ZONE, each.error, FriendBar::RankScores(each.rows, row));
+        const float view = list->getViewSize().width;
+        const float content = list->getContentSize().width;
+        const engine::Rect shown = scrollBar()->getBoundingBox();
+        EXPECT_GE(shown.getMinX(), 0) << each.what;
+        EXPECT_LE(shown.getMaxX(), view) << each.what;
+        EXPECT_FLOAT_EQ(shown.size.width, content > view ? view * view / content : view) << each.what;
+    }
+    // Held while six boxes ran on, the bar that the narrower list gets fades as a list that fits lets it.
+    bar.showRankedScores(ZONE, NO_ERROR, FriendBar::RankScores(2, row));
+    m_game.wait(2);
+    EXPECT_FALSE(scrollBar()->isVisible());
 }
 
 TEST_F(FriendBarTest, ANameTooLongForItsBoxEndsInDotsAtFullSize) {

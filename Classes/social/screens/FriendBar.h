@@ -91,6 +91,7 @@ private:
     void fillBoxes(const std::vector<EntryData>& entries, const std::string& myName);
     engine::Node* stateNode() const;
     void showContent(const engine::Size& size);
+    void remakeScrollBar();
 
     bool m_needsReload = true;
     bool m_openWhenLoaded = false;

@@ -161,8 +161,12 @@ void FriendBar::showContent(const Size& size) {
     m_container->setContentSize(size);
     const Size view(std::min(m_frame->getContentSize().width, size.width), size.height);
     if (m_scrollView) {
+        const bool resized = m_scrollView->getViewSize().width != view.width;
         m_scrollView->setViewSize(view);
         m_scrollView->setContentOffset(Vec2::ZERO);
+        if (resized) {
+            remakeScrollBar();
+        }
         holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
         return;
     }
@@ -175,6 +179,18 @@ void FriendBar::showContent(const Size& size) {
     holdScrollBarWhileListRunsOn(m_scrollBar, *m_scrollView);
     m_scrollView->setDelegate(this);
     m_frame->addChild(m_scrollView);
+}
+
+// A bar keeps the length of the view it was made on, so a narrower or wider list needs a new one; it is left as
+// shown or as hidden as the one it replaces.
+void FriendBar::remakeScrollBar() {
+    const bool shown = m_scrollBar->isVisible();
+    const std::uint8_t opacity = m_scrollBar->getOpacity();
+    m_scrollBar->removeFromParent();
+    m_scrollBar = ScrollBar::create(m_scrollView, ScrollType::HorizontalLow);
+    m_scrollBar->stopAllActions();
+    m_scrollBar->setVisible(shown);
+    m_scrollBar->setOpacity(opacity);
 }
 
 void FriendBar::virtualScrollViewDidScroll(VirtualScrollView* /*view*/) {
