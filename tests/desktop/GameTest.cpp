@@ -1,9 +1,11 @@
 #include "data/PlayerData.h"
 #include "desktop/Host.h"
 #include "drive/Arena.h"
+#include "drive/Gallery.h"
 #include "drive/Session.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "social/SocialServices.h"
 #include "system/Clock.h"
 #include "tests/support/PlayOnce.h"
 #include "tests/support/TemporaryFolder.h"
@@ -71,6 +73,27 @@ TEST(DrivenGame, ClosingTheWindowInAFightAsksFirstAndASecondCloseQuits) {
     game.until(EXIT_QUESTION);
     game.host().closeWindow();
     EXPECT_TRUE(game.host().hasQuit());
+}
+
+// The map signs in to the achievements by itself once a run: with no profile chosen yet that must pass without a word,
+// at the first start and at every start after the player has said no to the chooser, which only ACHIEVEMENTS opens.
+TEST(DrivenGame, OnlyTheAchievementsButtonOffersTheProfileChooser) {
+    const TemporaryFolder folder;
+    for (int start = 1; start <= 2; ++start) {
+        playOnce({.profile = Profile::Early, .dataFolder = folder.path()}, [start](Session& game) {
+            SocialServices& services = *SocialServices::getInstance();
+            game.until([&services] { return !services.getFirstLoginAttempt(); }, "the map's own sign-in");
+            game.wait(2);
+            EXPECT_FALSE(game.sees("New profile")) << "start " << start;
+            EXPECT_FALSE(services.isLoggedIn());
+            drive::showPopup(game, Popup::Type::Settings);
+            game.tap("iconGooglePlayGames");
+            game.until("New profile");
+            game.tap("CANCEL");
+            game.untilGone("New profile");
+            EXPECT_FALSE(services.isLoggedIn());
+        });
+    }
 }
 
 namespace {
