@@ -61,6 +61,8 @@ void expectChosenSettings() {
     EXPECT_FALSE(settings->getAllNotificationsVal());
     EXPECT_FALSE(settings->getGiftsNotificationVal());
     EXPECT_TRUE(settings->getDailyBonusNotificationVal());
+    // It has no switch of its own: only "All notifications" sets it, and the server hears it with the others.
+    EXPECT_FALSE(settings->getSpecialEventsNotificationVal());
 }
 
 TEST(Settings, SlidersAndSwitchesActAndLastAcrossARestart) {
