@@ -69,6 +69,8 @@ void LootTable::loadLootTable(const std::string& title, const std::string& envir
     if (Sprite* gradient = Sprite::createWithSpriteFrameName(Towers::GRADIENT_FRAME)) {
         Utils::attachToContentSizeBounds(m_gradientContainer, gradient, false);
     }
+    // The rune's mirror in the other corner is its child and takes the same colour.
+    m_rune->setCascadeColorEnabled(true);
     Towers::tintBySkin(m_rune, environment, RUNE_COLORS);
     loadPrizes(title, prizes);
 }

@@ -8,7 +8,9 @@
 #include "map/hud/ZoneHealth.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "shell/widgets/ZVGradientBM.h"
 #include "tests/support/Ancestry.h"
+#include "tests/support/Brightness.h"
 #include "tower/LootTable.h"
 #include "tower/TowerMain.h"
 
@@ -114,31 +116,73 @@ TEST_P(LootTableOverThePage, ItsRibbonLeavesThePagesTitleWhole) {
     }
 }
 
-/// The tower's rune marks the panel's corner, clear of the words under the prizes, where it lay behind GOLDEN PRIZES,
-/// and inside the panel's gold edge, where it hung half off its top left corner.
-TEST_P(LootTableOverThePage, ItsRuneLiesInsideThePanelClearOfItsWords) {
+/// The tower's rune and its mirror mark the panel's two lower corners: clear of the words under the prizes, where the
+/// rune lay behind GOLDEN PRIZES, inside the panel's gold edge, where it hung half off its top left corner, and both in
+/// the tower's colour.
+TEST_P(LootTableOverThePage, ItsRuneAndItsMirrorLieInsideThePanelClearOfItsWords) {
     constexpr float GOLD_EDGE = 8;
     const auto game = showing("tower/loot", GetParam());
+    const Node* runeNode = game->find("rune");
+    ASSERT_NE(runeNode, nullptr);
+    ASSERT_EQ(runeNode->getChildren().size(), 1U);
+    const Node* mirrorNode = runeNode->getChildren().front();
     const drive::Sight sight;
-    ASSERT_FALSE(sight.find("rune").empty());
-    const Rect rune = sight.find("rune").front().rectangle;
+    Rect rune;
+    Rect mirror;
     Rect panel;
+    std::vector<drive::SeenNode> words;
     for (const drive::SeenNode& seen : sight.nodes()) {
         if (!isWithin<LootTable>(seen.node.get())) {
             continue;
         }
-        if (!seen.text.empty() && seen.isOnScreen()) {
-            EXPECT_FALSE(rune.intersectsRect(seen.rectangle)) << seen.describe();
+        if (seen.node.get() == runeNode) {
+            rune = seen.rectangle;
+        } else if (seen.node.get() == mirrorNode) {
+            mirror = seen.rectangle;
+        } else if (!seen.text.empty() && seen.isOnScreen()) {
+            words.push_back(seen);
+            // The golden line is drawn half its width to the left of its node.
+            if (dynamic_cast<ZVGradientBM*>(seen.node.get())) {
+                words.back().rectangle.origin.x -= seen.rectangle.size.width / 2;
+            }
         }
         // The panel is the largest thing the table draws.
         if (seen.rectangle.size.width * seen.rectangle.size.height > panel.size.width * panel.size.height) {
             panel = seen.rectangle;
         }
     }
-    EXPECT_GE(rune.getMinX(), panel.getMinX() + GOLD_EDGE);
-    EXPECT_LE(rune.getMaxX(), panel.getMaxX() - GOLD_EDGE);
-    EXPECT_GE(rune.getMinY(), panel.getMinY() + GOLD_EDGE);
-    EXPECT_LE(rune.getMaxY(), panel.getMaxY() - GOLD_EDGE);
+    ASSERT_GT(mirror.size.width, 0) << "the mirror is not shown";
+    for (const Rect& mark : {rune, mirror}) {
+        for (const drive::SeenNode& word : words) {
+            EXPECT_FALSE(mark.intersectsRect(word.rectangle)) << word.describe();
+        }
+        EXPECT_GE(mark.getMinX(), panel.getMinX() + GOLD_EDGE);
+        EXPECT_LE(mark.getMaxX(), panel.getMaxX() - GOLD_EDGE);
+        EXPECT_GE(mark.getMinY(), panel.getMinY() + GOLD_EDGE);
+        EXPECT_LE(mark.getMaxY(), panel.getMaxY() - GOLD_EDGE);
+    }
+    EXPECT_NEAR(mirror.getMidX() - panel.getMidX(), panel.getMidX() - rune.getMidX(), 1);
+    EXPECT_NEAR(mirror.getMidY(), rune.getMidY(), 1);
+    EXPECT_NE(runeNode->getDisplayedColor(), Color3B::WHITE) << "the rune keeps no colour of the tower";
+    EXPECT_EQ(mirrorNode->getDisplayedColor(), runeNode->getDisplayedColor());
+}
+
+/// The rune is cut into the panel as an ornament, flat and faint: its brightest is nearer the panel's ground than the
+/// words' white, where it stood as bright as they, an edged badge that read as something to tap.
+TEST_P(LootTableOverThePage, ItsRuneStandsFaintBesideTheWords) {
+    const auto game = showing("tower/loot", GetParam());
+    const drive::Sight sight;
+    ASSERT_FALSE(sight.find("rune").empty());
+    ASSERT_FALSE(sight.find("descriptionLabel3").empty());
+    const Rect rune = sight.find("rune").front().rectangle;
+    const Rect words = sight.find("descriptionLabel3").front().rectangle;
+    const Image picture = game->picture();
+    // The bare panel between the rune and the words.
+    const float gap = (rune.getMaxX() + words.getMinX()) / 2;
+    const double ground = brightness(picture, Rect(gap - 5, rune.getMidY() - 5, 10, 10));
+    const double white = peakBrightness(picture, words);
+    EXPECT_LT(peakBrightness(picture, rune) - ground, (white - ground) / 2)
+        << "ground " << ground << ", words " << white;
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, LootTableOverThePage, testing::Values(853, 960, 1136));
