@@ -1,10 +1,13 @@
 #include "data/PlayerData.h"
 #include "data/content/ZoneData.h"
 #include "drive/Gallery.h"
+#include "drive/Newcomer.h"
 #include "engine/Engine.h"
 #include "map/session/ZoneSessionData.h"
+#include "map/world/WorldMapLayer.h"
 #include "shell/LayerManager.h"
 #include "shell/ZVApp.h"
+#include "tutorial/TutorialLayer.h"
 
 namespace drive {
 namespace {
@@ -27,13 +30,27 @@ Show mapAt(int zone) {
     };
 }
 
-Show tutorialAt(ZVTutorial::Sequence sequence) {
-    return [sequence](Session& game) {
-        while (ZVApp::playerData()->getCurrentTutorialSequence() > sequence) {
-            ZVApp::playerData()->debug__PrevTutorialSequence();
-        }
-        showScreen(game, ZVLayerType::WorldMap);
+/// A new guest plays the tutorial until the world map's lesson of that sequence has come to rest, so that the map
+/// stands as a newcomer finds it there: the zones, the shop and the rail only as far as the tutorial has opened them.
+Show mapLesson(ZVTutorial::Sequence sequence, std::function<bool(const Session&)> shown) {
+    return [sequence, shown](Session& game) {
+        const auto reached = [&] {
+            return ZVApp::playerData()->getCurrentTutorialSequence() == sequence &&
+                   dynamic_cast<WorldMapLayer*>(ZVApp::layerManager()->peekTopLayer()) && shown(game);
+        };
+        Newcomer(game).playUntil(reached, "the world map's lesson " + std::to_string(static_cast<int>(sequence)));
     };
+}
+
+/// The bubble with those words.
+std::function<bool(const Session&)> bubble(const std::string& words) {
+    return [words](const Session& game) { return game.sees(words); };
+}
+
+/// The arrow down onto the first zone.
+bool arrowShown(const Session&) {
+    TutorialLayer* overlay = ZVApp::layerManager()->getTutorialLayer();
+    return overlay && overlay->getDownArrow(false)->isVisible();
 }
 
 void returnFromWonZone(Session& game) {
@@ -85,9 +102,12 @@ const Registered<Exhibit> exhibits[] = {
     // The banner comes at the new zone's icon, over its number, and soon goes.
     overlapping(Exhibit{"world/new-zone", returnFromWonZone, Profile::Early, NEW_ZONE_BANNER_AT_REST},
                 {{"", "NEW ZONE!"}}),
-    Exhibit{"world/tutorial-first-zone", tutorialAt(ZVTutorial::Sequence::MeetFirstOpponent), Profile::Early},
-    Exhibit{"world/tutorial-shop", tutorialAt(ZVTutorial::Sequence::OpenFirstShop), Profile::Early},
-    Exhibit{"world/tutorial-farewell", tutorialAt(ZVTutorial::Sequence::Closing), Profile::Early},
+    Exhibit{"world/tutorial-first-zone", mapLesson(ZVTutorial::Sequence::MeetFirstOpponent, arrowShown),
+            Profile::NewGuest},
+    Exhibit{"world/tutorial-shop", mapLesson(ZVTutorial::Sequence::OpenFirstShop, bubble("Use the Shop Key")),
+            Profile::NewGuest},
+    Exhibit{"world/tutorial-farewell", mapLesson(ZVTutorial::Sequence::Closing, bubble("Go explore the world")),
+            Profile::NewGuest},
     Exhibit{"hud/zone-panels", showZonePanels},
     Exhibit{"hud/loot-coins", loot(RewardType::Coins, 1250)},
     Exhibit{"hud/loot-chips", loot(RewardType::RefillCoin, 3)},
