@@ -167,7 +167,10 @@ TEST_F(ZoneScreen, AWalkTowardTheExitStopsAtTheEnemyInTheWayAndTakesItsBattleId)
     const engine::Node* bubble = m_game.find(blocked);
     while (bubble && !dynamic_cast<const TutorialText*>(bubble))
         bubble = bubble->getParent();
-    EXPECT_NE(bubble, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    // Its lines start at the bubble's left edge, as the zone lessons' lines do.
+    EXPECT_EQ(dynamic_cast<const engine::Label&>(*m_game.find(blocked)).getHorizontalAlignment(),
+              engine::TextHAlignment::Left);
 
     tap(map().getStartSpot());
     EXPECT_EQ(player().getCurrentNode(), ZoneMap::START_NODE);

@@ -170,9 +170,8 @@ void ZoneMap::sayWhoBlocksTheWay(const EnemySpot* blocker) {
     }
     const std::string text = ZVPrint::stringWithFormat(ZVApp::stringForKey("zone_way_blocked_fmt").c_str(),
                                                        blocker->getCharacterData()->getName().c_str());
+    // Its words start at the bubble's left, as the zone lessons' words do.
     TutorialText* notice = TutorialText::create(NOTICE_BUBBLE, text);
-    // Each line in the middle of the bubble: its lines are shorter than the lessons' that fill it.
-    notice->getLabel()->setHorizontalAlignment(TextHAlignment::Center);
     const Size half = notice->getContentSize() / 2;
 
     // Above the knight, but whole on the screen and clear of the HUD's bars: the camera does not follow the knight,
