@@ -28,6 +28,8 @@ struct Dialog {
     };
 
     std::string title;
+    /// The title's ribbon: red for a card that tells of something gone wrong, as the game's own error alerts are.
+    Colour ribbon = Colour::Blue;
     std::string body;
     /// The name of a loaded sprite frame, the key of a cached texture or a picture file; may be empty.
     std::string picture;

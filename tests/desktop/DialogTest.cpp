@@ -2,6 +2,7 @@
 
 #include "drive/Gallery.h"
 #include "engine/Host.h"
+#include "engine/io/Device.h"
 #include "shell/DeviceBackButtonListener.h"
 #include "shell/widgets/ScrollBar.h"
 
@@ -212,4 +213,56 @@ TEST_F(Dialogs, ExitAsksOnceAndQuitsOnlyWhenToldTo) {
     DeviceBackButtonListener::showExitConfirmation();
     m_session.tap("Exit");
     EXPECT_TRUE(m_session.host().hasQuit());
+}
+
+/// The shares of the pixels within the area, which is from the bottom left, that are plainly red and plainly blue: the
+/// ribbons' colours, not the parchment's, the gold edges' or the white and ink of the title.
+std::pair<double, double> redAndBlueIn(const engine::Image& picture, const engine::Rect& area) {
+    const auto pixels = picture.getPixels();
+    int red = 0, blue = 0, counted = 0;
+    for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y) {
+        const int row = picture.getHeight() - 1 - y;
+        for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(row) * picture.getWidth() + x) * engine::Image::BYTES_PER_PIXEL;
+            const int r = pixels[at], g = pixels[at + 1], b = pixels[at + 2];
+            red += r > g + 80 && r > b + 80;
+            blue += b > r + 80 && b > g + 30;
+            ++counted;
+        }
+    }
+    return {static_cast<double>(red) / counted, static_cast<double>(blue) / counted};
+}
+
+/// The game's message box tells that a session ended and asks to sign in again: its ribbon is the red of the game's
+/// error alerts, where it was the blue of a question; the exit question keeps its blue.
+struct RibbonCase {
+    const char* title;
+    std::function<void()> show;
+    bool red;
+};
+
+TEST_F(Dialogs, AFailureStandsUnderARedRibbonAndAQuestionUnderABlueOne) {
+    for (const RibbonCase& ribbon : {
+             RibbonCase{"ACCOUNT ISSUE",
+                        [] {
+                            engine::Device::showMessageBox(
+                                "This account's session is no longer active. Please sign in again.", "Account Issue");
+                        },
+                        true},
+             RibbonCase{"EXIT GAME", [] { DeviceBackButtonListener::showExitConfirmation(); }, false},
+         }) {
+        ribbon.show();
+        m_session.wait(0.5);
+        const engine::Node* title = m_session.find(ribbon.title);
+        ASSERT_NE(title, nullptr) << ribbon.title;
+        const engine::Node* band = title->getParent();
+        const engine::Vec2 low = band->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = band->convertToWorldSpace(engine::Vec2(band->getContentSize()));
+        const auto [red, blue] = redAndBlueIn(m_session.picture(), {low, engine::Size(high - low)});
+        EXPECT_GT(ribbon.red ? red : blue, 0.2) << ribbon.title << ": red " << red << ", blue " << blue;
+        EXPECT_LT(ribbon.red ? blue : red, 0.02) << ribbon.title << ": red " << red << ", blue " << blue;
+        m_session.back();
+        m_session.wait(0.5);
+    }
 }
