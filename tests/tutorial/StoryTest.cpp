@@ -1,7 +1,11 @@
+#include "tutorial/story/Story.h"
 #include "battleui/BattleLayer.h"
 #include "data/PlayerData.h"
+#include "drive/Gallery.h"
 #include "drive/Session.h"
 #include "drive/TowerVisit.h"
+#include "engine/Engine.h"
+#include "engine/Host.h"
 #include "engine/io/FileUtils.h"
 #include "shell/Exports.h"
 #include "shell/LayerManager.h"
@@ -9,6 +13,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tutorial/story/StoryPlayer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -139,4 +144,45 @@ TEST_F(Stories, APrizesShortCaptionStandsOnAPlateOfItsOwnSize) {
     EXPECT_LT(box(plate).size.width, 300);
     EXPECT_LT(box(plate).size.height, 100);
     EXPECT_TRUE(box(plate).containsPoint(box(caption).getCenter()));
+}
+
+/// The sprite that shows that texture, or null.
+const engine::Sprite* spriteShowing(const engine::Node* node, const engine::Texture* texture) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->getTexture() == texture)
+        return sprite;
+    for (const engine::Node* child : node->getChildren()) {
+        if (const engine::Sprite* found = spriteShowing(child, texture))
+            return found;
+    }
+    return nullptr;
+}
+
+/// On the shortest screen the Ace of Spades that rises before the last battle leaves as much sky above it as the other
+/// foes leave, all the way up and at its height, where its picture reached to within a unit of the screen's top.
+TEST(StoryFoe, TheCardLeavesAShortScreensTopSkyAllTheWayUp) {
+    constexpr float SHORT_SCREEN = 853;
+    // Above the picture, which has a margin of its own around the card's face.
+    constexpr float SKY = 30;
+    const drive::Exhibit exhibit = drive::exhibitsMatching("story/whisper").front();
+    drive::Session game(drive::optionsFor(exhibit, static_cast<int>(SHORT_SCREEN)));
+    game.boot();
+    ZVApp::layerManager()->replaceWithLayer(ZVLayerType::Story);
+    ZVApp::layerManager()->loadStory(Story::PreBattleChaosBoss, nullptr);
+    game.until("Tap to Continue");
+    game.tap("Tap to Continue");
+    const engine::Texture* face = engine::TextureCache::getInstance()->addImage("textures/story_ace_spades.png");
+    ASSERT_NE(face, nullptr);
+    float highest = 0;
+    int seen = 0;
+    for (double waited = 0; waited < 5; waited += 0.05) {
+        game.wait(0.05);
+        // The host draws the story's scenes above the game's.
+        const engine::Sprite* card = spriteShowing(&engine::host::overlay(), face);
+        if (!card)
+            continue;
+        ++seen;
+        highest = std::max(highest, card->convertToWorldSpace(engine::Vec2(card->getContentSize())).y);
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_LE(highest, SHORT_SCREEN - SKY) << highest;
 }
