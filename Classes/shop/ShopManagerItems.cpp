@@ -11,6 +11,7 @@
 #include "shell/ZVApp.h"
 #include "shell/util/Streamed.h"
 #include "shell/util/Utils.h"
+#include "shop/ShopLesson.h"
 #include "social/GateKeys.h"
 
 #include <iostream>
@@ -33,8 +34,8 @@ void answer(ShopManager::Callback callback, bool result) {
         callback(result);
 }
 
-void saveUnlessInTutorial() {
-    if (!player().inTutorial())
+void saveUnlessInShopLesson() {
+    if (!inShopLesson(player()))
         player().saveDataLocalAndRemoteAsync();
 }
 
@@ -42,7 +43,7 @@ void saveUnlessInTutorial() {
 std::pair<int, int> spendGems(int gems) {
     const int before = player().getActualHardCurrency();
     const int after = player().spendHardCurrency(gems);
-    if (!player().inTutorial())
+    if (!inShopLesson(player()))
         player().saveDataLocal();
     return {before, after};
 }
@@ -178,7 +179,7 @@ void ShopManager::updatePurchasedItem() {
     switch (m_purchase.type) {
     case ItemType::weapon:
     case ItemType::shield:
-        player().getItemInventory()->addOwnedItem(item.itemID, !player().inTutorial());
+        player().getItemInventory()->addOwnedItem(item.itemID, !inShopLesson(player()));
         break;
     case ItemType::bag:
         player().getItemInventory()->setEquippedBag(item.itemID);
@@ -198,7 +199,7 @@ void ShopManager::updatePurchasedItem() {
     default: // Refills and floor entries take effect in the buyer's callback.
         break;
     }
-    saveUnlessInTutorial();
+    saveUnlessInShopLesson();
 }
 
 void ShopManager::grantBundle(const ItemInfo& bundle) {
@@ -298,7 +299,7 @@ void ShopManager::purchaseTransactionDoneISC(bool ok) {
 
 void ShopManager::updatePurchasedItemISC() {
     player().addSoftCurrency(m_iscPurchase.item->amount);
-    saveUnlessInTutorial();
+    saveUnlessInShopLesson();
 }
 
 void ShopManager::popupClosedCallbackISC(const int& result) {

@@ -9,6 +9,7 @@
 #include "shell/ZVApp.h"
 #include "shell/effects/ZVParticleNode.h"
 #include "shell/util/Utils.h"
+#include "shop/ShopLesson.h"
 #include "shop/ShopManager.h"
 #include "shopui/ShopLook.h"
 
@@ -104,7 +105,7 @@ void ShopEquipmentNode::buttonPressed(Ref* sender, ControlEvent /*event*/) {
 void ShopEquipmentNode::equipPressed() {
     RUReredManager::getInstance()->play("se_equip_weapons");
     equip();
-    if (PlayerData* player = ZVApp::playerData(); !player->inTutorial()) {
+    if (PlayerData* player = ZVApp::playerData(); !inShopLesson(*player)) {
         player->saveDataLocal();
     }
     setMainPanel();
