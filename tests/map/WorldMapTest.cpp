@@ -272,6 +272,85 @@ TEST_F(WorldMapScreen, NoFriendOrGateStandsOnAZonesStar) {
     EXPECT_GE(portraits, 52);
 }
 
+// Friends at one zone stand in a pile left of its badge, each 9 units below the one before, under the zones' icons:
+// another zone's badge, star or chest there would hide them. Up to three friends at any zone must show clear of all.
+TEST_F(WorldMapScreen, APileOfFriendsAtAZoneIsHiddenByNoOtherZone) {
+    struct Part {
+        const char* what;
+        int zone;
+        Vec2 centre;
+        float radius;
+        Rect box;
+    };
+    const auto round = [](const char* what, int zone, const Node* node) {
+        const Vec2 centre = node->convertToWorldSpace(node->getContentSize() / 2);
+        const float radius = node->convertToWorldSpace(Vec2(node->getContentSize().width, 0))
+                                 .distance(node->convertToWorldSpace(Vec2::ZERO)) /
+                             2;
+        return Part{what, zone, centre, radius, {}};
+    };
+    const auto covers = [](const Part& part, const Rect& portrait) {
+        if (part.radius == 0) {
+            return part.box.intersectsRect(portrait);
+        }
+        const Vec2 nearest(std::clamp(part.centre.x, portrait.getMinX(), portrait.getMaxX()),
+                           std::clamp(part.centre.y, portrait.getMinY(), portrait.getMaxY()));
+        return nearest.distance(part.centre) < part.radius;
+    };
+    drive::logInWithFriends(game);
+    const std::vector<std::string> friends = ZVSocial::getInstance()->getAppFriendFacebookIds();
+    ASSERT_GE(friends.size(), 3);
+    int piles = 0;
+    for (const int focus : {3, 29, 54}) {
+        player().setLastPlayedZone(focus);
+        enterAgain();
+        std::vector<const ZoneIcon*> icons;
+        std::vector<Part> parts;
+        for (const Node* child : map().getChildren()) {
+            const auto* icon = dynamic_cast<const ZoneIcon*>(child);
+            if (!icon) {
+                continue;
+            }
+            icons.push_back(icon);
+            const int zone = icon->getZoneId();
+            parts.push_back(round("badge", zone, icon->getButton()));
+            for (Node* piece : icon->getChildren()) {
+                if (auto* star = dynamic_cast<ZoneIconStar*>(piece)) {
+                    star->setVisible(true);
+                    parts.push_back(round("star", zone, star));
+                } else if (!isWithin(icon->getButton(), piece)) {
+                    if (const Rect chest = drawnBox(piece); chest.size.width > 0) {
+                        parts.push_back({"chest", zone, {}, 0, chest});
+                    }
+                }
+            }
+        }
+        for (const ZoneIcon* at : icons) {
+            const std::string zone = std::to_string(at->getZoneId());
+            map().unsetFBFriendData();
+            map().setFBFriendData({{"", friends[0], zone}, {"", friends[1], zone}, {"", friends[2], zone}});
+            ++piles;
+            for (const Node* child : map().getChildren()) {
+                const auto* portrait = dynamic_cast<const FriendNode*>(child);
+                if (!portrait || !portrait->isVisible()) {
+                    continue;
+                }
+                const Rect drawn = drawnBox(portrait);
+                for (const Part& part : parts) {
+                    if (part.zone == at->getZoneId() && std::string_view(part.what) == "badge") {
+                        continue;
+                    }
+                    EXPECT_FALSE(covers(part, drawn))
+                        << "a friend at zone " << at->getZoneId() - 2 << " (" << drawn.getMinX() << ".."
+                        << drawn.getMaxX() << " across, " << drawn.getMinY() << ".." << drawn.getMaxY()
+                        << " up) under the " << part.what << " of zone " << part.zone - 2;
+                }
+            }
+        }
+    }
+    EXPECT_GE(piles, 52);
+}
+
 TEST_F(WorldMapScreen, AWonZoneIsCelebratedOnceAndOpensTheNext) {
     player().setStarsFromLastGame({ZoneIcon::EARNED_BEFORE, ZoneIcon::JUST_EARNED, ZoneIcon::JUST_EARNED});
     player().setZoneCompletedFromLastGame(true);
