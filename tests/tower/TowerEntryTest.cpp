@@ -5,6 +5,9 @@
 #include "drive/Social.h"
 #include "drive/TowerVisit.h"
 #include "map/hud/HUDLayer.h"
+#include "map/world/WorldMap.h"
+#include "map/world/WorldMapLayer.h"
+#include "map/world/ZoneIcon.h"
 #include "shell/LayerManager.h"
 #include "shell/effects/ZVParticleNode.h"
 #include "shell/util/Utils.h"
@@ -198,6 +201,38 @@ TEST(TowerEntryEarly, TheEventButtonNamesTheFirstTowerWhereverTheMapWasScrolled)
     const auto* message = dynamic_cast<const engine::Label*>(game.find("opens after Zone 7"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getString(), "Thornwood Tower\nopens after Zone 7");
+}
+
+// SWAP lays the shop over the map, and closing it uncovers the same map: its notices must still be heard, or a tap on
+// the event button showed nothing and left every zone and tower on the map deaf until the next screen.
+TEST(TowerEntryEarly, TheMapAnswersAfterTheSwapPageOverItCloses) {
+    Session game({.profile = Profile::Early});
+    game.boot();
+    game.until("Storm the Towers");
+    game.tap("launchButton");
+    game.tap("SWAP");
+    game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::Shop); }, "the swap page");
+    game.tap("closeBtn");
+    game.until([] { return ZVApp::layerManager()->isTopLayer(ZVLayerType::WorldMap); }, "the map to come back");
+    // The map greets the player again, with the day's bonus and its like.
+    game.until(
+        [&game] {
+            if (ZVApp::layerManager()->isShowingPopup())
+                game.back();
+            game.wait(2);
+            return !ZVApp::layerManager()->isShowingPopup();
+        },
+        "the map's greetings to pass");
+
+    game.tap("main_button");
+    game.until("opens after Zone 7");
+    game.back();
+    Shopper(game).untilPopup(Popup::Type::None);
+    const auto& map = *game.find<WorldMapLayer>()->getWorldMap();
+    EXPECT_FALSE(map.getZoneIconForZoneId(player().getMaxZone())->getButton()->getIgnoringTouches());
+    game.wait(1);
+    game.tap("main_button");
+    game.until("opens after Zone 7");
 }
 
 const ZVParticleNode* sparklesUnder(const engine::Node* node) {

@@ -195,6 +195,12 @@ void WorldMapLayer::doTransitionOut() {
     }
 }
 
+void WorldMapLayer::doResynchronizeCallables() {
+    if (m_worldMap) {
+        ZVApp::layerManager()->resynchronizeCallable(m_worldMap);
+    }
+}
+
 void WorldMapLayer::doLayerResume() {
     const PlayerData* player = ZVApp::playerData();
     ShopManager* shop = ZVApp::getShopManager();

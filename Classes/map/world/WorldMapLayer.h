@@ -51,6 +51,8 @@ protected:
     void doResumeAudio() override;
     void doLayerStart() override;
     void doLayerResume() override;
+    /// The map shows its own notices, and stays when a screen laid over it closes.
+    void doResynchronizeCallables() override;
 
 private:
     enum class EntryStep {
