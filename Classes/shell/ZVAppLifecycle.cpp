@@ -181,6 +181,10 @@ void ZVApp::createServices() {
 }
 
 void ZVApp::finishLaunch() {
+    // The reminders set when the game was last put away outlive it, and a start is a return as much as a foreground:
+    // the energy they counted on may have changed since (a battle left unfinished gives its energy back).
+    Notification::cancelNotification(Notification::EnergyFull);
+    Notification::cancelNotification(Notification::ComeBack);
     getAssetManager()->verifyAllAssets(true);
 
     RUReredManager* sound = RUReredManager::getInstance();

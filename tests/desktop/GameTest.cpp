@@ -45,6 +45,34 @@ TEST(DrivenGame, TheReminderComesOnlyToAPlayerWhoStaysAway) {
     EXPECT_THAT(game.notifications(), testing::Contains(testing::HasSubstr("Monsters are taking over")));
 }
 
+// Closing the game sets the reminders for the energy of that moment. A battle's energy comes back at the next start,
+// and the player spends it again a minute later: the full-energy reminder of the last close must not go off, while the
+// counter still runs, for a minute that is no longer the one it was set for.
+TEST(DrivenGame, TheFullEnergyReminderFollowsTheEnergyOfThisRunNotTheLastClose) {
+    constexpr int REFILL = PlayerData::ENERGY_REFILL_SECONDS;
+    constexpr const char* FULL = "fully energized";
+    const TemporaryFolder folder;
+    playOnce({.profile = Profile::Early, .dataFolder = folder.path()}, [](Session& game) {
+        ZVApp::playerData()->consumeEnergyCount(1);
+        game.background();
+    });
+    playOnce({.profile = Profile::Early, .dataFolder = folder.path()}, [REFILL, FULL](Session& game) {
+        PlayerData& player = *ZVApp::playerData();
+        player.addEnergyCount(PlayerData::MAX_ENERGY);
+        game.skip(60);
+        player.consumeEnergyCount(1);
+        game.skip(REFILL - 30);
+        EXPECT_THAT(game.notifications(), testing::Not(testing::Contains(testing::HasSubstr(FULL))))
+            << "a reminder with energy " << player.getEnergyCount();
+
+        game.background();
+        game.skip(20);
+        EXPECT_THAT(game.notifications(), testing::Not(testing::Contains(testing::HasSubstr(FULL))));
+        game.skip(20);
+        EXPECT_THAT(game.notifications(), testing::ElementsAre(testing::HasSubstr(FULL)));
+    });
+}
+
 constexpr const char* EXIT_QUESTION = "Would you like to exit?";
 
 TEST(DrivenGame, ClosingTheWindowOnTheMapQuitsAtOnce) {
