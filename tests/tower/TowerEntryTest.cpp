@@ -15,9 +15,14 @@
 #include "tests/support/Lettering.h"
 #include "tower/Towers.h"
 #include "tower/popups/TowerIcon.h"
+#include "tower/popups/TowerLockedPopup.h"
 #include "tower/popups/TowerUpdatePopup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 
 using namespace drive;
 
@@ -121,6 +126,30 @@ TEST_F(TowerEntry, TheLockedNoticeSetsItsOutlinedMessageAsTightAsPlainText) {
     ZVApp::layerManager()->showPopupNotification(Popup::Type::TowerLocked, {}, engine::Value("water,20"));
     m_game.until("opens after Zone 20");
     EXPECT_LE(outlineSpread(dynamic_cast<engine::Label&>(*m_game.find("opens after Zone 20"))).width, 1);
+}
+
+// Every word of the notice is in white, the ink or a stop of the look's ramps.
+TEST_F(TowerEntry, TheLockedNoticeWritesInTheLooksColours) {
+    ZVApp::layerManager()->showPopupNotification(Popup::Type::TowerLocked, {}, engine::Value("water,20"));
+    m_game.until("opens after Zone 20");
+    const std::vector<std::string> look = {
+        "ffffff", "1b1226", "3a2416", "fff1b0", "f2bd45", "a8681c", "b9c7d8", "62718c", "5a3a2a", "33201c", "fbf0d4",
+        "e6cd9c", "3a2a58", "1d1533", "b6f06a", "4ea832", "2d7426", "bfeaff", "4aa5f0", "2554b0", "ff9a7a", "e0392f",
+        "8e1a22", "fff0a0", "ff9330", "c22a1c", "f3c4ff", "b05cf0", "5a28a8", "2f8a5a", "14503c", "08231f"};
+    int words = 0;
+    const std::function<void(const engine::Node*)> check = [&](const engine::Node* node) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(node); label && !label->getString().empty()) {
+            ++words;
+            const engine::Color3B colour = label->getColor();
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%02x%02x%02x", colour.r, colour.g, colour.b);
+            EXPECT_NE(std::ranges::find(look, hex), look.end()) << label->getString() << ": " << hex;
+        }
+        for (const engine::Node* child : node->getChildren())
+            check(child);
+    };
+    check(m_game.find<TowerLockedPopup>());
+    EXPECT_GE(words, 3) << "the title, the message and the line that says how to close it";
 }
 
 TEST_F(TowerEntry, TheLockedNoticeClosesAtATapOnItsCloseMarkOnceItHasSettled) {
