@@ -29,10 +29,10 @@ const Topic TOPICS[] = {
           "between them they make a row of five:\n"
           "across, down or diagonal.\n"
           "If the row is a poker hand, you attack!\n"
-          "Better hands hit harder. The damage depends\n"
-          "on your weapon and on your foe's shield;\n"
-          "the status book shows what your weapon\n"
-          "deals for every hand."},
+          "Better hands hit harder. The damage\n"
+          "depends on your weapon and on your foe's\n"
+          "shield; the status book shows what your\n"
+          "weapon deals for every hand."},
          {"What are Bonus Rows?", 370,
           "The four outer edges of the board are rows\n"
           "too. Cards stay where they are put, so the\n"
@@ -84,10 +84,10 @@ const Topic TOPICS[] = {
           "The MAGIC button in the status book\n"
           "explains what each spell does."},
          {"Weapon Effects", 380,
-          "Some weapons do more than damage when you\n"
-          "play certain hands. They may pierce a\n"
-          "shield, poison your foe or stop it from\n"
-          "casting spells.\n"
+          "Some weapons do more than damage\n"
+          "when you play certain hands. They may\n"
+          "pierce a shield, poison your foe or stop\n"
+          "it from casting spells.\n"
           "See a weapon's details in the shop or the\n"
           "status book to learn which hands set off\n"
           "its effects. The EFFECTS button in the\n"
@@ -97,16 +97,16 @@ const Topic TOPICS[] = {
           "does. Its Strength is how much it can take\n"
           "before it breaks. It is repaired between\n"
           "rounds and between battles.\n"
-          "Some shields also protect you from weapon\n"
-          "effects, so pick one that suits the\n"
+          "Some shields also protect you from\n"
+          "weapon effects, so pick one that suits the\n"
           "monsters ahead."},
          {"Monster Abilities", 300,
           "Some monsters have tricks of their own:\n"
           "they heal, resist weapon effects or deal\n"
           "extra damage.\n"
-          "Select a monster on the zone map, then open\n"
-          "the status book to see its abilities before\n"
-          "you fight."},
+          "Select a monster on the zone map, then\n"
+          "open the status book to see its abilities\n"
+          "before you fight."},
          {"Bonus Card", 410,
           "Stuck for a good hand? Draw a Bonus Card\n"
           "into the special slot beside your hand, and\n"
@@ -149,14 +149,14 @@ const Topic TOPICS[] = {
     {"World Map",
      {
          {"World Map", 500,
-          "The world map shows how far your quest has\n"
-          "come. It leads to new zones, to those you\n"
-          "have conquered, and to events, which open\n"
-          "for a limited time only.\n"
+          "The world map shows how far your quest\n"
+          "has come. It leads to new zones, to those\n"
+          "you have conquered, and to events, which\n"
+          "open for a limited time only.\n"
           "\n"
           "Drag to look around, and tap an unlocked\n"
-          "zone to go there. Zones you have conquered\n"
-          "stay open for you to play them again.\n"
+          "zone to go there. Conquered zones stay\n"
+          "open for you to play them again.\n"
           "\n"
           "Gates stand between the worlds. Open one\n"
           "with coins or gems, or ask your friends to\n"
@@ -174,8 +174,8 @@ const Topic TOPICS[] = {
           "\n"
           "SHIELDS\n"
           "Bought with coins or gems. They absorb\n"
-          "damage, and some protect you from weapon\n"
-          "effects too.\n"
+          "damage, and some protect you from\n"
+          "weapon effects too.\n"
           "\n"
           "HEALTH BAGS\n"
           "Bought with coins only. Each bigger bag\n"

@@ -103,6 +103,39 @@ TEST(Help, ThePokerHandsPageNamesEveryHandAtOneSize) {
     }
 }
 
+/// An answer too wide for its page shrinks whole, so one topic's paragraphs would stand in two sizes; one too long
+/// runs into the next question.
+TEST(Help, EveryAnswerIsSetAtFullSizeAndEndsAboveTheNextQuestion) {
+    drive::Session game({.profile = drive::Profile::Early});
+    game.boot();
+    ZVApp::layerManager()->getHUD()->showHelpPopup();
+    game.wait(1);
+    std::vector<const engine::Label*> answers;
+    const std::function<void(const engine::Node*)> collect = [&](const engine::Node* node) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(node);
+            label && node->getMemberName() == "m_helpBodyData" && !label->getString().empty())
+            answers.push_back(label);
+        for (const engine::Node* child : node->getChildren())
+            collect(child);
+    };
+    collect(game.find<HelpPopup>());
+    int sections = 0;
+    for (const HelpItem& item : createHelpItems()) {
+        for (int index = 0; index < item.getNumSubtitle(); ++index) {
+            if (item.getBody(index).empty())
+                continue;
+            ++sections;
+            const auto answer = std::ranges::find(answers, item.getBody(index), &engine::Label::getString);
+            ASSERT_NE(answer, answers.end()) << item.getSubtitle(index);
+            EXPECT_FLOAT_EQ((*answer)->getFitScale(), 1) << item.getSubtitle(index);
+            // The answer hangs from its top, below its question; the next section starts at the height.
+            const float foot = -(*answer)->getPositionY() + (*answer)->getContentSize().height;
+            EXPECT_LE(foot, item.getHeight(index)) << item.getSubtitle(index);
+        }
+    }
+    EXPECT_EQ(std::ssize(answers), sections);
+}
+
 /// The example of the name over the BATTLE button is the first of the modes explained under it, so that a reader
 /// finds it at once.
 TEST(Help, TheGameModesExampleNamesTheFirstModeExplainedUnderIt) {
