@@ -15,6 +15,9 @@ namespace {
 
 constexpr float PAGE_TOP = 32;
 constexpr float PAGE_PICTURE_HEIGHT = 201;
+// The header's arrow points down at a closed topic's page and up while it is open: a tap folds it away.
+constexpr float ARROW_CLOSED = 90;
+constexpr float ARROW_OPEN = -90;
 
 constexpr std::pair<PokerHand, const char*> HAND_LABELS[] = {
     {PokerHand::OnePair, "str_onepair"},     {PokerHand::TwoPair, "str_twopair"},
@@ -80,6 +83,7 @@ void HelpLine::showPage(int height) {
     m_pageBottom->setVisible(height > 0);
     m_page->setScaleY(height / PAGE_PICTURE_HEIGHT);
     m_pageBottom->setPositionY(PAGE_TOP - height);
+    m_arrow->setRotation(height > 0 ? ARROW_OPEN : ARROW_CLOSED);
 }
 
 void HelpLine::setDataVisibility(bool show, bool showHands) {

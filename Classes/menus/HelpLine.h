@@ -37,6 +37,7 @@ private:
 
     GenericCCBData<engine::Label> m_title{this, "m_helpTitle"};
     GenericCCBData<engine::Node> m_box{this, "m_helpBox"};
+    GenericCCBData<engine::Node> m_arrow{this, "m_helpArrow"};
     GenericCCBData<engine::Node> m_page{this, "m_helptext"};
     GenericCCBData<engine::Node> m_pageBottom{this, "m_helptextBottom"};
     GenericCCBData<engine::Node> m_handTable{this, "m_handnode"};

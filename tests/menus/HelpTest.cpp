@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -165,6 +167,45 @@ TEST(Help, TheGameModesExampleNamesTheFirstModeExplainedUnderIt) {
     std::string first = headings[1]->getString();
     std::ranges::transform(first, first.begin(), [](unsigned char letter) { return std::toupper(letter); });
     EXPECT_EQ(name, first);
+}
+
+/// Each topic's header arrow points down at its folded page, and up on the one open topic: a tap there folds it.
+TEST(Help, OnlyTheOpenTopicsArrowPointsUp) {
+    drive::Session game({.profile = drive::Profile::Early});
+    openTopic(game, "Zones");
+    auto* help = game.find<HelpPopup>();
+    ASSERT_NE(help, nullptr);
+    // Title -> whether its arrow's tip lies above its middle on screen.
+    const auto pointingUp = [&] {
+        std::map<std::string, bool> up;
+        const std::function<void(const engine::Node*)> collect = [&](const engine::Node* node) {
+            if (node->getMemberName() == "m_helpArrow") {
+                const engine::Size size = node->getContentSize();
+                const float middle = node->convertToWorldSpace({size.width / 2, size.height / 2}).y;
+                const float tip = node->convertToWorldSpace({size.width, size.height / 2}).y;
+                for (const engine::Node* sibling : node->getParent()->getChildren()) {
+                    if (const auto* title = dynamic_cast<const engine::Label*>(sibling))
+                        up[title->getString()] = tip > middle + 1;
+                }
+            }
+            for (const engine::Node* child : node->getChildren())
+                collect(child);
+        };
+        collect(help);
+        return up;
+    };
+    const auto onlyUp = [&](const std::string& open) {
+        const auto up = pointingUp();
+        EXPECT_EQ(up.size(), 7u);
+        for (const auto& [title, isUp] : up)
+            EXPECT_EQ(isUp, title == open) << title << " with " << (open.empty() ? "none" : open) << " open";
+    };
+
+    onlyUp("Zones");
+    help->activateTitle("Shop");
+    onlyUp("Shop");
+    help->activateTitle("Shop");
+    onlyUp("");
 }
 
 class HelpEdges : public ExhibitAtHeight {};
