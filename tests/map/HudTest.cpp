@@ -180,6 +180,27 @@ TEST_F(Hud, OnlyTheFirstRefillIsFreeEvenWithALootedChip) {
     EXPECT_EQ(player().getHealth(), 10);
 }
 
+// A chip from a chest flies to the gauge's badge; the badge counts it when it lands, not at the next refill.
+TEST_F(Hud, AChipWonAfterTheFreeOneShowsOnTheBadgeWhenItLands) {
+    showPanelsOf(ZVLayerType::ZoneMap);
+    player().setHealth(10);
+    game.tap("m_refillChipButton");
+    ASSERT_TRUE(game.sees("m_refillPlusIcon")) << "the free chip is spent";
+
+    session().accrueRefillCoin(1, ZoneSession::RewardSource::Chest);
+    drive::showPopup(game, Popup::Type::Loot);
+    game.tap("m_acceptButton");
+    double waited = 0;
+    while (game.sees("m_refillPlusIcon") && waited < 5) {
+        game.wait(0.05);
+        waited += 0.05;
+    }
+    EXPECT_LT(waited, 1.5) << "the badge still showed the \"+\" " << waited << " s after COLLECT";
+    const auto* count = dynamic_cast<const Label*>(game.find("m_refillChipLabelBM"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "1");
+}
+
 TEST_F(Hud, EachLootPopupTakesOneReward) {
     showPanelsOf(ZVLayerType::ZoneMap);
     queue(RewardType::Coins, 1250);

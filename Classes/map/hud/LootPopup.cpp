@@ -112,9 +112,14 @@ BezierConfig flightCurve(const Vec2& start, const Vec2& end) {
     return {end, start + halfAcross, end + lift};
 }
 
-void refreshTreasureBadge() {
-    if (MapUI* bar = ZVApp::layerManager()->getHUD()->getMapUI()) {
+/// A landing counts in: the treasure total, and the chips held (a chip flies to the gauge's badge).
+void refreshLootBadges() {
+    const HUDLayer* hud = ZVApp::layerManager()->getHUD();
+    if (MapUI* bar = hud->getMapUI()) {
         bar->updateTreasureTotal();
+    }
+    if (ZoneHealth* gauge = hud->getZoneHealth()) {
+        gauge->refreshChipCount();
     }
 }
 
@@ -291,7 +296,7 @@ void LootPopup::createMovingLootSequence(Sprite* picture, const Vec2& start, con
     picture->runAction(Sequence::create(
         DelayTime::create(SHRINK_DELAY),
         Spawn::create(FadeTo::create(shrinkTime, LANDING_OPACITY), ScaleTo::create(shrinkTime, LANDING_SCALE)),
-        ScaleTo::create(sparkleTime / 2, 0), CallFunc::create(refreshTreasureBadge)));
+        ScaleTo::create(sparkleTime / 2, 0), CallFunc::create(refreshLootBadges)));
 
     if (SparkleAnimation* sparkle = SparkleAnimation::create()) {
         carrier->addChild(sparkle);

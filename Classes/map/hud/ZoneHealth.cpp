@@ -107,10 +107,7 @@ void ZoneHealth::refreshData() {
     m_healthCurrentLabel->setVisible(true);
     m_healthCurrentLabel->setPositionX(m_healthTotalLabel->getPositionX() - m_healthTotalLabel->getContentSize().width);
 
-    const int chips = player->getZoneSessionData()->refillCoinCount;
-    m_refillPlusIcon->setVisible(chips < 1);
-    m_refillChipLabel->setVisible(chips >= 1);
-    m_refillChipLabel->setString(std::to_string(chips));
+    refreshChipCount();
 
     if (ratio <= RED_WARNING_RATIO) {
         startWarning(WarningLevel::Red);
@@ -119,6 +116,13 @@ void ZoneHealth::refreshData() {
     } else {
         stopWarning();
     }
+}
+
+void ZoneHealth::refreshChipCount() {
+    const int chips = ZVApp::playerData()->getZoneSessionData()->refillCoinCount;
+    m_refillPlusIcon->setVisible(chips < 1);
+    m_refillChipLabel->setVisible(chips >= 1);
+    m_refillChipLabel->setString(std::to_string(chips));
 }
 
 void ZoneHealth::startWarning(WarningLevel level) {

@@ -24,6 +24,8 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void refreshData();
+    /// The badge alone: the count of chips held, or the "+" when none is.
+    void refreshChipCount();
     void statChanged(Type type, int change) override;
     /// Offers a refill when health is low: once for each gauge, and only to a player in the first world.
     void showHealthWarning();
