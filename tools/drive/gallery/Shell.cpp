@@ -61,9 +61,16 @@ void showBattleBanner(Session&) {
                                                         Color3B::WHITE, -5, {-400, -100}, "");
 }
 
+// The world map behind the sheet centres the player's zone on the screen, so a height measured from the middle falls
+// on the same stretch of road at every screen size: this one runs between zone 17's stars and zone 18's badge, right of
+// the side rail.
+constexpr float BUBBLES_ABOVE_MIDDLE = 83;
+constexpr float BUBBLES_LEFT = 130;
+constexpr float BUBBLES_APART = 55;
+
 void showBubbles(Session&) {
     using Mode = NotificationBubble::DisplayMode;
-    Vec2 position(100, 500);
+    Vec2 position(BUBBLES_LEFT, ZVApp::screenSize().height / 2 + BUBBLES_ABOVE_MIDDLE);
     for (const Mode mode : {Mode::Red, Mode::White}) {
         for (const int amount : {0, 7, 42, 1000}) {
             NotificationBubble* bubble = NotificationBubble::createCCB();
@@ -71,7 +78,7 @@ void showBubbles(Session&) {
             bubble->setDisplayMode(mode);
             bubble->setAmount(amount);
             bubble->setPosition(position);
-            position.x += 60;
+            position.x += BUBBLES_APART;
             ZVApp::layerManager()->getScene()->addChild(bubble, ABOVE_SCREENS);
         }
     }
