@@ -82,6 +82,26 @@ class SceneTest(ContentTest):
         other = self.scene("Other")["root"]
         self.assertEqual((other["class"], other["custom"]), ("Other", {"displayMode": 1}))
 
+    def test_the_kits_text_on_night_and_wood_is_in_the_looks_colours(self):
+        # The look's text is white or a stop of its ramps: ink, gold, steel, wood, parchment, night, green, blue, red,
+        # fire, violet and felt.
+        look = {
+            "ffffff", "1b1226", "3a2416", "fff1b0", "f2bd45", "a8681c", "b9c7d8", "62718c", "5a3a2a", "33201c",
+            "fbf0d4", "e6cd9c", "3a2a58", "1d1533", "b6f06a", "4ea832", "2d7426", "bfeaff", "4aa5f0", "2554b0",
+            "ff9a7a", "e0392f", "8e1a22", "fff0a0", "ff9330", "c22a1c", "f3c4ff", "b05cf0", "5a28a8", "2f8a5a",
+            "14503c", "08231f",
+        }
+        self.write(
+            "scenes/Night.yaml",
+            "children:\n  - {text: a, id: m_light, style: light}\n  - {text: b, id: m_dim, style: dim}",
+        )
+        self.build()
+        nodes = members(self.scene("Night")["root"])
+        for member in ("m_light", "m_dim"):
+            with self.subTest(member):
+                colour = "".join(f"{channel:02x}" for channel in nodes[member]["properties"]["color"])
+                self.assertIn(colour, look)
+
     def test_faults_name_their_line(self):
         self.assert_refused(
             "scenes/A.yaml",
