@@ -275,7 +275,7 @@ TEST_F(WorldMapScreen, NoFriendOrGateStandsOnAZonesStar) {
 // Friends at one zone stand in a pile left of its badge, each 9 units below the one before, under the zones' icons:
 // another zone's badge, star or chest there would hide them. Up to three friends at any zone must show clear of all.
 TEST_F(WorldMapScreen, APileOfFriendsAtAZoneIsHiddenByNoOtherZone) {
-    struct Part {
+    struct Piece {
         const char* what;
         int zone;
         Vec2 centre;
@@ -287,15 +287,15 @@ TEST_F(WorldMapScreen, APileOfFriendsAtAZoneIsHiddenByNoOtherZone) {
         const float radius = node->convertToWorldSpace(Vec2(node->getContentSize().width, 0))
                                  .distance(node->convertToWorldSpace(Vec2::ZERO)) /
                              2;
-        return Part{what, zone, centre, radius, {}};
+        return Piece{what, zone, centre, radius, {}};
     };
-    const auto covers = [](const Part& part, const Rect& portrait) {
-        if (part.radius == 0) {
-            return part.box.intersectsRect(portrait);
+    const auto covers = [](const Piece& piece, const Rect& portrait) {
+        if (piece.radius == 0) {
+            return piece.box.intersectsRect(portrait);
         }
-        const Vec2 nearest(std::clamp(part.centre.x, portrait.getMinX(), portrait.getMaxX()),
-                           std::clamp(part.centre.y, portrait.getMinY(), portrait.getMaxY()));
-        return nearest.distance(part.centre) < part.radius;
+        const Vec2 nearest(std::clamp(piece.centre.x, portrait.getMinX(), portrait.getMaxX()),
+                           std::clamp(piece.centre.y, portrait.getMinY(), portrait.getMaxY()));
+        return nearest.distance(piece.centre) < piece.radius;
     };
     drive::logInWithFriends(game);
     const std::vector<std::string> friends = ZVSocial::getInstance()->getAppFriendFacebookIds();
@@ -305,7 +305,7 @@ TEST_F(WorldMapScreen, APileOfFriendsAtAZoneIsHiddenByNoOtherZone) {
         player().setLastPlayedZone(focus);
         enterAgain();
         std::vector<const ZoneIcon*> icons;
-        std::vector<Part> parts;
+        std::vector<Piece> pieces;
         for (const Node* child : map().getChildren()) {
             const auto* icon = dynamic_cast<const ZoneIcon*>(child);
             if (!icon) {
@@ -313,14 +313,14 @@ TEST_F(WorldMapScreen, APileOfFriendsAtAZoneIsHiddenByNoOtherZone) {
             }
             icons.push_back(icon);
             const int zone = icon->getZoneId();
-            parts.push_back(round("badge", zone, icon->getButton()));
+            pieces.push_back(round("badge", zone, icon->getButton()));
             for (Node* piece : icon->getChildren()) {
                 if (auto* star = dynamic_cast<ZoneIconStar*>(piece)) {
                     star->setVisible(true);
-                    parts.push_back(round("star", zone, star));
+                    pieces.push_back(round("star", zone, star));
                 } else if (!isWithin(icon->getButton(), piece)) {
                     if (const Rect chest = drawnBox(piece); chest.size.width > 0) {
-                        parts.push_back({"chest", zone, {}, 0, chest});
+                        pieces.push_back({"chest", zone, {}, 0, chest});
                     }
                 }
             }
@@ -336,14 +336,14 @@ TEST_F(WorldMapScreen, APileOfFriendsAtAZoneIsHiddenByNoOtherZone) {
                     continue;
                 }
                 const Rect drawn = drawnBox(portrait);
-                for (const Part& part : parts) {
-                    if (part.zone == at->getZoneId() && std::string_view(part.what) == "badge") {
+                for (const Piece& piece : pieces) {
+                    if (piece.zone == at->getZoneId() && std::string_view(piece.what) == "badge") {
                         continue;
                     }
-                    EXPECT_FALSE(covers(part, drawn))
+                    EXPECT_FALSE(covers(piece, drawn))
                         << "a friend at zone " << at->getZoneId() - 2 << " (" << drawn.getMinX() << ".."
                         << drawn.getMaxX() << " across, " << drawn.getMinY() << ".." << drawn.getMaxY()
-                        << " up) under the " << part.what << " of zone " << part.zone - 2;
+                        << " up) under the " << piece.what << " of zone " << piece.zone - 2;
                 }
             }
         }
