@@ -40,17 +40,6 @@ constexpr float ENTRANCE_SCALE = 0.85f;
 constexpr float COVER_MARGIN = 12;
 constexpr float FARTHEST_REACH = 64;
 
-const char* ribbonFrameOf(Dialog::Colour colour) {
-    switch (colour) {
-    case Dialog::Colour::Green:
-        return "ribbon_green.png";
-    case Dialog::Colour::Red:
-        return "ribbon_red.png";
-    default:
-        return "ribbon_blue.png";
-    }
-}
-
 /// Where a box of a node's own lies on the screen: the upright box about its corners.
 Rect screenBox(const Node& node, const Size& size) {
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
@@ -309,7 +298,7 @@ Node* DialogCard::makeButtons() {
 }
 
 Node* DialogCard::makeRibbon() const {
-    Node* ribbon = parts::slice(ribbonFrameOf(m_dialog.ribbon), RIBBON_SIZE);
+    Node* ribbon = parts::slice(parts::framed("ribbon", m_dialog.ribbon), RIBBON_SIZE);
     std::string capitals = m_dialog.title;
     for (char& letter : capitals)
         letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

@@ -28,17 +28,6 @@ std::pair<const char*, Color3B> lookOf(TextStyle style) {
     }
 }
 
-const char* frameOf(Dialog::Colour colour) {
-    switch (colour) {
-    case Dialog::Colour::Green:
-        return "btn_green.png";
-    case Dialog::Colour::Red:
-        return "btn_red.png";
-    default:
-        return "btn_blue.png";
-    }
-}
-
 Sprite* spriteNamed(const std::string& name) {
     if (SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name))
         return Sprite::createWithSpriteFrame(frame);
@@ -48,6 +37,17 @@ Sprite* spriteNamed(const std::string& name) {
 }
 
 } // namespace
+
+std::string framed(const std::string& kind, Dialog::Colour colour) {
+    switch (colour) {
+    case Dialog::Colour::Green:
+        return kind + "_green.png";
+    case Dialog::Colour::Red:
+        return kind + "_red.png";
+    default:
+        return kind + "_blue.png";
+    }
+}
 
 Label* text(const std::string& text, TextStyle style) {
     const auto [font, colour] = lookOf(style);
@@ -68,7 +68,7 @@ Scale9Sprite* slice(const std::string& frame, Size size) {
 
 ControlButton* button(const Dialog::Button& description, float width) {
     const Size size(width, BUTTON_HEIGHT);
-    auto* button = ControlButton::create(slice(frameOf(description.colour), size));
+    auto* button = ControlButton::create(slice(framed("btn", description.colour), size));
     button->setPreferredSize(size);
     auto* label = text(description.text, TextStyle::Button);
     label->setFitSize({width - 2 * BUTTON_PADDING, 0});
